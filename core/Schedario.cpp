@@ -1,0 +1,98 @@
+#include "Schedario.h"
+
+#include "Testo.h"
+
+namespace brenvalo {
+
+void Schedario::ImpostaRecordCorrente(std::int16_t i)
+{
+    if (i >= 0 && i <= m_numeroRecord)
+        m_recordCorrente = i;
+}
+
+const Testo& Schedario::Campo(std::int16_t i, brenvalo::Campo f) const
+{
+    return m_colonne[f].at(i);
+}
+
+Scheda Schedario::Record(std::int16_t i) const
+{
+    Scheda s;
+    for (int f = 0; f < NumeroCampi; ++f)
+        s[f] = m_colonne[f].at(i);
+    return s;
+}
+
+std::int16_t Schedario::InserisciInOrdine(const Scheda& s)
+{
+    if (m_numeroRecord >= MaxRecord)
+        return 0;
+
+    // Scan down from the last record to the first whose author sorts
+    // strictly before the new one; the new record goes right after it.
+    std::int16_t j = m_numeroRecord;
+    bool trovato = false;
+    while (!trovato && j > 0) {
+        trovato = OrdineSTR(s[Autore], m_colonne[Autore][j]);
+        --j;
+    }
+    if (trovato)
+        ++j;
+
+    // Top down, so that no record is overwritten before it has moved.
+    for (std::int16_t k = m_numeroRecord; k > j; --k)
+        CopiaSlot(k, k + 1);
+    ++m_numeroRecord;
+    for (int f = 0; f < NumeroCampi; ++f)
+        m_colonne[f][j + 1] = s[f];
+    return j + 1;
+}
+
+void Schedario::EliminaCorrente()
+{
+    const std::int16_t r = m_recordCorrente;
+    if (r < 1 || r > m_numeroRecord)
+        return;
+
+    if (r < m_numeroRecord) {
+        for (std::int16_t i = r; i < m_numeroRecord; ++i)
+            CopiaSlot(i + 1, i);
+    } else {
+        for (auto& colonna : m_colonne)
+            colonna[r].clear();
+        m_recordCorrente = r - 1;
+    }
+    --m_numeroRecord;
+}
+
+void Schedario::Svuota()
+{
+    m_numeroRecord = 0;
+    m_recordCorrente = 0;
+}
+
+void Schedario::ScriviCampo(brenvalo::Campo f, const Testo& t)
+{
+    if (m_recordCorrente > 0)
+        m_colonne[f][m_recordCorrente] = t;
+}
+
+void Schedario::ImpostaNumeroRecord(std::int16_t n)
+{
+    if (n >= 0 && n <= MaxRecord)
+        m_numeroRecord = n;
+}
+
+void Schedario::ScriviSlot(std::int16_t i, brenvalo::Campo f, Testo t)
+{
+    if (i >= 1 && i <= MaxRecord)
+        m_colonne[f][i] = std::move(t);
+}
+
+void Schedario::CopiaSlot(std::int16_t da, std::int16_t a)
+{
+    for (auto& colonna : m_colonne)
+        colonna[a] = colonna[da];
+}
+
+} // namespace brenvalo

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace brenvalo {
+
+// What the windows need of the desktop: message box, input box, the common
+// file and printer dialogs, printing the main window, the beep and ending
+// the program. Texts here are UTF-8; paths are the host's bytes.
+
+enum Icona { IconaErrore, IconaDomanda, IconaAvviso, IconaInformazione };
+enum Pulsanti { PulsanteOk, PulsantiSiNo, PulsantiSiNoAnnulla };
+enum Risposta { RispostaOk, RispostaSi, RispostaNo, RispostaAnnulla };
+
+// The cancel outcome of a common dialog opened with CancelError set.
+inline constexpr int ErrAnnullato = 32755;
+
+// Our stand-in for the system's common dialog control. The callers set the
+// members, call a Show operation, then read the results from the members.
+// Each Show returns 0 on a confirmed choice, ErrAnnullato on a cancel when
+// CancelError is set (0 otherwise), or another nonzero code on a failure.
+class CommonDialog {
+public:
+    virtual ~CommonDialog() = default;
+
+    std::string InitDir;
+    std::string FileName;   // before: the name field; after: the full path chosen
+    std::string DefaultExt; // e.g. ".dat"
+    std::string Filter;     // "description|pattern"
+    bool CancelError = false;
+    std::string FileTitle;  // after: the bare name chosen
+    int Copies = 1;         // after ShowPrinter; callers take it as 16-bit
+
+    // A confirmed file choice also makes the chosen file's folder the
+    // process working directory.
+    virtual int ShowOpen() = 0;
+    virtual int ShowSave() = 0;
+    virtual int ShowPrinter() = 0;
+};
+
+class Servizi {
+public:
+    virtual ~Servizi() = default;
+
+    virtual Risposta MostraMessaggio(const std::string& testo, Icona icona, Pulsanti pulsanti,
+                                     const std::string& titolo) = 0;
+    // OK returns the text typed, possibly empty; Cancel returns empty text.
+    virtual std::string ChiediTesto(const std::string& prompt, const std::string& titolo) = 0;
+    virtual CommonDialog& CommonDialog1() = 0;
+    // One image of the main window on the printer chosen last; false on failure.
+    virtual bool StampaFinestra() = 0;
+    virtual void SegnaleAcustico() = 0;
+    // Ends the program: every window closes without a question of its own and
+    // the data channel is closed.
+    virtual void TerminaProgramma() = 0;
+};
+
+} // namespace brenvalo

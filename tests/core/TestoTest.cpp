@@ -1,0 +1,60 @@
+#include "Testo.h"
+
+#include <gtest/gtest.h>
+
+using namespace brenvalo;
+
+namespace {
+
+// Windows-1252 bytes of a few accented letters.
+const std::string a_grave = "\xE0", A_grave = "\xC0", E_grave = "\xC8";
+
+struct Caso {
+    std::string Parola1, Parola2;
+    bool atteso;
+};
+
+} // namespace
+
+TEST(Upper, foldsOnlyAsciiLetters)
+{
+    EXPECT_EQ(Upper("Pi\xF9 citt" + a_grave + ", 2a"), "PI\xF9 CITT" + a_grave + ", 2A");
+    EXPECT_EQ(Upper(""), "");
+    EXPECT_EQ(Upper("az{`@[AZ"), "AZ{`@[AZ");
+}
+
+TEST(OrdineSTR, firstDifferingPositionDecides)
+{
+    const Caso casi[] = {
+        {"Pane", "Nave", true},       {"Nave", "Pane", false},
+        {"BA", "AB", true},           {"AB", "BA", false},
+        {"nave", "NAVE", false},      {"NAVE", "nave", false},
+        {"Sole", "Soletta", false},   {"Soletta", "Sole", false},
+        {"", "Sole", false},          {"Sole", "", false},
+        {"", "", false},              {E_grave + "ra", "Zeta", true},
+        {"Zeta", E_grave + "ra", false}, {"b", "A", true},
+        {"[", "z", true}, // '[' (91) sorts after the folded 'Z' (90)
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(OrdineSTR(c.Parola1, c.Parola2), c.atteso) << c.Parola1 << " / " << c.Parola2;
+}
+
+TEST(ContenutoSTR, findsFoldedContiguousRun)
+{
+    const Caso casi[] = {
+        {"La casa sul mare", "MARE", true},
+        {"ABAC", "AC", true},
+        {"citt" + a_grave, "CITT" + A_grave, false},
+        {"citt" + a_grave, "CITT" + a_grave, true},
+        {"mare", "mare nostro", false},
+        {"", "a", false},
+        {"qualsiasi", "", true},
+        {"", "", true},
+        {"mare", "MARE", true},
+        {" mare ", " m", true},
+        {"mare", " m", false},
+        {"aab", "ab", true},
+    };
+    for (const auto& c : casi)
+        EXPECT_EQ(ContenutoSTR(c.Parola1, c.Parola2), c.atteso) << c.Parola1 << " / " << c.Parola2;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ComandiFile.h"
+#include "ModelloForm1.h"
+#include "Servizi.h"
+
+namespace brenvalo {
+
+// The record commands of the main window: the File items Nuovo and Esci,
+// the Strumenti items Visualizza and Inserisci, and the five buttons.
+class ComandiRecord {
+public:
+    ComandiRecord(ModelloForm1& form, ComandiFile& file, Servizi& servizi);
+
+    void Nuovo();
+    void Visualizza();
+    void Inserisci();
+    void Ok();
+    void Cancella();
+    void Elimina();
+    void Prec();
+    void Succ();
+    void Esci();
+    // The close box of the main window; true when the window may close.
+    bool ChiudiFinestra();
+
+private:
+    void MostraScheda(std::int16_t i);
+
+    ModelloForm1& m_form;
+    ComandiFile& m_file;
+    Servizi& m_servizi;
+};
+
+} // namespace brenvalo
