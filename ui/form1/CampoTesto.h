@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ModelloForm1.h"
+
+#include <QLineEdit>
+
+namespace brenvalo {
+
+// One of the eleven field boxes. Every change of its text that the program
+// did not make through MostraTesto (typing, pasting, undo) goes to the
+// model's field box handler at once, as Windows-1252 bytes.
+class CampoTesto : public QLineEdit {
+    Q_OBJECT
+
+public:
+    CampoTesto(ModelloForm1& modello, Campo campo, QWidget* parent);
+
+    Campo campo() const { return m_campo; }
+
+    // The model has already run the handler for this text.
+    void MostraTesto(const Testo& testo);
+
+private:
+    void SuTestoCambiato(const QString& testo);
+
+    ModelloForm1& m_modello;
+    Campo m_campo;
+    bool m_daProgramma = false;
+};
+
+} // namespace brenvalo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Scheda.h"
+
+#include <QString>
+
+namespace brenvalo {
+
+// The field boxes are the one place where catalogue bytes (Windows-1252) meet
+// Unicode. The five bytes the code page leaves undefined decode to U+0081,
+// U+008D, U+008F, U+0090, U+009D and encode back to themselves.
+QString DecodificaTesto(const Testo& testo);
+
+// Characters outside Windows-1252 would become 0x1A: the boxes' validator
+// keeps them out, so every text a box holds encodes exactly.
+Testo CodificaTesto(const QString& testo);
+
+bool Rappresentabile(const QString& testo);
+
+} // namespace brenvalo

@@ -1,0 +1,174 @@
+#include "Form1.h"
+
+#include "CampoTesto.h"
+#include "Sfondo.h"
+#include "TabellaForm1.h"
+#include "Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace brenvalo {
+
+namespace {
+
+QRect InPixel(const RettangoloInTwips& r)
+{
+    return RettangoloTwips(r.x, r.y, r.larghezza, r.altezza);
+}
+
+// The toolkit has no role for the system's scroll-bar colour; Button is the
+// nearest stand-in.
+void SfondoBarraScorrimento(QWidget* controllo)
+{
+    controllo->setBackgroundRole(QPalette::Button);
+    controllo->setAutoFillBackground(true);
+}
+
+QIcon IconaProgramma()
+{
+    QIcon icona;
+    for (int lato : {16, 22, 24, 32, 48, 64, 128, 256})
+        icona.addFile(QStringLiteral(":/form1/brenvalo-%1.png").arg(lato), QSize(lato, lato));
+    return icona;
+}
+
+QFont CarattereMsSansSerif()
+{
+    // Falls back to the system's sans serif where "MS Sans Serif" is missing.
+    QFont carattere(QStringLiteral("MS Sans Serif"));
+    carattere.setStyleHint(QFont::SansSerif);
+    carattere.setPointSizeF(8.25);
+    carattere.setBold(true);
+    return carattere;
+}
+
+} // namespace
+
+Form1::Form1(ModelloForm1& modello, const ComandiForm1& comandi, QWidget* parent)
+    : QMainWindow(parent), m_modello(modello), m_comandi(comandi)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Brenvalo biblioteca"));
+    setWindowIcon(IconaProgramma());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    CreaControlli();
+    CreaMenu();
+    ImpostaOrdineFocus();
+
+    // The menu bar lies outside the client area, so the window grows by it.
+    const QSize cliente = DimensioneTwips(6450, 4770);
+    setGeometry(QRect(PuntoTwips(2490, 3120),
+                      QSize(cliente.width(), cliente.height() + menuBar()->sizeHint().height())));
+
+    m_modello.Collega(this);
+}
+
+Form1::~Form1()
+{
+    m_modello.Collega(nullptr);
+}
+
+void Form1::CreaControlli()
+{
+    auto* cliente = new QWidget(this);
+    cliente->setObjectName(QStringLiteral("AreaCliente"));
+    setCentralWidget(cliente);
+
+    m_picture1 = new Sfondo(cliente);
+    m_picture1->setObjectName(QStringLiteral("Picture1"));
+    m_picture1->setGeometry(RettangoloTwips(120, 0, 6210, 4665));
+    // Places inside Picture1 count from the inner edge of its border.
+    const QPoint interno = m_picture1->contentsRect().topLeft();
+
+    for (std::size_t i = 0; i < RiquadriForm1.size(); ++i) {
+        const VoceRiquadro& voce = RiquadriForm1[i];
+        auto* riquadro = new QGroupBox(QString::fromUtf8(voce.didascalia), m_picture1);
+        riquadro->setObjectName(QString::fromUtf8(voce.nome));
+        riquadro->setGeometry(InPixel(voce.posto).translated(interno));
+        SfondoBarraScorrimento(riquadro);
+        m_riquadri[i] = riquadro;
+    }
+
+    for (const VoceCampo& voce : CampiForm1) {
+        QGroupBox* riquadro = m_riquadri[std::size_t(voce.riquadro)];
+        auto* campo = new CampoTesto(m_modello, voce.campo, riquadro);
+        campo->setObjectName(QString::fromUtf8(voce.nome));
+        campo->setGeometry(InPixel(voce.posto));
+        campo->installEventFilter(this);
+        m_campi[std::size_t(voce.campo)] = campo;
+        if (!voce.etichetta)
+            continue;
+        auto* etichetta = new QLabel(QString::fromUtf8(voce.didascalia), riquadro);
+        etichetta->setObjectName(QString::fromUtf8(voce.etichetta));
+        etichetta->move(PuntoTwips(voce.etichettaX, voce.etichettaY));
+        etichetta->adjustSize();
+        SfondoBarraScorrimento(etichetta);
+    }
+
+    const QFont carattere = CarattereMsSansSerif();
+    for (std::size_t i = 0; i < PulsantiForm1.size(); ++i) {
+        const VocePulsante& voce = PulsantiForm1[i];
+        auto* pulsante = new QPushButton(QString::fromUtf8(voce.didascalia), m_picture1);
+        pulsante->setObjectName(QString::fromUtf8(voce.nome));
+        pulsante->setGeometry(InPixel(voce.posto).translated(interno));
+        pulsante->setFont(carattere);
+        connect(pulsante, &QPushButton::clicked, this,
+                [this, comando = voce.comando] { (m_comandi.record.*comando)(); });
+        m_pulsanti[i] = pulsante;
+    }
+}
+
+void Form1::ImpostaOrdineFocus()
+{
+    QWidget* precedente = nullptr;
+    auto accoda = [&precedente](QWidget* controllo) {
+        if (precedente)
+            QWidget::setTabOrder(precedente, controllo);
+        precedente = controllo;
+    };
+    for (Campo campo : OrdineFocus)
+        accoda(m_campi[std::size_t(campo)]);
+    for (QPushButton* pulsante : m_pulsanti)
+        accoda(pulsante);
+}
+
+void Form1::MostraVista(StatoVista vista)
+{
+    const bool pannello = vista != VistaNascosta;
+    for (QGroupBox* riquadro : m_riquadri)
+        riquadro->setVisible(pannello);
+    for (std::size_t i = 0; i < PulsantiForm1.size(); ++i) {
+        const bool scorrimento = PulsantiForm1[i].gruppo == Scorrimento;
+        m_pulsanti[i]->setVisible(scorrimento ? vista == VistaScorrimento
+                                              : vista == VistaInserimento);
+    }
+}
+
+void Form1::MostraTesto(Campo campo, const Testo& testo)
+{
+    m_campi[std::size_t(campo)]->MostraTesto(testo);
+}
+
+void Form1::closeEvent(QCloseEvent* evento)
+{
+    if (!m_comandi.record.ChiudiFinestra()) {
+        evento->ignore();
+        return;
+    }
+    evento->accept();
+    // The results and About windows have no parent: they end with the program.
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        if (finestra != this)
+            finestra->close();
+    }
+    QCoreApplication::quit();
+}
+
+} // namespace brenvalo

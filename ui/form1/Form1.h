@@ -1,0 +1,64 @@
+#pragma once
+
+#include "ComandiFile.h"
+#include "ComandiRecord.h"
+#include "FinestraInformazioni.h"
+#include "ModelloForm1.h"
+#include "Ricerca.h"
+#include "Servizi.h"
+
+#include <QList>
+#include <QMainWindow>
+
+#include <array>
+
+class QGroupBox;
+class QKeySequence;
+class QPushButton;
+
+namespace brenvalo {
+
+class CampoTesto;
+class Sfondo;
+
+// What the menus and buttons of Form1 run.
+struct ComandiForm1 {
+    ComandiFile& file;
+    ComandiRecord& record;
+    Ricerca& ricerca;
+    Servizi& servizi;
+    FinestraInformazioni& informazioni;
+};
+
+// The main window: the widgets that mirror ModelloForm1, the menus and the
+// buttons. Every control sits at a fixed place; nothing follows a resize.
+class Form1 : public QMainWindow, public SpecchioForm1 {
+    Q_OBJECT
+
+public:
+    Form1(ModelloForm1& modello, const ComandiForm1& comandi, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    void MostraVista(StatoVista vista) override;
+    void MostraTesto(Campo campo, const Testo& testo) override;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void CreaControlli();
+    void CreaMenu();
+    void ImpostaOrdineFocus();
+    bool ScorciatoiaDelMenu(const QKeySequence& tasti) const;
+
+    ModelloForm1& m_modello;
+    ComandiForm1 m_comandi;
+    Sfondo* m_picture1 = nullptr;
+    std::array<QGroupBox*, 3> m_riquadri{};
+    std::array<CampoTesto*, NumeroCampi> m_campi{};
+    std::array<QPushButton*, 5> m_pulsanti{};
+    QList<QKeySequence> m_scorciatoie;
+};
+
+} // namespace brenvalo

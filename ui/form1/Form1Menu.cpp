@@ -1,0 +1,74 @@
+#include "Form1.h"
+
+#include "Stampa.h"
+
+#include <QKeyEvent>
+#include <QMenuBar>
+
+namespace brenvalo {
+
+void Form1::CreaMenu()
+{
+    auto voce = [this](QMenu* menu, const char* nome, const char* didascalia,
+                       const QKeySequence& tasti, auto comando) {
+        QAction* azione = menu->addAction(QString::fromUtf8(didascalia));
+        azione->setObjectName(QString::fromUtf8(nome));
+        azione->setShortcut(tasti);
+        connect(azione, &QAction::triggered, this, comando);
+        if (!tasti.isEmpty())
+            m_scorciatoie.append(tasti);
+    };
+    auto separatore = [](QMenu* menu, const char* nome) {
+        menu->addSeparator()->setObjectName(QString::fromUtf8(nome));
+    };
+    ComandiForm1& c = m_comandi;
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    voce(file, "mnuFileNuovo", "&Nuovo", Qt::CTRL | Qt::Key_N, [&c] { c.record.Nuovo(); });
+    voce(file, "mnuFileApri", "&Apri", Qt::CTRL | Qt::Key_A, [&c] { c.file.Apri(); });
+    separatore(file, "separatore1");
+    voce(file, "mnuFileSalva", "&Salva", Qt::CTRL | Qt::Key_S, [&c] { c.file.Salva(); });
+    voce(file, "mnuFileSalvaConNome", "Salva con nome", QKeySequence(),
+         [&c] { c.file.SalvaConNome(); });
+    separatore(file, "separatore2");
+    voce(file, "mnuFileStampa", "Stam&pa", Qt::CTRL | Qt::Key_P,
+         [this] { Stampa(m_modello, m_comandi.servizi); });
+    voce(file, "mnuFileEsci", "&Esci", Qt::CTRL | Qt::Key_E, [&c] { c.record.Esci(); });
+
+    QMenu* strumenti = menuBar()->addMenu(QStringLiteral("Stru&menti"));
+    strumenti->setObjectName(QStringLiteral("mnuStrumenti"));
+    voce(strumenti, "mnuStrumentiVisualizza", "&Visualizza", Qt::CTRL | Qt::Key_V,
+         [&c] { c.record.Visualizza(); });
+    voce(strumenti, "mnuStrumentiInserisci", "&Inserisci", Qt::CTRL | Qt::Key_I,
+         [&c] { c.record.Inserisci(); });
+    voce(strumenti, "mnuStrumentiTrova", "&Trova", Qt::CTRL | Qt::Key_T,
+         [&c] { c.ricerca.Trova(); });
+
+    // A menu bar entry without items: choosing it acts at once.
+    QAction* about = menuBar()->addAction(QStringLiteral("&?"));
+    about->setObjectName(QStringLiteral("mnuAbout"));
+    connect(about, &QAction::triggered, this, [&c] { c.informazioni.Mostra(); });
+}
+
+bool Form1::ScorciatoiaDelMenu(const QKeySequence& tasti) const
+{
+    return m_scorciatoie.contains(tasti);
+}
+
+// A field box claims Ctrl+V, Ctrl+A, Ctrl+E... for paste, select all, end of
+// line; the menus' shortcuts win in the whole window, so the box never sees
+// the override request for them.
+bool Form1::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (evento->type() == QEvent::ShortcutOverride) {
+        auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (ScorciatoiaDelMenu(QKeySequence(tasto->keyCombination()))) {
+            evento->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(oggetto, evento);
+}
+
+} // namespace brenvalo

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CanaleDati.h"
+#include "ComandiFile.h"
+#include "ComandiRecord.h"
+#include "FinestraInformazioni.h"
+#include "FinestraTrova.h"
+#include "Form1.h"
+#include "ModelloForm1.h"
+#include "Ricerca.h"
+#include "Schedario.h"
+#include "Servizi.h"
+
+namespace brenvalo {
+
+// The main window with everything it runs, wired together over one record
+// store, one data channel and the desktop services.
+class Programma {
+public:
+    Programma(Schedario& schedario, Canale& canale, Servizi& servizi);
+
+    // The start-up step, then the window on screen; a failed start-up load
+    // is reported once the window shows.
+    void Avvia();
+
+    ModelloForm1& modello() { return m_modello; }
+    Form1& form1() { return m_form1; }
+
+private:
+    ModelloForm1 m_modello;
+    ComandiFile m_file;
+    ComandiRecord m_record;
+    FinestraTrova m_trova;
+    Ricerca m_ricerca;
+    FinestraInformazioni m_informazioni;
+    Form1 m_form1;
+};
+
+} // namespace brenvalo

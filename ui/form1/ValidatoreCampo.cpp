@@ -1,0 +1,39 @@
+#include "ValidatoreCampo.h"
+
+#include "Codifica1252.h"
+
+#include <QApplication>
+
+namespace brenvalo {
+
+namespace {
+
+bool ApreVirgolette(QChar precedente)
+{
+    return precedente.isSpace() || precedente == u'(' || precedente == u'[' ||
+           precedente == u'{';
+}
+
+} // namespace
+
+QString ValidatoreCampo::VirgoletteTipografiche(QString testo)
+{
+    for (qsizetype i = 0; i < testo.size(); ++i) {
+        if (testo[i] != u'"')
+            continue;
+        testo[i] = (i == 0 || ApreVirgolette(testo[i - 1])) ? QChar(0x201C) : QChar(0x201D);
+    }
+    return testo;
+}
+
+QValidator::State ValidatoreCampo::validate(QString& input, int&) const
+{
+    // One quote is replaced by one quote, so the cursor stays where it was.
+    input = VirgoletteTipografiche(input);
+    if (Rappresentabile(input))
+        return Acceptable;
+    QApplication::beep();
+    return Invalid;
+}
+
+} // namespace brenvalo
