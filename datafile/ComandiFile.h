@@ -14,6 +14,14 @@ namespace brenvalo {
 class ComandiFile {
 public:
     ComandiFile(ModelloForm1& form, Canale& canale, Servizi& servizi);
+    ~ComandiFile();
+    ComandiFile(const ComandiFile&) = delete;
+    ComandiFile& operator=(const ComandiFile&) = delete;
+
+    // The main window's start-up step: empties the store, names the data
+    // file "Brenvalo.Dat", clears Modificato and runs CaricamentoIniziale,
+    // whose result it returns for SegnalaCaricamentoFallito.
+    CodiceErrore AvvioForm1();
 
     // Reads NomeFile from the working directory; shows nothing. Returns the
     // failure to report once the window is on screen (NessunErrore when the
@@ -27,14 +35,32 @@ public:
     bool Salva();
     void SalvaConNome();
 
+    // Before a command that would drop unsaved changes: with Modificato set,
+    // asks domanda (Sì, No, Annulla) under titolo and runs Salva on Sì.
+    // True when the command may go on.
+    bool SalvaSeRichiesto(const std::string& domanda, const std::string& titolo);
+
     static std::optional<std::string> MessaggioErrore(CodiceErrore codice);
 
 private:
     void FineComandoFile(std::optional<CodiceErrore> codice);
+    void MostraErrore(CodiceErrore codice);
+
+    // Steps 1 to 5 of Apri and Salva con nome: the dialog and the extension
+    // test, run again after each refused name. Leaves the choice in Percorso.
+    CodiceErrore ScegliFile(bool salva);
+
+    // Salva writes to the folder and NomeFile whose content the store holds:
+    // remembered after each read or write that reached the store or the
+    // file, put back when a dialog's choice comes to nothing.
+    void RicordaDestinazione();
+    void RipristinaDestinazione();
 
     ModelloForm1& m_form;
     Canale& m_canale;
     Servizi& m_servizi;
+    int m_cartellaDestinazione = -1; // a descriptor: survives renames of the folder
+    std::string m_nomeDestinazione;
 };
 
 } // namespace brenvalo

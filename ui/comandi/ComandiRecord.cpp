@@ -1,0 +1,132 @@
+#include "ComandiRecord.h"
+
+namespace brenvalo {
+
+ComandiRecord::ComandiRecord(ModelloForm1& form, ComandiFile& file, Servizi& servizi)
+    : m_form(form), m_file(file), m_servizi(servizi)
+{
+}
+
+void ComandiRecord::Nuovo()
+{
+    if (!m_file.SalvaSeRichiesto("Vuoi salvare prima di creare un nuovo archivio?", "Nuovo"))
+        return;
+    m_form.schedario().Svuota();
+    m_form.ImpostaVista(VistaNascosta);
+    m_servizi.SegnaleAcustico();
+}
+
+void ComandiRecord::Visualizza()
+{
+    m_form.Modalita = ModoVisualizza;
+    if (m_form.schedario().NumeroRecord() <= 0) {
+        m_servizi.MostraMessaggio("Non esistono dati da visualizzare", IconaAvviso, PulsanteOk,
+                                  "Visualizza");
+        return;
+    }
+    m_form.ImpostaVista(VistaScorrimento);
+    // Filling the boxes is no change to the catalogue.
+    const bool modificato = m_form.Modificato;
+    MostraScheda(1);
+    m_form.Modificato = modificato;
+}
+
+void ComandiRecord::Inserisci()
+{
+    m_form.Modalita = ModoInserisci;
+    m_form.ImpostaVista(VistaInserimento);
+    // Before the boxes are cleared, so that no record takes the empty texts.
+    m_form.schedario().ImpostaRecordCorrente(0);
+    m_form.SvuotaCampi();
+    m_form.Modificato = true;
+    m_servizi.SegnaleAcustico();
+}
+
+void ComandiRecord::Ok()
+{
+    if (m_form.Modalita == ModoInserisci) {
+        Schedario& schedario = m_form.schedario();
+        if (schedario.NumeroRecord() >= Schedario::MaxRecord) {
+            // The typed texts stay in the boxes, so nothing is lost.
+            m_servizi.MostraMessaggio("Archivio pieno: non è possibile inserire più di 1000 record",
+                                      IconaAvviso, PulsanteOk, "Inserisci");
+            return;
+        }
+        Scheda nuova;
+        for (int f = 0; f < NumeroCampi; ++f)
+            nuova[f] = m_form.TestoCampo(static_cast<Campo>(f));
+        schedario.InserisciInOrdine(nuova);
+        m_form.SvuotaCampi();
+    }
+    m_form.ImpostaVista(VistaNascosta);
+}
+
+void ComandiRecord::Cancella()
+{
+    m_form.SvuotaCampi();
+}
+
+void ComandiRecord::Elimina()
+{
+    Schedario& schedario = m_form.schedario();
+    if (schedario.RecordCorrente() <= 0)
+        return;
+    if (m_servizi.MostraMessaggio("Sei sicuro?", IconaDomanda, PulsantiSiNo, "Elimina") !=
+        RispostaSi)
+        return;
+    schedario.EliminaCorrente();
+    if (schedario.NumeroRecord() > 0)
+        MostraScheda(schedario.RecordCorrente());
+    else
+        m_form.SvuotaCampi();
+    m_form.Modificato = true;
+}
+
+void ComandiRecord::Prec()
+{
+    const std::int16_t corrente = m_form.schedario().RecordCorrente();
+    if (corrente <= 1) {
+        m_servizi.MostraMessaggio("Questo è il primo record", IconaAvviso, PulsanteOk,
+                                  "Visualizza");
+        return;
+    }
+    MostraScheda(corrente - 1);
+}
+
+void ComandiRecord::Succ()
+{
+    const Schedario& schedario = m_form.schedario();
+    if (schedario.RecordCorrente() < schedario.NumeroRecord()) {
+        MostraScheda(schedario.RecordCorrente() + 1);
+        m_form.UltimoRecord = schedario.RecordCorrente() == schedario.NumeroRecord();
+    } else if (m_form.UltimoRecord) {
+        m_servizi.MostraMessaggio("Questo è l'ultimo record", IconaAvviso, PulsanteOk,
+                                  "Visualizza");
+    }
+}
+
+void ComandiRecord::Esci()
+{
+    if (m_form.Modificato) {
+        // A failed save keeps the program open: its message has been shown.
+        if (m_file.SalvaSeRichiesto("Vuoi salvare prima di uscire?", "Esci"))
+            m_servizi.TerminaProgramma();
+        return;
+    }
+    if (m_servizi.MostraMessaggio("Sei sicuro di voler uscire?", IconaDomanda, PulsantiSiNo,
+                                  "Esci") == RispostaSi)
+        m_servizi.TerminaProgramma();
+}
+
+bool ComandiRecord::ChiudiFinestra()
+{
+    return m_file.SalvaSeRichiesto("Vuoi salvare prima di uscire?", "Esci");
+}
+
+void ComandiRecord::MostraScheda(std::int16_t i)
+{
+    m_form.schedario().ImpostaRecordCorrente(i);
+    m_form.MostraRecord(i);
+}
+
+} // namespace brenvalo

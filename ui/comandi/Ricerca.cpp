@@ -1,0 +1,76 @@
+#include "Ricerca.h"
+
+#include "Cp1252.h"
+#include "Testo.h"
+
+namespace brenvalo {
+
+namespace {
+
+// Every field but Note, in this order.
+constexpr Campo CampiCercati[] = {Collocazione, Autore,       Titolo,      CasaEditrice, Anno,
+                                  Genere,       DataPrestito, DataRientro, Alunno,       Classe};
+
+bool ContieneParola(const Schedario& schedario, std::int16_t i, const Testo& parola)
+{
+    for (Campo f : CampiCercati)
+        if (ContenutoSTR(schedario.Campo(i, f), parola))
+            return true;
+    return false;
+}
+
+} // namespace
+
+Ricerca::Ricerca(ModelloForm1& form, Servizi& servizi, ElencoTrova& elenco)
+    : m_form(form), m_servizi(servizi), m_elenco(elenco)
+{
+}
+
+void Ricerca::Trova()
+{
+    m_form.Modalita = ModoTrova;
+    m_form.ImpostaVista(VistaNascosta);
+    const std::string parola = m_servizi.ChiediTesto("Inserisci una parola", "Trova");
+    m_elenco.CreaSeAssente();
+    m_elenco.Svuota();
+    if (parola.empty())
+        return;
+
+    // A word the code page cannot hold is in no record.
+    bool trovato = false;
+    if (const auto parola1252 = Utf8InCp1252(parola)) {
+        const Schedario& schedario = m_form.schedario();
+        for (std::int16_t i = 1; i <= schedario.NumeroRecord(); ++i) {
+            if (ContieneParola(schedario, i, *parola1252)) {
+                m_elenco.Aggiungi(schedario.Campo(i, Titolo));
+                trovato = true;
+            }
+        }
+    }
+    if (trovato)
+        m_elenco.Mostra();
+    else
+        m_servizi.MostraMessaggio("Non sono stati trovati dati contenenti l'elemento immesso",
+                                  IconaInformazione, PulsanteOk, "Trova");
+}
+
+void Ricerca::ListTrovaDblClick(const std::optional<Testo>& voce)
+{
+    if (!voce)
+        return;
+    Schedario& schedario = m_form.schedario();
+    std::int16_t trovato = 0;
+    for (std::int16_t i = 1; i <= schedario.NumeroRecord() && trovato == 0; ++i)
+        if (schedario.Campo(i, Titolo) == *voce)
+            trovato = i;
+
+    m_form.ImpostaVista(VistaScorrimento);
+    // An empty catalogue, or a title no record bears any longer since the
+    // search: nothing to show.
+    if (trovato == 0)
+        return;
+    schedario.ImpostaRecordCorrente(trovato);
+    m_form.MostraRecord(trovato);
+}
+
+} // namespace brenvalo

@@ -1,0 +1,29 @@
+#include "Stampa.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace brenvalo {
+
+void Stampa(const ModelloForm1& form, Servizi& servizi)
+{
+    if (form.Modalita != ModoVisualizza) {
+        servizi.MostraMessaggio("Non è stato selezionato alcun record", IconaErrore, PulsanteOk,
+                                "Errore");
+        return;
+    }
+    // From here on every failure ends the command without a word.
+    CommonDialog& dialogo = servizi.CommonDialog1();
+    dialogo.CancelError = true;
+    if (dialogo.ShowPrinter() != 0)
+        return;
+    const int copie = dialogo.Copies;
+    if (copie < std::numeric_limits<std::int16_t>::min() ||
+        copie > std::numeric_limits<std::int16_t>::max())
+        return;
+    for (int k = 1; k <= copie; ++k)
+        if (!servizi.StampaFinestra())
+            return;
+}
+
+} // namespace brenvalo

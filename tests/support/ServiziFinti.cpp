@@ -1,0 +1,174 @@
+#include "ServiziFinti.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace brenvalo {
+
+namespace {
+
+const char* NomeIcona(Icona icona)
+{
+    switch (icona) {
+    case IconaErrore: return "IconaErrore";
+    case IconaDomanda: return "IconaDomanda";
+    case IconaAvviso: return "IconaAvviso";
+    case IconaInformazione: return "IconaInformazione";
+    }
+    return "?";
+}
+
+const char* NomePulsanti(Pulsanti pulsanti)
+{
+    switch (pulsanti) {
+    case PulsanteOk: return "PulsanteOk";
+    case PulsantiSiNo: return "PulsantiSiNo";
+    case PulsantiSiNoAnnulla: return "PulsantiSiNoAnnulla";
+    }
+    return "?";
+}
+
+[[noreturn]] void CodaVuota(const std::string& chiamata)
+{
+    throw std::logic_error("ServiziFinti: no scripted answer for " + chiamata);
+}
+
+} // namespace
+
+void ServiziFinti::ScegliFile(const std::string& percorso)
+{
+    m_file.push_back({0, percorso, 0});
+}
+
+void ServiziFinti::AnnullaDialogo()
+{
+    m_file.push_back({ErrAnnullato, {}, 0});
+}
+
+void ServiziFinti::FallisciDialogo(int codice)
+{
+    m_file.push_back({codice, {}, 0});
+}
+
+void ServiziFinti::ScegliCopie(int copie)
+{
+    m_stampante.push_back({0, {}, copie});
+}
+
+void ServiziFinti::AnnullaStampante()
+{
+    m_stampante.push_back({ErrAnnullato, {}, 0});
+}
+
+void ServiziFinti::FallisciStampante(int codice)
+{
+    m_stampante.push_back({codice, {}, 0});
+}
+
+std::string ServiziFinti::RisposteAvanzate() const
+{
+    std::string avanzate;
+    if (!Risposte.empty())
+        avanzate += std::to_string(Risposte.size()) + " message answer(s); ";
+    if (!Testi.empty())
+        avanzate += std::to_string(Testi.size()) + " input text(s); ";
+    if (!m_file.empty())
+        avanzate += std::to_string(m_file.size()) + " file dialog outcome(s); ";
+    if (!m_stampante.empty())
+        avanzate += std::to_string(m_stampante.size()) + " printer dialog outcome(s); ";
+    return avanzate;
+}
+
+Risposta ServiziFinti::MostraMessaggio(const std::string& testo, Icona icona, Pulsanti pulsanti,
+                                       const std::string& titolo)
+{
+    Chiamate.push_back("MostraMessaggio(\"" + testo + "\", " + NomeIcona(icona) + ", " +
+                       NomePulsanti(pulsanti) + ", \"" + titolo + "\")");
+    if (Risposte.empty())
+        CodaVuota(Chiamate.back());
+    const Risposta r = Risposte.front();
+    Risposte.pop_front();
+    return r;
+}
+
+std::string ServiziFinti::ChiediTesto(const std::string& prompt, const std::string& titolo)
+{
+    Chiamate.push_back("ChiediTesto(\"" + prompt + "\", \"" + titolo + "\")");
+    if (Testi.empty())
+        CodaVuota(Chiamate.back());
+    std::string t = Testi.front();
+    Testi.pop_front();
+    return t;
+}
+
+bool ServiziFinti::StampaFinestra()
+{
+    Chiamate.push_back("StampaFinestra");
+    return ++m_stampe != StampaFallisceAllaChiamata;
+}
+
+void ServiziFinti::SegnaleAcustico()
+{
+    Chiamate.push_back("SegnaleAcustico");
+}
+
+void ServiziFinti::TerminaProgramma()
+{
+    Chiamate.push_back("TerminaProgramma");
+}
+
+int ServiziFinti::ShowOpen()
+{
+    return MostraFile("ShowOpen");
+}
+
+int ServiziFinti::ShowSave()
+{
+    return MostraFile("ShowSave");
+}
+
+int ServiziFinti::MostraFile(const char* nome)
+{
+    Chiamate.push_back(std::string(nome) + "(InitDir=" + InitDir + ", FileName=" + FileName +
+                       ", DefaultExt=" + DefaultExt + ", Filter=" + Filter +
+                       ", CancelError=" + (CancelError ? "1" : "0") + ")");
+    const Esito e = Prossimo(m_file, Chiamate.back());
+    if (e.codice == ErrAnnullato && !CancelError)
+        return 0;
+    if (e.codice != 0)
+        return e.codice;
+
+    const auto barra = e.percorso.rfind('/');
+    const std::string cartella = barra == 0 ? "/" : e.percorso.substr(0, barra);
+    if (barra == std::string::npos || ::chdir(cartella.c_str()) != 0)
+        throw std::logic_error("ServiziFinti: cannot enter the folder of " + e.percorso + ": " +
+                               std::strerror(errno));
+    FileName = e.percorso;
+    FileTitle = e.percorso.substr(barra + 1);
+    return 0;
+}
+
+int ServiziFinti::ShowPrinter()
+{
+    Chiamate.push_back(std::string("ShowPrinter(CancelError=") + (CancelError ? "1" : "0") + ")");
+    const Esito e = Prossimo(m_stampante, Chiamate.back());
+    if (e.codice == ErrAnnullato && !CancelError)
+        return 0;
+    if (e.codice == 0)
+        Copies = e.copie;
+    return e.codice;
+}
+
+ServiziFinti::Esito ServiziFinti::Prossimo(std::deque<Esito>& coda, const std::string& chiamata)
+{
+    if (coda.empty())
+        CodaVuota(chiamata);
+    Esito e = coda.front();
+    coda.pop_front();
+    return e;
+}
+
+} // namespace brenvalo

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Servizi.h"
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace brenvalo {
+
+// Scripted services for the command tests: every call is recorded, in order,
+// with its arguments (for the dialogs, the members as set when Show runs),
+// and every answer comes from a queue the test fills beforehand. A call that
+// finds its queue empty throws, so an unexpected question fails the test.
+class ServiziFinti : public Servizi, public CommonDialog {
+public:
+    // The calls so far, e.g. MostraMessaggio("Sei sicuro?", IconaDomanda,
+    // PulsantiSiNo, "Elimina").
+    std::vector<std::string> Chiamate;
+
+    std::deque<Risposta> Risposte;
+    std::deque<std::string> Testi;
+
+    // Queues the next file dialog's outcome: a confirmed full path (the
+    // dialog then chdirs to its folder, as the real one does), a cancel, or
+    // a failure with a nonzero code.
+    void ScegliFile(const std::string& percorso);
+    void AnnullaDialogo();
+    void FallisciDialogo(int codice);
+
+    void ScegliCopie(int copie);
+    void AnnullaStampante();
+    void FallisciStampante(int codice);
+    // StampaFinestra fails at its n-th call (1-based) and at no other.
+    int StampaFallisceAllaChiamata = 0;
+
+    // The answers queued but never asked for, described; empty when none.
+    std::string RisposteAvanzate() const;
+
+    Risposta MostraMessaggio(const std::string& testo, Icona icona, Pulsanti pulsanti,
+                             const std::string& titolo) override;
+    std::string ChiediTesto(const std::string& prompt, const std::string& titolo) override;
+    CommonDialog& CommonDialog1() override { return *this; }
+    bool StampaFinestra() override;
+    void SegnaleAcustico() override;
+    void TerminaProgramma() override;
+
+    int ShowOpen() override;
+    int ShowSave() override;
+    int ShowPrinter() override;
+
+private:
+    struct Esito {
+        int codice = 0; // 0: confirmed
+        std::string percorso;
+        int copie = 0;
+    };
+
+    int MostraFile(const char* nome);
+    Esito Prossimo(std::deque<Esito>& coda, const std::string& chiamata);
+
+    std::deque<Esito> m_file;
+    std::deque<Esito> m_stampante;
+    int m_stampe = 0;
+};
+
+} // namespace brenvalo
