@@ -125,18 +125,20 @@ void Form1::CreaControlli()
     }
 }
 
+std::vector<QWidget*> Form1::OrdineControlli() const
+{
+    std::vector<QWidget*> ordine;
+    for (Campo campo : OrdineFocus)
+        ordine.push_back(m_campi[std::size_t(campo)]);
+    ordine.insert(ordine.end(), m_pulsanti.begin(), m_pulsanti.end());
+    return ordine;
+}
+
 void Form1::ImpostaOrdineFocus()
 {
-    QWidget* precedente = nullptr;
-    auto accoda = [&precedente](QWidget* controllo) {
-        if (precedente)
-            QWidget::setTabOrder(precedente, controllo);
-        precedente = controllo;
-    };
-    for (Campo campo : OrdineFocus)
-        accoda(m_campi[std::size_t(campo)]);
-    for (QPushButton* pulsante : m_pulsanti)
-        accoda(pulsante);
+    const std::vector<QWidget*> ordine = OrdineControlli();
+    for (std::size_t i = 1; i < ordine.size(); ++i)
+        QWidget::setTabOrder(ordine[i - 1], ordine[i]);
 }
 
 void Form1::MostraVista(StatoVista vista)
@@ -148,6 +150,16 @@ void Form1::MostraVista(StatoVista vista)
         const bool scorrimento = PulsantiForm1[i].gruppo == Scorrimento;
         m_pulsanti[i]->setVisible(scorrimento ? vista == VistaScorrimento
                                               : vista == VistaInserimento);
+    }
+    // Shown from nothing, the panel takes the keyboard at its first control.
+    QWidget* attuale = focusWidget();
+    if (attuale && attuale->isVisible())
+        return;
+    for (QWidget* controllo : OrdineControlli()) {
+        if (controllo->isVisible()) {
+            controllo->setFocus();
+            return;
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include <array>
+#include <vector>
 
 class QGroupBox;
 class QKeySequence;
@@ -50,6 +51,8 @@ private:
     void CreaControlli();
     void CreaMenu();
     void ImpostaOrdineFocus();
+    // The focusable controls in Tab order.
+    std::vector<QWidget*> OrdineControlli() const;
     bool ScorciatoiaDelMenu(const QKeySequence& tasti) const;
 
     ModelloForm1& m_modello;

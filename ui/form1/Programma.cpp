@@ -15,10 +15,7 @@ Programma::Programma(Schedario& schedario, Canale& canale, Servizi& servizi)
 
 void Programma::Avvia()
 {
-    m_modello.schedario().Svuota();
-    m_modello.NomeFile = "Brenvalo.Dat";
-    m_modello.Modificato = false;
-    const CodiceErrore codice = m_file.CaricamentoIniziale();
+    const CodiceErrore codice = m_file.AvvioForm1();
 
     m_form1.show();
     if (codice != NessunErrore)

@@ -1,0 +1,190 @@
+#include "BancoForm1.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace brenvalo;
+
+namespace {
+
+// Types text that QTest::keyClicks cannot (it takes ASCII keys only).
+void Digita(QWidget* campo, const QString& testo)
+{
+    for (QChar c : testo) {
+        QKeyEvent premuto(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent rilasciato(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(campo, &premuto);
+        QCoreApplication::sendEvent(campo, &rilasciato);
+    }
+}
+
+class CampoTesto : public BancoForm1 {
+protected:
+    QLineEdit* Box(const char* nome) { return Controllo<QLineEdit>(nome); }
+};
+
+TEST_F(CampoTesto, typingWritesThroughToTheCurrentRecordAtOnce)
+{
+    Carica({"Alfa", "Beta", "Gamma"});
+    modello().ImpostaVista(VistaScorrimento);
+    MostraScheda(3);
+    modello().Modificato = false;
+
+    QLineEdit* autore = Box("TextAutore");
+    autore->setFocus();
+    autore->end(false);
+    QTest::keyClicks(autore, "x");
+    EXPECT_EQ(schedario().Campo(3, Autore), "Gammax");
+    EXPECT_TRUE(modello().Modificato);
+
+    QTest::keyClick(autore, Qt::Key_Backspace);
+    QTest::keyClick(autore, Qt::Key_Backspace);
+    EXPECT_EQ(schedario().Campo(3, Autore), "Gamm");
+    EXPECT_EQ(schedario().Campo(1, Autore), "Alfa");
+    EXPECT_EQ(schedario().Campo(2, Autore), "Beta");
+    EXPECT_EQ(schedario().Campo(3, Titolo), "T3");
+}
+
+TEST_F(CampoTesto, withNoCurrentRecordTypingOnlyMarksTheCatalogueModified)
+{
+    Carica({"Alfa", "Beta"});
+    modello().ImpostaVista(VistaInserimento);
+    ASSERT_EQ(schedario().RecordCorrente(), 0);
+
+    for (const char* nome : {"TextCollocazione", "TextTitolo", "TextNote", "TextClasse"}) {
+        SCOPED_TRACE(nome);
+        modello().Modificato = false;
+        QTest::keyClicks(Box(nome), "nuovo");
+        EXPECT_TRUE(modello().Modificato);
+    }
+    EXPECT_EQ(modello().TestoCampo(Titolo), "nuovo");
+    for (std::int16_t i = 1; i <= 2; ++i) {
+        EXPECT_EQ(schedario().Campo(i, Titolo), "T" + std::to_string(i));
+        EXPECT_EQ(schedario().Campo(i, Note), "nota " + std::to_string(i));
+    }
+}
+
+TEST_F(CampoTesto, showingARecordFillsEveryBoxWithoutReportingItBack)
+{
+    Carica({"Citt\xE0 \x80 \x81", "Beta"});
+    schedario().ScriviSlot(1, Note, "\x93" "citato\x94");
+    modello().ImpostaVista(VistaScorrimento);
+    MostraScheda(1);
+
+    EXPECT_EQ(Box("TextAutore")->text(), QString::fromUtf8("Città € \u0081"));
+    EXPECT_EQ(Box("TextTitolo")->text(), "T1");
+    EXPECT_EQ(Box("TextNote")->text(), QString::fromUtf8("“citato”"));
+    EXPECT_EQ(Box("TextCollocazione")->text(), "");
+    // The model ran the handler once per box; the boxes' own echo would not
+    // change the bytes, but a decode/encode slip would.
+    EXPECT_EQ(schedario().Campo(1, Autore), "Citt\xE0 \x80 \x81");
+    EXPECT_EQ(modello().TestoCampo(Autore), "Citt\xE0 \x80 \x81");
+
+    modello().SvuotaCampi();
+    for (QLineEdit* box : Controllo("Picture1")->findChildren<QLineEdit*>())
+        EXPECT_EQ(box->text(), "") << box->objectName().toStdString();
+}
+
+TEST_F(CampoTesto, typedTextIsStoredAsWindows1252Bytes)
+{
+    modello().ImpostaVista(VistaInserimento);
+    QLineEdit* titolo = Box("TextTitolo");
+    QTest::keyClicks(titolo, "Perch");
+    Digita(titolo, QString::fromUtf8("é è 5€ – œ"));
+    EXPECT_EQ(modello().TestoCampo(Titolo), "Perch\xE9 \xE8 5\x80 \x96 \x9C");
+}
+
+struct Virgolette {
+    const char* digitato;
+    const char* mostrato;
+    const char* byte;
+};
+
+TEST_F(CampoTesto, aStraightQuoteBecomesTypographicAsItIsTyped)
+{
+    const Virgolette casi[] = {
+        {"\"Pinocchio\"", "“Pinocchio”", "\x93Pinocchio\x94"},
+        {"Il \"nome\" della rosa", "Il “nome” della rosa", "Il \x93nome\x94 della rosa"},
+        {"(\"a\") [\"b\"] {\"c\"}", "(“a”) [“b”] {“c”}", "(\x93" "a\x94) [\x93" "b\x94] {\x93" "c\x94}"},
+        {"\"\"", "“”", "\x93\x94"},
+        {"5\" schermo", "5” schermo", "5\x94 schermo"},
+        {"l'\"x\"", "l'”x”", "l'\x94x\x94"},
+    };
+    modello().ImpostaVista(VistaInserimento);
+    QLineEdit* note = Box("TextNote");
+    for (const Virgolette& c : casi) {
+        SCOPED_TRACE(c.digitato);
+        note->clear();
+        QTest::keyClicks(note, c.digitato);
+        EXPECT_EQ(note->text(), QString::fromUtf8(c.mostrato));
+        EXPECT_EQ(modello().TestoCampo(Note), c.byte);
+    }
+}
+
+TEST_F(CampoTesto, aQuoteTypedIntoTheMiddleLooksAtWhatPrecedesIt)
+{
+    modello().ImpostaVista(VistaInserimento);
+    QLineEdit* titolo = Box("TextTitolo");
+    QTest::keyClicks(titolo, "ab cd");
+    titolo->setCursorPosition(3);
+    QTest::keyClicks(titolo, "\"");
+    EXPECT_EQ(titolo->text(), QString::fromUtf8("ab “cd"));
+    EXPECT_EQ(titolo->cursorPosition(), 4);
+    titolo->end(false);
+    QTest::keyClicks(titolo, "\"");
+    EXPECT_EQ(titolo->text(), QString::fromUtf8("ab “cd”"));
+    EXPECT_EQ(modello().TestoCampo(Titolo), "ab \x93" "cd\x94");
+}
+
+TEST_F(CampoTesto, pastedQuotesAreTurnedToo)
+{
+    modello().ImpostaVista(VistaInserimento);
+    QGuiApplication::clipboard()->setText("dal \"Corriere\"");
+    QLineEdit* note = Box("TextNote");
+    note->paste();
+    EXPECT_EQ(note->text(), QString::fromUtf8("dal “Corriere”"));
+    EXPECT_EQ(modello().TestoCampo(Note), "dal \x93" "Corriere\x94");
+}
+
+TEST_F(CampoTesto, aCharacterOutsideWindows1252IsRefused)
+{
+    Carica({"Alfa"});
+    modello().ImpostaVista(VistaScorrimento);
+    MostraScheda(1);
+    QLineEdit* autore = Box("TextAutore");
+    autore->end(false);
+
+    for (const char* rifiutato : {"Ā", "😀", "Ａ", "→"}) {
+        SCOPED_TRACE(rifiutato);
+        Digita(autore, QString::fromUtf8(rifiutato));
+        EXPECT_EQ(autore->text(), "Alfa");
+        EXPECT_EQ(schedario().Campo(1, Autore), "Alfa");
+    }
+
+    // A paste that holds one such character is refused whole.
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(" e Šimon Ćosić"));
+    autore->paste();
+    EXPECT_EQ(autore->text(), "Alfa");
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(" e Šimon"));
+    autore->paste();
+    EXPECT_EQ(schedario().Campo(1, Autore), "Alfa e \x8Aimon");
+}
+
+TEST_F(CampoTesto, undoWritesThroughLikeTyping)
+{
+    Carica({"Alfa"});
+    modello().ImpostaVista(VistaScorrimento);
+    MostraScheda(1);
+    QLineEdit* autore = Box("TextAutore");
+    autore->end(false);
+    QTest::keyClicks(autore, "bet");
+    ASSERT_EQ(schedario().Campo(1, Autore), "Alfabet");
+    autore->undo();
+    EXPECT_EQ(schedario().Campo(1, Autore), autore->text().toStdString());
+    EXPECT_NE(autore->text(), "Alfabet");
+}
+
+} // namespace
