@@ -164,7 +164,7 @@ TEST_F(Form1Layout, captionsAreTheProgramsOwn)
     EXPECT_EQ(Controllo("Frame3")->findChildren<QLabel*>().size(), 0);
 }
 
-TEST_F(Form1Layout, buttonsAreBoldSmallSansSerifOtherTextsUseTheWindowFont)
+TEST_F(Form1Layout, buttonsAreBoldOtherTextsUseTheClientAreasRegularFont)
 {
     for (const QPushButton* pulsante : Controllo("Picture1")->findChildren<QPushButton*>()) {
         SCOPED_TRACE(pulsante->objectName().toStdString());
@@ -172,9 +172,12 @@ TEST_F(Form1Layout, buttonsAreBoldSmallSansSerifOtherTextsUseTheWindowFont)
         EXPECT_DOUBLE_EQ(pulsante->font().pointSizeF(), 8.25);
         EXPECT_EQ(pulsante->font().styleHint(), QFont::SansSerif);
     }
-    for (const char* nome : {"TextAutore", "LabelAutore", "Frame1"}) {
+    const QFont cliente = form1().centralWidget()->font();
+    EXPECT_FALSE(cliente.bold());
+    EXPECT_DOUBLE_EQ(cliente.pointSizeF(), 8.25);
+    for (const char* nome : {"TextAutore", "LabelAutore", "Frame1", "TextNote"}) {
         SCOPED_TRACE(nome);
-        EXPECT_EQ(Controllo(nome)->font(), form1().font());
+        EXPECT_EQ(Controllo(nome)->font(), cliente);
     }
 }
 

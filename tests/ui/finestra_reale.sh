@@ -5,7 +5,7 @@
 # With BRENVALO_SCREENSHOT_DIR set, it also saves a picture of the window
 # showing a record there, as form1.png.
 set -euo pipefail
-programma="$1"
+programma="$(realpath "$1")"
 
 if [[ -z "${DISPLAY:-}" ]]; then
     echo "DISPLAY is not set: skipped"
@@ -56,7 +56,7 @@ sleep 0.3
 
 # Inserisci, then the eleven boxes in Tab order: TextNote comes seventh.
 tasti ctrl+i
-campi=("C3" "Neri" 'Il "sole"' "Einaudi" "1999" "Romanzo" "Perch-e" "1/2" "3/4" "Rosa" "2B")
+campi=("C3" "Neri" 'Il "sole"' "Einaudi" "1999" "Romanzo" "Perché" "1/2" "3/4" "Rosa" "2B")
 for i in "${!campi[@]}"; do
     scrivi "${campi[$i]}"
     tasti Tab
@@ -70,7 +70,7 @@ atteso="$cartella/atteso"
     printf '3\r\n'
     printf '"A1"\r\n"Bianchi"\r\n"Primo"\r\n""\r\n""\r\n""\r\n""\r\n""\r\n""\r\n""\r\n""\r\n\r\n'
     printf '"C3"\r\n"Neri"\r\n"Il \x93sole\x94"\r\n"Einaudi"\r\n"1999"\r\n"Romanzo"\r\n'
-    printf '"1/2"\r\n"3/4"\r\n"Rosa"\r\n"2B"\r\n"Perch-e"\r\n\r\n'
+    printf '"1/2"\r\n"3/4"\r\n"Rosa"\r\n"2B"\r\n"Perch\xe9"\r\n\r\n'
     printf '"A2"\r\n"Verdi"\r\n"Secondo"\r\n""\r\n""\r\n""\r\n""\r\n""\r\n""\r\n""\r\n""\r\n\r\n'
 } >"$atteso"
 
@@ -93,10 +93,11 @@ if [[ -n "${BRENVALO_SCREENSHOT_DIR:-}" ]]; then
     echo "picture saved in $BRENVALO_SCREENSHOT_DIR/form1.png"
 fi
 
-# Esci asks first; Yes is the default button.
+# Esci asks first; the box takes the keyboard itself, Yes is its default.
 tasti ctrl+e
-id="$(finestra Esci)"
-tasti Return
+finestra Esci >/dev/null
+sleep 0.3
+xdotool key --clearmodifiers Return
 for _ in $(seq 50); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1

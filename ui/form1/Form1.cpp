@@ -37,13 +37,13 @@ QIcon IconaProgramma()
     return icona;
 }
 
-QFont CarattereMsSansSerif()
+// Falls back to the system's sans serif where "MS Sans Serif" is missing.
+QFont CarattereMsSansSerif(bool grassetto)
 {
-    // Falls back to the system's sans serif where "MS Sans Serif" is missing.
     QFont carattere(QStringLiteral("MS Sans Serif"));
     carattere.setStyleHint(QFont::SansSerif);
     carattere.setPointSizeF(8.25);
-    carattere.setBold(true);
+    carattere.setBold(grassetto);
     return carattere;
 }
 
@@ -79,6 +79,10 @@ void Form1::CreaControlli()
 {
     auto* cliente = new QWidget(this);
     cliente->setObjectName(QStringLiteral("AreaCliente"));
+    // The client area's default font is the original one's regular face at
+    // its size, which the captions' places were measured in; the menu bar
+    // keeps the system's.
+    cliente->setFont(CarattereMsSansSerif(false));
     setCentralWidget(cliente);
 
     m_picture1 = new Sfondo(cliente);
@@ -98,21 +102,23 @@ void Form1::CreaControlli()
 
     for (const VoceCampo& voce : CampiForm1) {
         QGroupBox* riquadro = m_riquadri[std::size_t(voce.riquadro)];
+        // Labels lie beneath the boxes: a caption wider in this font than in
+        // the original one slips under its box rather than covering it.
+        if (voce.etichetta) {
+            auto* etichetta = new QLabel(QString::fromUtf8(voce.didascalia), riquadro);
+            etichetta->setObjectName(QString::fromUtf8(voce.etichetta));
+            etichetta->move(PuntoTwips(voce.etichettaX, voce.etichettaY));
+            etichetta->adjustSize();
+            SfondoBarraScorrimento(etichetta);
+        }
         auto* campo = new CampoTesto(m_modello, voce.campo, riquadro);
         campo->setObjectName(QString::fromUtf8(voce.nome));
         campo->setGeometry(InPixel(voce.posto));
         campo->installEventFilter(this);
         m_campi[std::size_t(voce.campo)] = campo;
-        if (!voce.etichetta)
-            continue;
-        auto* etichetta = new QLabel(QString::fromUtf8(voce.didascalia), riquadro);
-        etichetta->setObjectName(QString::fromUtf8(voce.etichetta));
-        etichetta->move(PuntoTwips(voce.etichettaX, voce.etichettaY));
-        etichetta->adjustSize();
-        SfondoBarraScorrimento(etichetta);
     }
 
-    const QFont carattere = CarattereMsSansSerif();
+    const QFont carattere = CarattereMsSansSerif(true);
     for (std::size_t i = 0; i < PulsantiForm1.size(); ++i) {
         const VocePulsante& voce = PulsantiForm1[i];
         auto* pulsante = new QPushButton(QString::fromUtf8(voce.didascalia), m_picture1);
