@@ -1,9 +1,11 @@
 #include "BancoForm1.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -205,6 +207,47 @@ TEST_F(Form1Menu, buttonsRunTheirRecordCommands)
     EXPECT_EQ(schedario().NumeroRecord(), 3);
     EXPECT_EQ(schedario().Campo(1, Autore), "Alba");
     EXPECT_EQ(modello().Vista(), VistaNascosta);
+}
+
+QWidget* FinestraAperta(const char* nome)
+{
+    for (QWidget* finestra : QApplication::topLevelWidgets()) {
+        if (finestra->objectName() == nome && finestra->isVisible())
+            return finestra;
+    }
+    return nullptr;
+}
+
+TEST_F(Form1Menu, aDoubleClickedSearchResultShowsItsRecordInTheMainWindow)
+{
+    Carica({"Alfa", "Beta", "Gamma"});
+    servizi.Testi.push_back("bet");
+    QTest::keyClick(&form1(), Qt::Key_T, Qt::ControlModifier);
+
+    QWidget* formTrova = FinestraAperta("FormTrova");
+    ASSERT_NE(formTrova, nullptr);
+    auto* lista = formTrova->findChild<QListWidget*>("ListTrova");
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->count(), 1);
+    QListWidgetItem* voce = lista->item(0);
+    EXPECT_EQ(voce->text(), "T2");
+    lista->setCurrentItem(voce);
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(voce).center());
+
+    EXPECT_EQ(schedario().RecordCorrente(), 2);
+    EXPECT_EQ(modello().Vista(), VistaScorrimento);
+    EXPECT_EQ(Controllo<QLineEdit>("TextAutore")->text(), "Beta");
+    EXPECT_TRUE(formTrova->isVisible());
+}
+
+TEST_F(Form1Menu, clickingTheQuestionMarkOpensTheAboutBox)
+{
+    QMenuBar* barra = form1().menuBar();
+    QAction* about = form1().findChild<QAction*>("mnuAbout");
+    ASSERT_NE(about, nullptr);
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(about).center());
+    EXPECT_NE(FinestraAperta("FormInformazioni"), nullptr);
+    EXPECT_TRUE(servizi.Chiamate.empty());
 }
 
 TEST_F(Form1Menu, closingAnUnmodifiedCatalogueAsksNothing)
