@@ -43,6 +43,11 @@ void ServiziFinti::ScegliFile(const std::string& percorso)
     m_file.push_back({0, percorso, 0});
 }
 
+void ServiziFinti::ScegliFileSenzaCartella(const std::string& percorso)
+{
+    m_file.push_back({0, percorso, 0, false});
+}
+
 void ServiziFinti::AnnullaDialogo()
 {
     m_file.push_back({ErrAnnullato, {}, 0});
@@ -143,7 +148,7 @@ int ServiziFinti::MostraFile(const char* nome)
 
     const auto barra = e.percorso.rfind('/');
     const std::string cartella = barra == 0 ? "/" : e.percorso.substr(0, barra);
-    if (barra == std::string::npos || ::chdir(cartella.c_str()) != 0)
+    if (barra == std::string::npos || (e.entraInCartella && ::chdir(cartella.c_str()) != 0))
         throw std::logic_error("ServiziFinti: cannot enter the folder of " + e.percorso + ": " +
                                std::strerror(errno));
     FileName = e.percorso;

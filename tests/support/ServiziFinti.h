@@ -25,6 +25,9 @@ public:
     // dialog then chdirs to its folder, as the real one does), a cancel, or
     // a failure with a nonzero code.
     void ScegliFile(const std::string& percorso);
+    // A choice whose folder is gone by the time the dialog returns: FileName
+    // and FileTitle are set, the working directory stays.
+    void ScegliFileSenzaCartella(const std::string& percorso);
     void AnnullaDialogo();
     void FallisciDialogo(int codice);
 
@@ -54,6 +57,7 @@ private:
         int codice = 0; // 0: confirmed
         std::string percorso;
         int copie = 0;
+        bool entraInCartella = true;
     };
 
     int MostraFile(const char* nome);

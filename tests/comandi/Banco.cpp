@@ -1,0 +1,86 @@
+#include "Banco.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace brenvalo {
+
+namespace {
+
+const char* const NomiCampi[NumeroCampi] = {
+    "Collocazione", "Autore",      "Titolo", "CasaEditrice", "Anno", "Genere",
+    "DataPrestito", "DataRientro", "Alunno", "Classe",       "Note",
+};
+
+} // namespace
+
+Scheda Libro(const std::string& autore, const std::string& titolo, const std::string& tag)
+{
+    Scheda s;
+    for (int f = 0; f < NumeroCampi; ++f)
+        s[f] = std::string(NomiCampi[f]) + " " + tag;
+    s[Autore] = autore;
+    s[Titolo] = titolo;
+    return s;
+}
+
+void Banco::Riempi(const std::vector<Scheda>& libri)
+{
+    archivio->ImpostaNumeroRecord(static_cast<std::int16_t>(libri.size()));
+    for (std::size_t i = 0; i < libri.size(); ++i)
+        for (int f = 0; f < NumeroCampi; ++f)
+            archivio->ScriviSlot(static_cast<std::int16_t>(i + 1), static_cast<Campo>(f),
+                                 libri[i][f]);
+}
+
+std::vector<Scheda> Banco::Contenuto() const
+{
+    std::vector<Scheda> libri;
+    for (std::int16_t i = 1; i <= archivio->NumeroRecord(); ++i)
+        libri.push_back(archivio->Record(i));
+    return libri;
+}
+
+Scheda Banco::Riquadri() const
+{
+    Scheda s;
+    for (int f = 0; f < NumeroCampi; ++f)
+        s[f] = form.TestoCampo(static_cast<Campo>(f));
+    return s;
+}
+
+CartellaDiProva::CartellaDiProva() : m_precedente(std::filesystem::current_path())
+{
+    std::string modello = (std::filesystem::temp_directory_path() / "brenvalo-XXXXXX").string();
+    if (!::mkdtemp(modello.data()))
+        throw std::runtime_error("mkdtemp failed");
+    m_cartella = std::filesystem::canonical(modello);
+    std::filesystem::current_path(m_cartella);
+}
+
+CartellaDiProva::~CartellaDiProva()
+{
+    std::error_code ignorato;
+    std::filesystem::current_path(m_precedente, ignorato);
+    std::filesystem::remove_all(m_cartella, ignorato);
+}
+
+std::string LeggiTutto(const std::string& percorso)
+{
+    std::ifstream in(percorso, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void ScriviTutto(const std::string& percorso, const std::string& contenuto)
+{
+    std::ofstream out(percorso, std::ios::binary | std::ios::trunc);
+    out << contenuto;
+    if (!out)
+        throw std::runtime_error("cannot write " + percorso);
+}
+
+} // namespace brenvalo

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CanaleDati.h"
+#include "ComandiFile.h"
+#include "ComandiRecord.h"
+#include "ModelloForm1.h"
+#include "Schedario.h"
+#include "ServiziFinti.h"
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace brenvalo {
+
+// A record with a recognisable text in every field: "<field name> <tag>".
+Scheda Libro(const std::string& autore, const std::string& titolo, const std::string& tag);
+
+// What every command test works on: the store (on the heap, it is large),
+// the window model, the data channel, the scripted services and the
+// commands, wired as the program wires them.
+struct Banco {
+    std::unique_ptr<Schedario> archivio = std::make_unique<Schedario>();
+    ModelloForm1 form{*archivio};
+    Canale canale;
+    ServiziFinti servizi;
+    ComandiFile file{form, canale, servizi};
+    ComandiRecord record{form, file, servizi};
+
+    // Puts the records in the store in the given order, as a load does.
+    void Riempi(const std::vector<Scheda>& libri);
+    std::vector<Scheda> Contenuto() const;
+    Scheda Riquadri() const; // the eleven boxes' texts
+    // Types t into a box, as the user would.
+    void Digita(Campo campo, const std::string& t) { form.TestoCambiato(campo, t); }
+};
+
+// A fresh folder that is the working directory for the test's lifetime;
+// the previous working directory comes back afterwards.
+class CartellaDiProva {
+public:
+    CartellaDiProva();
+    ~CartellaDiProva();
+    CartellaDiProva(const CartellaDiProva&) = delete;
+    CartellaDiProva& operator=(const CartellaDiProva&) = delete;
+
+    const std::filesystem::path& Percorso() const { return m_cartella; }
+    std::string operator/(const std::string& nome) const { return (m_cartella / nome).string(); }
+
+private:
+    std::filesystem::path m_precedente;
+    std::filesystem::path m_cartella;
+};
+
+std::string LeggiTutto(const std::string& percorso);
+void ScriviTutto(const std::string& percorso, const std::string& contenuto);
+
+} // namespace brenvalo

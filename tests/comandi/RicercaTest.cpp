@@ -1,0 +1,226 @@
+#include "Ricerca.h"
+#include "Banco.h"
+
+#include <gtest/gtest.h>
+
+using namespace brenvalo;
+
+namespace {
+
+const std::string Chiedi = R"(ChiediTesto("Inserisci una parola", "Trova"))";
+const std::string NonTrovato =
+    R"(MostraMessaggio("Non sono stati trovati dati contenenti l'elemento immesso", IconaInformazione, PulsanteOk, "Trova"))";
+const std::vector<std::string> Apertura = {Chiedi, "CreaSeAssente", "Svuota"};
+
+// The results window, reduced to its calls, logged with the services' own.
+class ElencoFinto : public ElencoTrova {
+public:
+    explicit ElencoFinto(std::vector<std::string>& registro) : m_registro(registro) {}
+    void CreaSeAssente() override { m_registro.push_back("CreaSeAssente"); }
+    void Svuota() override { m_registro.push_back("Svuota"); }
+    void Aggiungi(const Testo& titolo) override
+    {
+        m_registro.push_back("Aggiungi(" + titolo + ")");
+    }
+    void Mostra() override { m_registro.push_back("Mostra"); }
+
+private:
+    std::vector<std::string>& m_registro;
+};
+
+struct BancoRicerca : Banco {
+    ElencoFinto elenco{servizi.Chiamate};
+    Ricerca ricerca{form, servizi, elenco};
+};
+
+Scheda Con(Scheda s, Campo campo, const Testo& testo)
+{
+    s[campo] = testo;
+    return s;
+}
+
+// Texts in Windows-1252: "Città" is "Citt\xE0".
+const Scheda Rosa = Con(Libro("Eco Umberto", "Il nome della rosa", "r"), Genere, "Giallo rosa");
+const Scheda Citta =
+    Con(Con(Libro("Calvino", "Citt\xE0 invisibili", "c"), Classe, "3A"), Note, "segreto");
+const Scheda RosaBis = Con(Libro("Eco Umberto", "Il nome della rosa", "b"), Anno, "1980");
+const Scheda Euro =
+    Con(Con(Libro("Verga", "Prezzi", "e"), Collocazione, "\x80-12"), Alunno, "\xC5\x91");
+const std::vector<Scheda> Catalogo = {Rosa, Citta, RosaBis, Euro};
+
+} // namespace
+
+TEST(Trova, listsOneTitlePerMatchingRecordOrSaysNothingFound)
+{
+    struct Caso {
+        const char* nome;
+        std::string parola;              // UTF-8, as the input box gives it
+        std::vector<std::string> titoli; // added in index order; none: the message
+    };
+    const Caso casi[] = {
+        {"a word only in Note is not searched", "segreto", {}},
+        {"case folds a-z; same title twice gives two entries",
+         "ECO",
+         {"Il nome della rosa", "Il nome della rosa"}},
+        {"several fields of one record list it once",
+         "rosa",
+         {"Il nome della rosa", "Il nome della rosa"}},
+        {"the tenth field is searched", "3a", {"Citt\xE0 invisibili"}},
+        {"an accented letter matches itself", "città", {"Citt\xE0 invisibili"}},
+        {"only a-z fold: À does not find à", "CITTÀ", {}},
+        {"capitals around an accented letter fold", "CITTà", {"Citt\xE0 invisibili"}},
+        {"the euro sign is one byte of the code page", "€-1", {"Prezzi"}},
+        {"a character outside the code page finds nothing", "ő", {}},
+        {"its UTF-8 bytes spelled in the code page do", "Å‘", {"Prezzi"}},
+        {"a leading blank is a character", " invisibili", {"Citt\xE0 invisibili"}},
+        {"a trailing blank is a character", "invisibili ", {}},
+        {"1980 only in the second copy", "1980", {"Il nome della rosa"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        BancoRicerca b;
+        b.Riempi(Catalogo);
+        b.servizi.Testi = {c.parola};
+        if (c.titoli.empty())
+            b.servizi.Risposte = {RispostaOk};
+
+        b.ricerca.Trova();
+
+        std::vector<std::string> attese = Apertura;
+        for (const auto& t : c.titoli)
+            attese.push_back("Aggiungi(" + t + ")");
+        attese.push_back(c.titoli.empty() ? NonTrovato : "Mostra");
+        EXPECT_EQ(b.servizi.Chiamate, attese);
+        EXPECT_EQ(b.servizi.RisposteAvanzate(), "");
+        EXPECT_EQ(b.Contenuto(), Catalogo);
+    }
+}
+
+TEST(Trova, hidesThePanelAndSetsTheModeWhateverTheWord)
+{
+    // An empty word (typed, or a cancel) ends after emptying the list.
+    struct Caso {
+        const char* nome;
+        std::vector<Scheda> libri;
+        std::string parola;
+        std::vector<std::string> dopo;
+    };
+    const Caso casi[] = {
+        {"empty word", Catalogo, "", {}},
+        {"empty catalogue", {}, "rosa", {NonTrovato}},
+        {"found", Catalogo, "Calvino", {"Aggiungi(Citt\xE0 invisibili)", "Mostra"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        BancoRicerca b;
+        b.Riempi(c.libri);
+        b.form.Modalita = ModoInserisci;
+        b.form.ImpostaVista(VistaInserimento);
+        b.Digita(Titolo, "a metà");
+        b.form.Modificato = false;
+        b.servizi.Testi = {c.parola};
+        if (c.dopo == std::vector<std::string>{NonTrovato})
+            b.servizi.Risposte = {RispostaOk};
+
+        b.ricerca.Trova();
+
+        std::vector<std::string> attese = Apertura;
+        attese.insert(attese.end(), c.dopo.begin(), c.dopo.end());
+        EXPECT_EQ(b.servizi.Chiamate, attese);
+        EXPECT_EQ(b.form.Modalita, ModoTrova);
+        EXPECT_EQ(b.form.Vista(), VistaNascosta);
+        EXPECT_EQ(b.form.TestoCampo(Titolo), "a metà");
+        EXPECT_FALSE(b.form.Modificato);
+    }
+}
+
+TEST(ListTrovaDblClick, opensTheFirstRecordWithExactlyThatTitle)
+{
+    BancoRicerca b;
+    b.Riempi(Catalogo);
+    b.form.Modalita = ModoTrova;
+    b.form.ImpostaVista(VistaNascosta);
+
+    b.ricerca.ListTrovaDblClick(Testo("Il nome della rosa"));
+
+    EXPECT_EQ(b.form.Vista(), VistaScorrimento);
+    EXPECT_EQ(b.archivio->RecordCorrente(), 1);
+    EXPECT_EQ(b.Riquadri(), Rosa);
+    EXPECT_EQ(b.form.Modalita, ModoTrova);
+    EXPECT_TRUE(b.form.Modificato); // the boxes' texts changed; nothing puts it back
+    EXPECT_EQ(b.Contenuto(), Catalogo);
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
+
+    // An edited title: its old entry now opens the other record that bears it.
+    b.Digita(Titolo, "Il nome della rosa (1)");
+    b.ricerca.ListTrovaDblClick(Testo("Il nome della rosa"));
+    EXPECT_EQ(b.archivio->RecordCorrente(), 3);
+    EXPECT_EQ(b.Riquadri(), RosaBis);
+    EXPECT_EQ(b.archivio->Campo(1, Titolo), "Il nome della rosa (1)");
+}
+
+TEST(ListTrovaDblClick, withoutARecordToOpenOnlyShowsThePanel)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<Scheda> libri;
+        Testo voce;
+    };
+    const Caso casi[] = {
+        {"stale snapshot", Catalogo, "Il barone rampante"},
+        {"no case folding", Catalogo, "il nome della rosa"},
+        {"no prefix match", Catalogo, "Il nome"},
+        {"empty catalogue", {}, "Il nome della rosa"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        BancoRicerca b;
+        b.Riempi(Catalogo);
+        b.archivio->ImpostaRecordCorrente(2);
+        b.form.MostraRecord(2);
+        b.Riempi(c.libri);
+        if (c.libri.empty())
+            b.archivio->Svuota();
+        b.form.Modificato = false;
+        b.form.ImpostaVista(VistaNascosta);
+        const std::int16_t corrente = b.archivio->RecordCorrente();
+
+        b.ricerca.ListTrovaDblClick(c.voce);
+
+        EXPECT_EQ(b.form.Vista(), VistaScorrimento);
+        EXPECT_EQ(b.archivio->RecordCorrente(), corrente);
+        EXPECT_EQ(b.Riquadri(), Citta);
+        EXPECT_FALSE(b.form.Modificato);
+        EXPECT_EQ(b.Contenuto(), c.libri);
+    }
+}
+
+TEST(ListTrovaDblClick, noSelectionDoesNothingAtAll)
+{
+    BancoRicerca b;
+    b.Riempi(Catalogo);
+    b.form.ImpostaVista(VistaInserimento);
+    b.ricerca.ListTrovaDblClick(std::nullopt);
+    EXPECT_EQ(b.form.Vista(), VistaInserimento);
+    EXPECT_EQ(b.archivio->RecordCorrente(), 0);
+    EXPECT_FALSE(b.form.Modificato);
+}
+
+TEST(ListTrovaDblClick, whileTypingANewRecordReplacesTheTypedTexts)
+{
+    BancoRicerca b;
+    b.Riempi(Catalogo);
+    b.record.Inserisci();
+    b.Digita(Autore, "Pavese");
+    b.Digita(Titolo, "La luna e i falò");
+
+    b.ricerca.ListTrovaDblClick(Testo("Citt\xE0 invisibili"));
+
+    EXPECT_EQ(b.form.Vista(), VistaScorrimento);
+    EXPECT_EQ(b.form.Modalita, ModoInserisci);
+    EXPECT_EQ(b.archivio->RecordCorrente(), 2);
+    EXPECT_EQ(b.Riquadri(), Citta);
+    // The found record is not overwritten with the typed texts, and the new
+    // one is not stored.
+    EXPECT_EQ(b.Contenuto(), Catalogo);
+}
