@@ -54,6 +54,13 @@ scrivi() {
 id="$(finestra "Brenvalo biblioteca")"
 sleep 0.3
 
+# Placed by the program itself: no window manager moves it here.
+eval "$(xdotool getwindowgeometry --shell "$id")"
+if [[ "$X,$Y,$WIDTH" != "166,208,430" ]]; then
+    echo "the window is at $X,$Y, $WIDTH wide; expected 166,208, 430 wide"
+    exit 1
+fi
+
 # Inserisci, then the eleven boxes in Tab order: TextNote comes seventh.
 tasti ctrl+i
 campi=("C3" "Neri" 'Il "sole"' "Einaudi" "1999" "Romanzo" "Perché" "1/2" "3/4" "Rosa" "2B")

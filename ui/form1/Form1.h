@@ -7,6 +7,7 @@
 #include "Ricerca.h"
 #include "Servizi.h"
 
+#include <QKeySequence>
 #include <QList>
 #include <QMainWindow>
 
@@ -14,7 +15,6 @@
 #include <vector>
 
 class QGroupBox;
-class QKeySequence;
 class QPushButton;
 
 namespace brenvalo {
