@@ -2,6 +2,8 @@
 
 #include "Ricerca.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <optional>
 
@@ -10,11 +12,14 @@ namespace brenvalo {
 class FormTrova;
 
 // Keeps the results window FormTrova, which exists at most once and is
-// destroyed by its close box. (Declaration to be completed.)
+// destroyed by its close box.
 class FinestraTrova : public ElencoTrova {
 public:
     using DoppioClic = std::function<void(const std::optional<Testo>& voce)>;
     explicit FinestraTrova(DoppioClic suDoppioClic);
+    ~FinestraTrova() override;
+    FinestraTrova(const FinestraTrova&) = delete;
+    FinestraTrova& operator=(const FinestraTrova&) = delete;
 
     void CreaSeAssente() override;
     void Svuota() override;
@@ -23,6 +28,12 @@ public:
 
     // nullptr while the window does not exist.
     FormTrova* Finestra() const;
+
+private:
+    FormTrova& Form();
+
+    DoppioClic m_suDoppioClic;
+    QPointer<FormTrova> m_form;
 };
 
 } // namespace brenvalo

@@ -1,0 +1,52 @@
+#include "FinestraTrova.h"
+
+#include "FormTrova.h"
+
+namespace brenvalo {
+
+FinestraTrova::FinestraTrova(DoppioClic suDoppioClic) : m_suDoppioClic(std::move(suDoppioClic)) {}
+
+FinestraTrova::~FinestraTrova()
+{
+    delete m_form;
+}
+
+void FinestraTrova::CreaSeAssente()
+{
+    if (m_form)
+        return;
+    m_form = new FormTrova;
+    QObject::connect(m_form, &FormTrova::ListTrovaDblClick,
+                     [this](const std::optional<Testo>& voce) { m_suDoppioClic(voce); });
+}
+
+void FinestraTrova::Svuota()
+{
+    Form().Svuota();
+}
+
+void FinestraTrova::Aggiungi(const Testo& titolo)
+{
+    Form().Aggiungi(titolo);
+}
+
+void FinestraTrova::Mostra()
+{
+    FormTrova& form = Form();
+    form.show();
+    form.raise();
+}
+
+FormTrova* FinestraTrova::Finestra() const
+{
+    return m_form;
+}
+
+// Trova always creates the window first; the user may have closed it since.
+FormTrova& FinestraTrova::Form()
+{
+    CreaSeAssente();
+    return *m_form;
+}
+
+} // namespace brenvalo

@@ -1,0 +1,92 @@
+#include "FormTrova.h"
+
+#include "Immagini.h"
+#include "Twips.h"
+
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStringDecoder>
+
+namespace brenvalo {
+
+namespace {
+
+// The entry's own bytes travel with it: decoding is only for the eye.
+constexpr int RuoloTesto = Qt::UserRole;
+
+QFont CarattereMsSansSerifGrassetto()
+{
+    QFont carattere(QStringLiteral("MS Sans Serif"));
+    carattere.setStyleHint(QFont::SansSerif);
+    carattere.setPointSizeF(8.25);
+    carattere.setBold(true);
+    return carattere;
+}
+
+} // namespace
+
+FormTrova::FormTrova(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FormTrova"));
+    setWindowTitle(QStringLiteral("Trova"));
+    setWindowIcon(IconaTrova());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The program ends with its main window, whatever else is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setGeometry(RettangoloTwips(9240, 2835, 4305, 3690));
+
+    m_listTrova = new QListWidget(this);
+    m_listTrova->setObjectName(QStringLiteral("ListTrova"));
+    m_listTrova->setGeometry(RettangoloTwips(120, 120, 4095, 2985));
+    m_listTrova->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_listTrova->setSortingEnabled(true);
+    m_listTrova->viewport()->installEventFilter(this);
+
+    m_commandChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
+    m_commandChiudi->setObjectName(QStringLiteral("CommandChiudi"));
+    m_commandChiudi->setGeometry(RettangoloTwips(1680, 3240, 1095, 375));
+    m_commandChiudi->setFont(CarattereMsSansSerifGrassetto());
+    connect(m_commandChiudi, &QPushButton::clicked, this, &QWidget::hide);
+
+    setTabOrder(m_listTrova, m_commandChiudi);
+}
+
+void FormTrova::Svuota()
+{
+    m_listTrova->clear();
+}
+
+void FormTrova::Aggiungi(const Testo& titolo)
+{
+    const QByteArray byte(titolo.data(), static_cast<qsizetype>(titolo.size()));
+    QStringDecoder decodifica("windows-1252");
+    auto* voce = new QListWidgetItem(decodifica(byte));
+    voce->setData(RuoloTesto, byte);
+    m_listTrova->addItem(voce);
+}
+
+std::optional<Testo> FormTrova::VoceSelezionata() const
+{
+    const QList<QListWidgetItem*> selezionate = m_listTrova->selectedItems();
+    if (selezionate.isEmpty())
+        return std::nullopt;
+    return selezionate.first()->data(RuoloTesto).toByteArray().toStdString();
+}
+
+bool FormTrova::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto == m_listTrova->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
+        const auto* clic = static_cast<QMouseEvent*>(evento);
+        if (m_listTrova->itemAt(clic->position().toPoint()))
+            emit ListTrovaDblClick(VoceSelezionata());
+        else
+            emit ListTrovaDblClick(std::nullopt);
+    }
+    return QWidget::eventFilter(oggetto, evento);
+}
+
+} // namespace brenvalo

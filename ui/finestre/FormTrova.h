@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Scheda.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QListWidget;
+class QPushButton;
+
+namespace brenvalo {
+
+// The search results: title texts only, sorted by the list itself. Chiudi
+// hides the window; its close box destroys it with its entries.
+class FormTrova : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FormTrova(QWidget* parent = nullptr);
+
+    void Svuota();
+    void Aggiungi(const Testo& titolo);
+
+    // The exact bytes of the selected entry, none when nothing is selected.
+    std::optional<Testo> VoceSelezionata() const;
+
+    QListWidget* ListTrova() const { return m_listTrova; }
+    QPushButton* CommandChiudi() const { return m_commandChiudi; }
+
+signals:
+    // voce: the selected entry, none when the double-click missed the entries.
+    void ListTrovaDblClick(const std::optional<Testo>& voce);
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    QListWidget* m_listTrova;
+    QPushButton* m_commandChiudi;
+};
+
+} // namespace brenvalo

@@ -1,0 +1,45 @@
+#include "FormWeb.h"
+
+#include "Autore.h"
+#include "IconaProgramma.h"
+#include "Twips.h"
+#include "WebBrowser.h"
+
+namespace brenvalo {
+
+FormWeb::FormWeb(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("FormWeb"));
+    setWindowTitle(QString::fromUtf8(NomeAutore) + QStringLiteral(" - Pubblicazioni didattiche"));
+    setWindowIcon(IconaProgramma());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The program ends with its main window, whatever else is open.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    resize(DimensioneTwips(10845, 8850));
+
+    m_webBrowser1 = new WebBrowser(this);
+    m_webBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
+    m_webBrowser1->move(0, 0);
+
+    DimensionaBrowser();
+    m_webBrowser1->Navigate(QString::fromUtf8(IndirizzoPubblicazioni));
+}
+
+void FormWeb::resizeEvent(QResizeEvent* evento)
+{
+    QWidget::resizeEvent(evento);
+    DimensionaBrowser();
+}
+
+// The outer size, title bar and frame included: the browser reaches below
+// the client area and stops 100 twips short of the right edge.
+void FormWeb::DimensionaBrowser()
+{
+    const QRect esterno = frameGeometry();
+    m_webBrowser1->setHeight(static_cast<float>(esterno.height() * TwipsPerPixel));
+    m_webBrowser1->setWidth(static_cast<float>(esterno.width() * TwipsPerPixel) - 100.0f);
+}
+
+} // namespace brenvalo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+namespace brenvalo {
+
+class WebBrowser;
+
+// The maker's publications page. Creating the window is its Load: it sizes
+// the browser and navigates once; a resize only sizes the browser again.
+class FormWeb : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FormWeb(QWidget* parent = nullptr);
+
+    WebBrowser* WebBrowser1() const { return m_webBrowser1; }
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+
+private:
+    void DimensionaBrowser();
+
+    WebBrowser* m_webBrowser1;
+};
+
+} // namespace brenvalo

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWebEngineView>
+
+namespace brenvalo {
+
+// Stands in for the system's browser control: navigates to an address and
+// takes its width and height in twips.
+class WebBrowser : public QWebEngineView {
+    Q_OBJECT
+
+public:
+    explicit WebBrowser(QWidget* parent);
+
+    // Only starts the loading; nobody waits for it or looks at its outcome.
+    void Navigate(const QString& indirizzo);
+
+    void setWidth(float twips);
+    void setHeight(float twips);
+    float Width() const;
+    float Height() const;
+};
+
+} // namespace brenvalo
