@@ -70,7 +70,9 @@ TEST_F(CampoTesto, withNoCurrentRecordTypingOnlyMarksTheCatalogueModified)
 TEST_F(CampoTesto, showingARecordFillsEveryBoxWithoutReportingItBack)
 {
     Carica({"Citt\xE0 \x80 \x81", "Beta"});
-    schedario().ScriviSlot(1, Note, "\x93" "citato\x94");
+    schedario().ScriviSlot(1, Note,
+                           "\x93"
+                           "citato\x94");
     modello().ImpostaVista(VistaScorrimento);
     MostraScheda(1);
 
@@ -108,7 +110,11 @@ TEST_F(CampoTesto, aStraightQuoteBecomesTypographicAsItIsTyped)
     const Virgolette casi[] = {
         {"\"Pinocchio\"", "“Pinocchio”", "\x93Pinocchio\x94"},
         {"Il \"nome\" della rosa", "Il “nome” della rosa", "Il \x93nome\x94 della rosa"},
-        {"(\"a\") [\"b\"] {\"c\"}", "(“a”) [“b”] {“c”}", "(\x93" "a\x94) [\x93" "b\x94] {\x93" "c\x94}"},
+        {"(\"a\") [\"b\"] {\"c\"}", "(“a”) [“b”] {“c”}",
+         "(\x93"
+         "a\x94) [\x93"
+         "b\x94] {\x93"
+         "c\x94}"},
         {"\"\"", "“”", "\x93\x94"},
         {"5\" schermo", "5” schermo", "5\x94 schermo"},
         {"l'\"x\"", "l'”x”", "l'\x94x\x94"},
@@ -136,7 +142,8 @@ TEST_F(CampoTesto, aQuoteTypedIntoTheMiddleLooksAtWhatPrecedesIt)
     titolo->end(false);
     QTest::keyClicks(titolo, "\"");
     EXPECT_EQ(titolo->text(), QString::fromUtf8("ab “cd”"));
-    EXPECT_EQ(modello().TestoCampo(Titolo), "ab \x93" "cd\x94");
+    EXPECT_EQ(modello().TestoCampo(Titolo), "ab \x93"
+                                            "cd\x94");
 }
 
 TEST_F(CampoTesto, pastedQuotesAreTurnedToo)
@@ -146,7 +153,8 @@ TEST_F(CampoTesto, pastedQuotesAreTurnedToo)
     QLineEdit* note = Box("TextNote");
     note->paste();
     EXPECT_EQ(note->text(), QString::fromUtf8("dal “Corriere”"));
-    EXPECT_EQ(modello().TestoCampo(Note), "dal \x93" "Corriere\x94");
+    EXPECT_EQ(modello().TestoCampo(Note), "dal \x93"
+                                          "Corriere\x94");
 }
 
 TEST_F(CampoTesto, aCharacterOutsideWindows1252IsRefused)

@@ -28,7 +28,8 @@ TEST_F(Form1Vista, startsWithOnlyTheBackgroundPictureVisible)
     EXPECT_EQ(modello().NomeFile, "Brenvalo.Dat");
     EXPECT_EQ(schedario().NumeroRecord(), 0);
     EXPECT_TRUE(Controllo("Picture1")->isVisible());
-    for (QWidget* figlio : Controllo("Picture1")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* figlio :
+         Controllo("Picture1")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         SCOPED_TRACE(figlio->objectName().toStdString());
         EXPECT_FALSE(figlio->isVisible());
     }
@@ -78,9 +79,9 @@ std::vector<std::string> GiroDelFocus(QWidget* primo, int passi)
 }
 
 const std::vector<std::string> CampiInOrdine = {
-    "TextCollocazione", "TextAutore",      "TextTitolo",     "TextCasaEditrice",
-    "TextAnno",         "TextGenere",      "TextNote",       "TextDataPrestito",
-    "TextDataRientro",  "TextAlunno",      "TextClasse",
+    "TextCollocazione", "TextAutore", "TextTitolo", "TextCasaEditrice",
+    "TextAnno",         "TextGenere", "TextNote",   "TextDataPrestito",
+    "TextDataRientro",  "TextAlunno", "TextClasse",
 };
 
 std::vector<std::string> Poi(std::vector<std::string> nomi, std::vector<std::string> altri)
@@ -107,9 +108,9 @@ TEST_F(Form1Vista, tabWalksTheBoxesThenTheShownButtonsAndWrapsAround)
               Poi(CampiInOrdine, {"CommandOk", "CommandCancella", "TextCollocazione"}));
 
     modello().ImpostaVista(VistaScorrimento);
-    EXPECT_EQ(GiroDelFocus(Controllo("TextCollocazione"), 15),
-              Poi(CampiInOrdine,
-                  {"CommandPrec", "CommandSucc", "CommandElimina", "TextCollocazione"}));
+    EXPECT_EQ(
+        GiroDelFocus(Controllo("TextCollocazione"), 15),
+        Poi(CampiInOrdine, {"CommandPrec", "CommandSucc", "CommandElimina", "TextCollocazione"}));
 }
 
 } // namespace

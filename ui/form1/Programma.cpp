@@ -19,7 +19,8 @@ void Programma::Avvia()
 
     m_form1.show();
     if (codice != NessunErrore)
-        QTimer::singleShot(0, &m_form1, [this, codice] { m_file.SegnalaCaricamentoFallito(codice); });
+        QTimer::singleShot(0, &m_form1,
+                           [this, codice] { m_file.SegnalaCaricamentoFallito(codice); });
 }
 
 } // namespace brenvalo

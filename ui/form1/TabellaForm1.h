@@ -9,6 +9,9 @@ namespace brenvalo {
 
 // The place of every control of Form1, in twips inside its container.
 
+// The tables keep one control a line.
+// clang-format off
+
 struct RettangoloInTwips {
     int x, y, larghezza, altezza;
 };
@@ -83,5 +86,7 @@ inline constexpr std::array<Campo, NumeroCampi> OrdineFocus{
     Collocazione, Autore, Titolo, CasaEditrice, Anno, Genere,
     Note,         DataPrestito, DataRientro, Alunno, Classe,
 };
+
+// clang-format on
 
 } // namespace brenvalo

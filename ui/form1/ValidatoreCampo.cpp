@@ -10,8 +10,7 @@ namespace {
 
 bool ApreVirgolette(QChar precedente)
 {
-    return precedente.isSpace() || precedente == u'(' || precedente == u'[' ||
-           precedente == u'{';
+    return precedente.isSpace() || precedente == u'(' || precedente == u'[' || precedente == u'{';
 }
 
 } // namespace
