@@ -120,8 +120,9 @@ void CopiaFile(int cartella, const std::string& da, const std::string& a)
             close(origine);
         return;
     }
-    const int copia = openat(cartella, a.c_str(),
-                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 07777);
+    const int copia =
+        openat(cartella, a.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+               st.st_mode & 07777);
     if (copia >= 0) {
         const bool riuscita = CopiaContenuto(origine, copia);
         if (close(copia) != 0 || !riuscita)

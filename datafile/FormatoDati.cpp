@@ -1,7 +1,8 @@
 #include "FormatoDati.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 
 namespace brenvalo {
 
@@ -17,43 +18,51 @@ struct Voce {
 // by LF is an ordinary character, since no system ends lines with it now.
 class Lettore {
 public:
-    explicit Lettore(std::string_view dati) : m_resto(dati) {}
+    explicit Lettore(std::string_view dati) : m_p(dati.data()), m_fine(dati.data() + dati.size()) {}
 
     CodiceErrore Leggi(Voce& voce)
     {
-        while (!m_resto.empty() && m_resto.front() == ' ')
-            m_resto.remove_prefix(1);
-        if (m_resto.empty())
+        while (m_p != m_fine && *m_p == ' ')
+            ++m_p;
+        if (m_p == m_fine)
             return ErrInputOltreFine;
 
-        if (m_resto.front() == '"') {
-            const auto chiusura = m_resto.find('"', 1);
-            if (chiusura == std::string_view::npos)
+        if (*m_p == '"') {
+            const char* inizio = m_p + 1;
+            const auto* chiusura = static_cast<const char*>(
+                std::memchr(inizio, '"', static_cast<std::size_t>(m_fine - inizio)));
+            if (!chiusura)
                 return ErrFormatoNonValido;
-            voce = {m_resto.substr(1, chiusura - 1), true};
-            m_resto.remove_prefix(chiusura + 1);
-            return m_resto.empty() || ConsumaDelimitatore() ? NessunErrore : ErrFormatoNonValido;
+            voce = {std::string_view(inizio, static_cast<std::size_t>(chiusura - inizio)), true};
+            m_p = chiusura + 1;
+            return m_p == m_fine || ConsumaDelimitatore() ? NessunErrore : ErrFormatoNonValido;
         }
 
-        auto fine = std::min(m_resto.find_first_of(",\n"), m_resto.size());
-        const bool crlf = fine < m_resto.size() && m_resto[fine] == '\n' && fine > 0 &&
-                          m_resto[fine - 1] == '\r';
-        voce = {m_resto.substr(0, crlf ? fine - 1 : fine), false};
-        m_resto.remove_prefix(std::min(fine + 1, m_resto.size()));
+        const char* fine = m_p;
+        while (fine != m_fine && *fine != ',' && *fine != '\n')
+            ++fine;
+        const bool crlf = fine != m_fine && *fine == '\n' && fine != m_p && fine[-1] == '\r';
+        voce = {std::string_view(m_p, static_cast<std::size_t>(fine - m_p) - crlf), false};
+        m_p = fine == m_fine ? fine : fine + 1;
         return NessunErrore;
     }
 
 private:
     bool ConsumaDelimitatore()
     {
-        const std::size_t lunghezza = m_resto.starts_with(",") || m_resto.starts_with("\n") ? 1
-                                      : m_resto.starts_with("\r\n")                         ? 2
-                                                                                            : 0;
-        m_resto.remove_prefix(lunghezza);
-        return lunghezza > 0;
+        if (*m_p == ',' || *m_p == '\n') {
+            ++m_p;
+            return true;
+        }
+        if (*m_p == '\r' && m_p + 1 != m_fine && m_p[1] == '\n') {
+            m_p += 2;
+            return true;
+        }
+        return false;
     }
 
-    std::string_view m_resto;
+    const char* m_p;
+    const char* m_fine;
 };
 
 // A decimal integer with an optional minus sign and trailing spaces (the

@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static auto* riletto = new Schedario;
 
     bool toccato = false;
-    const CodiceErrore codice =
-        LeggiDati(std::string_view(reinterpret_cast<const char*>(data), size), *schedario, &toccato);
+    const CodiceErrore codice = LeggiDati(
+        std::string_view(reinterpret_cast<const char*>(data), size), *schedario, &toccato);
     const std::int16_t n = schedario->NumeroRecord();
     if (n < 0 || n > Schedario::MaxRecord)
         std::abort();

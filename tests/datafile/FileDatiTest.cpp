@@ -1,5 +1,5 @@
-#include "CatalogoProva.h"
 #include "FileDati.h"
+#include "CatalogoProva.h"
 
 #include <gtest/gtest.h>
 
@@ -178,7 +178,7 @@ TEST_F(FileDatiTest, badCountLeavesStoreAsItWas)
         {"-" + dopo, ErrFormatoNonValido},
         {"uno" + dopo, ErrFormatoNonValido},
         {"1\r" + RigheDi(SchedaDi("x")), ErrFormatoNonValido}, // a lone CR is no line end
-        {dopo, ErrFormatoNonValido},                            // an empty item as count
+        {dopo, ErrFormatoNonValido},                           // an empty item as count
     };
     for (const auto& caso : casi) {
         CaricaVecchio();
@@ -213,19 +213,25 @@ TEST_F(FileDatiTest, failedReadKeepsReadRecordsAndBlanksTheRest)
         CodiceErrore atteso;
         std::vector<Scheda> record; // records 1..count after the read
     } casi[] = {
-        {"count 3, two records", "3\r\n" + RigheDi(a) + RigheDi(b), ErrInputOltreFine,
+        {"count 3, two records",
+         "3\r\n" + RigheDi(a) + RigheDi(b),
+         ErrInputOltreFine,
          {a, b, vuota}},
-        {"last empty line missing", "2\r\n" + RigheDi(a) + SenzaUltimaRiga(RigheDi(b)),
-         ErrInputOltreFine, {a, b}},
-        {"record cut short", "3\r\n" + RigheDi(a) + bTroncata, ErrInputOltreFine,
-         {a, bTre, vuota}},
-        {"text without closing quote", "2\r\n" + RigheDi(a) + inizioB, ErrFormatoNonValido,
+        {"last empty line missing",
+         "2\r\n" + RigheDi(a) + SenzaUltimaRiga(RigheDi(b)),
+         ErrInputOltreFine,
+         {a, b}},
+        {"record cut short", "3\r\n" + RigheDi(a) + bTroncata, ErrInputOltreFine, {a, bTre, vuota}},
+        {"text without closing quote",
+         "2\r\n" + RigheDi(a) + inizioB,
+         ErrFormatoNonValido,
          {a, bDue}},
-        {"characters after a closing quote", "2\r\n\"a1\"x\r\n", ErrFormatoNonValido,
+        {"characters after a closing quote",
+         "2\r\n\"a1\"x\r\n",
+         ErrFormatoNonValido,
          {vuota, vuota}},
         {"blank after a closing quote", "1\r\n\"a1\" \r\n", ErrFormatoNonValido, {vuota}},
-        {"lone CR after a closing quote", "1\r\n\"a1\"\r\"a2\"\r\n", ErrFormatoNonValido,
-         {vuota}},
+        {"lone CR after a closing quote", "1\r\n\"a1\"\r\"a2\"\r\n", ErrFormatoNonValido, {vuota}},
     };
     for (const auto& caso : casi) {
         CaricaVecchio();

@@ -24,9 +24,10 @@ constexpr std::uint32_t Semi[2] = {11, 22};
 
 pid_t AvviaSalvataggio(const std::string& file, std::uint32_t seme)
 {
-    const std::string numero = std::to_string(Schedario::MaxRecord), semeTesto = std::to_string(seme);
-    const char* argomenti[] = {DRIVER_FILEDATI, "salva", file.c_str(), numero.c_str(),
-                               semeTesto.c_str(), nullptr};
+    const std::string numero = std::to_string(Schedario::MaxRecord),
+                      semeTesto = std::to_string(seme);
+    const char* argomenti[] = {DRIVER_FILEDATI, "salva",           file.c_str(),
+                               numero.c_str(),  semeTesto.c_str(), nullptr};
     pid_t pid = -1;
     if (posix_spawn(&pid, DRIVER_FILEDATI, nullptr, nullptr, const_cast<char**>(argomenti),
                     environ) != 0)
@@ -60,7 +61,8 @@ TEST(Uccisioni, killedSaveLeavesOldOrNewCatalogue)
     for (int i = 0; i < 4; ++i)
         ASSERT_EQ(SalvaFinoInFondo(file, Semi[(i + 1) % 2]), 0);
     const auto durata = std::chrono::duration_cast<std::chrono::microseconds>(
-                            std::chrono::steady_clock::now() - inizio) / 4;
+                            std::chrono::steady_clock::now() - inizio) /
+                        4;
     int attuale = 0; // four saves from catalogue 0 end with catalogue 0
 
     std::mt19937 caso(2024);

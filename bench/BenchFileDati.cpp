@@ -1,0 +1,141 @@
+// The reader, the writer and the search test, each beside its baseline: the
+// same bytes read with one read call, written with one write, fsync and
+// rename, and searched with std::search and an a-z folding predicate.
+#include "CatalogoProva.h"
+#include "FileDati.h"
+#include "FormatoDati.h"
+#include "Testo.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+using namespace brenvalo;
+
+namespace {
+
+struct Ambiente {
+    Ambiente()
+    {
+        prova::RiempiCatalogo(*schedario, Schedario::MaxRecord, 1);
+        dati = ComponiDati(*schedario);
+        Canale canale;
+        if (ScriviFileDati(canale, file, *schedario) != NessunErrore)
+            std::abort();
+    }
+
+    prova::CartellaTemporanea cartella;
+    std::unique_ptr<Schedario> schedario = std::make_unique<Schedario>();
+    std::string dati;
+    const std::string file = cartella / "Brenvalo.Dat";
+};
+
+Ambiente& Dati()
+{
+    static Ambiente ambiente;
+    return ambiente;
+}
+
+void Lettura_LeggiFileDati(benchmark::State& stato)
+{
+    auto& a = Dati();
+    auto letto = std::make_unique<Schedario>();
+    for (auto _ : stato) {
+        Canale canale;
+        if (LeggiFileDati(canale, a.file, *letto) != NessunErrore)
+            stato.SkipWithError("lettura non riuscita");
+        benchmark::DoNotOptimize(letto->NumeroRecord());
+    }
+    stato.SetBytesProcessed(stato.iterations() * static_cast<std::int64_t>(a.dati.size()));
+}
+
+void Lettura_UnaRead(benchmark::State& stato)
+{
+    auto& a = Dati();
+    for (auto _ : stato) {
+        const int fd = open(a.file.c_str(), O_RDONLY | O_CLOEXEC);
+        std::string buffer(a.dati.size(), '\0');
+        if (read(fd, buffer.data(), buffer.size()) != static_cast<ssize_t>(buffer.size()))
+            stato.SkipWithError("read corta");
+        close(fd);
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    stato.SetBytesProcessed(stato.iterations() * static_cast<std::int64_t>(a.dati.size()));
+}
+
+void Scrittura_ScriviFileDati(benchmark::State& stato)
+{
+    auto& a = Dati();
+    for (auto _ : stato) {
+        Canale canale;
+        if (ScriviFileDati(canale, a.file, *a.schedario) != NessunErrore)
+            stato.SkipWithError("scrittura non riuscita");
+    }
+}
+
+void Scrittura_UnaWriteFsyncRename(benchmark::State& stato)
+{
+    auto& a = Dati();
+    const std::string temporaneo = a.cartella / "grezzo.tmp", bersaglio = a.cartella / "grezzo.Dat";
+    for (auto _ : stato) {
+        const int fd = open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (write(fd, a.dati.data(), a.dati.size()) != static_cast<ssize_t>(a.dati.size()) ||
+            fsync(fd) != 0)
+            stato.SkipWithError("scrittura grezza non riuscita");
+        close(fd);
+        std::rename(temporaneo.c_str(), bersaglio.c_str());
+    }
+}
+
+// A word that no generated text holds, so every field is scanned whole.
+constexpr std::string_view Parola = "zq#";
+
+void Ricerca_ContenutoSTR(benchmark::State& stato)
+{
+    const Schedario& s = *Dati().schedario;
+    for (auto _ : stato) {
+        int trovati = 0;
+        for (std::int16_t i = 1; i <= s.NumeroRecord(); ++i)
+            for (int f = Collocazione; f <= Classe; ++f)
+                trovati += ContenutoSTR(s.Campo(i, static_cast<Campo>(f)), Parola);
+        if (trovati != 0)
+            stato.SkipWithError("la parola non deve comparire");
+        benchmark::DoNotOptimize(trovati);
+    }
+}
+
+void Ricerca_StdSearch(benchmark::State& stato)
+{
+    const auto piega = [](char c) {
+        return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
+    };
+    const auto uguali = [&](char x, char y) { return piega(x) == piega(y); };
+    const Schedario& s = *Dati().schedario;
+    for (auto _ : stato) {
+        int trovati = 0;
+        for (std::int16_t i = 1; i <= s.NumeroRecord(); ++i)
+            for (int f = Collocazione; f <= Classe; ++f) {
+                const Testo& t = s.Campo(i, static_cast<Campo>(f));
+                trovati += std::search(t.begin(), t.end(), Parola.begin(), Parola.end(), uguali) !=
+                           t.end();
+            }
+        if (trovati != 0)
+            stato.SkipWithError("la parola non deve comparire");
+        benchmark::DoNotOptimize(trovati);
+    }
+}
+
+} // namespace
+
+BENCHMARK(Lettura_LeggiFileDati);
+BENCHMARK(Lettura_UnaRead);
+BENCHMARK(Scrittura_ScriviFileDati)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Scrittura_UnaWriteFsyncRename)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Ricerca_ContenutoSTR);
+BENCHMARK(Ricerca_StdSearch);
+
+BENCHMARK_MAIN();
