@@ -228,26 +228,22 @@ CodiceErrore Canale::ApriInScrittura(const std::string& percorso)
     if (cartella < 0)
         return errno == ENOENT ? ErrPercorsoNonTrovato : CodiceDaErrno(errno, Fase::Apertura);
 
-    struct stat st;
-    bool esistente = fstatat(cartella, nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!esistente && errno != ENOENT) {
-        const int e = errno;
+    const auto rifiuta = [cartella](CodiceErrore codice) {
         close(cartella);
-        return CodiceDaErrno(e, Fase::Apertura);
-    }
+        return codice;
+    };
+    struct stat st;
+    const bool esistente = fstatat(cartella, nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!esistente && errno != ENOENT)
+        return rifiuta(CodiceDaErrno(errno, Fase::Apertura));
     // Only a regular file may be replaced: renaming over a device node, a
     // FIFO or a folder would destroy it.
-    if (esistente && !S_ISREG(st.st_mode)) {
-        close(cartella);
-        return ErrAccessoPercorso;
-    }
+    if (esistente && !S_ISREG(st.st_mode))
+        return rifiuta(ErrAccessoPercorso);
     // The folder's permission would let a rename replace a file that we may
     // not write; such a file is refused as opening it for writing would be.
-    if (esistente && faccessat(cartella, nome.c_str(), W_OK, AT_EACCESS) != 0) {
-        const int e = errno;
-        close(cartella);
-        return CodiceDaErrno(e, Fase::Apertura);
-    }
+    if (esistente && faccessat(cartella, nome.c_str(), W_OK, AT_EACCESS) != 0)
+        return rifiuta(CodiceDaErrno(errno, Fase::Apertura));
 
     // One fixed name per target: a temporary file left by a killed save is
     // removed here instead of piling up.
@@ -256,11 +252,8 @@ CodiceErrore Canale::ApriInScrittura(const std::string& percorso)
     const mode_t modo = esistente ? st.st_mode & 07777 : 0666;
     const int fd = openat(cartella, temporaneo.c_str(),
                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
-    if (fd < 0) {
-        const int e = errno;
-        close(cartella);
-        return CodiceDaErrno(e, Fase::Apertura);
-    }
+    if (fd < 0)
+        return rifiuta(CodiceDaErrno(errno, Fase::Apertura));
     // The umask must not narrow the bits of a file that already had them; a
     // file system without modes refuses this harmlessly.
     if (esistente)

@@ -14,6 +14,8 @@ namespace brenvalo {
 // Writing never touches the target until the new content is on disk: it goes
 // to a hidden temporary file beside the target, which Completa renames over
 // it after keeping the replaced file as the target's name followed by "~".
+// A write that fails removes its temporary file at once; the channel stays
+// open until the caller closes it.
 class Canale {
 public:
     enum Stato { Chiuso, ApertoInLettura, ApertoInScrittura };
