@@ -1,0 +1,102 @@
+#include "CommonDialogQt.h"
+
+#include "CodiceErrore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace brenvalo {
+
+namespace {
+
+// "description|pattern|description|pattern" into Qt's "description (pattern)";
+// several patterns of one type are separated by ';' there and by spaces here.
+QStringList FiltriQt(const std::string& filter)
+{
+    const QStringList parti = QString::fromStdString(filter).split(u'|');
+    QStringList filtri;
+    for (qsizetype i = 0; i + 1 < parti.size(); i += 2) {
+        QString schemi = parti[i + 1];
+        schemi.replace(u';', u' ');
+        filtri << QStringLiteral("%1 (%2)").arg(parti[i], schemi);
+    }
+    return filtri;
+}
+
+QString Suffisso(const std::string& defaultExt)
+{
+    QString suffisso = QString::fromStdString(defaultExt);
+    if (suffisso.startsWith(u'.'))
+        suffisso.remove(0, 1);
+    return suffisso;
+}
+
+} // namespace
+
+CommonDialogQt::CommonDialogQt(std::function<QPrinter&()> stampante)
+    : m_stampante(std::move(stampante))
+{
+}
+
+int CommonDialogQt::ShowOpen()
+{
+    return MostraFile(false);
+}
+
+int CommonDialogQt::ShowSave()
+{
+    return MostraFile(true);
+}
+
+int CommonDialogQt::MostraFile(bool salva)
+{
+    QFileDialog dialogo(m_finestra, QString(), QFile::decodeName(InitDir.c_str()));
+    dialogo.setWindowModality(Qt::ApplicationModal);
+    // The callers test the extension and ask about overwriting themselves,
+    // and the open dialog must take a name typed for a file not yet there.
+    dialogo.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
+    dialogo.setAcceptMode(salva ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    const QStringList filtri = FiltriQt(Filter);
+    if (!filtri.isEmpty())
+        dialogo.setNameFilters(filtri);
+    dialogo.setDefaultSuffix(Suffisso(DefaultExt));
+    dialogo.selectFile(QFile::decodeName(FileName.c_str()));
+
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return CancelError ? ErrAnnullato : 0;
+
+    const QFileInfo scelto(dialogo.selectedFiles().constFirst());
+    // The callers rely on the chosen folder becoming the working directory;
+    // a folder that cannot become it fails the choice as a whole.
+    if (!QDir::setCurrent(scelto.absolutePath()))
+        return ErrPercorsoNonTrovato;
+    FileName = QFile::encodeName(scelto.absoluteFilePath()).toStdString();
+    FileTitle = QFile::encodeName(scelto.fileName()).toStdString();
+    return 0;
+}
+
+int CommonDialogQt::ShowPrinter()
+{
+    QPrinter& stampante = m_stampante();
+    QPrintDialog dialogo(&stampante, m_finestra);
+    dialogo.setWindowModality(Qt::ApplicationModal);
+    // One page is printed per copy, so there is no range or selection to choose.
+    dialogo.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+
+    const bool confermato = dialogo.exec() == QDialog::Accepted;
+    if (confermato)
+        Copies = stampante.copyCount();
+    // The caller prints each copy as a job of its own; a copy count left on
+    // the printer would multiply them.
+    stampante.setCopyCount(1);
+    if (!confermato)
+        return CancelError ? ErrAnnullato : 0;
+    return 0;
+}
+
+} // namespace brenvalo

@@ -1,0 +1,142 @@
+#include "ServiziQt.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+
+namespace brenvalo {
+
+namespace {
+
+QMessageBox::Icon IconaQt(Icona icona)
+{
+    switch (icona) {
+    case IconaErrore:
+        return QMessageBox::Critical;
+    case IconaDomanda:
+        return QMessageBox::Question;
+    case IconaAvviso:
+        return QMessageBox::Warning;
+    case IconaInformazione:
+        return QMessageBox::Information;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// The buttons of a set, the first being the default; the last is also the
+// answer to Escape or to closing the box by its frame.
+QList<QMessageBox::StandardButton> PulsantiQt(Pulsanti pulsanti)
+{
+    switch (pulsanti) {
+    case PulsanteOk:
+        return {QMessageBox::Ok};
+    case PulsantiSiNo:
+        return {QMessageBox::Yes, QMessageBox::No};
+    case PulsantiSiNoAnnulla:
+        return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    }
+    return {QMessageBox::Ok};
+}
+
+Risposta RispostaDi(QMessageBox::StandardButton pulsante)
+{
+    switch (pulsante) {
+    case QMessageBox::Yes:
+        return RispostaSi;
+    case QMessageBox::No:
+        return RispostaNo;
+    case QMessageBox::Cancel:
+        return RispostaAnnulla;
+    default:
+        return RispostaOk;
+    }
+}
+
+} // namespace
+
+ServiziQt::ServiziQt(Canale& canaleDati)
+    : m_canaleDati(canaleDati), m_commonDialog([this]() -> QPrinter& { return Stampante(); })
+{
+}
+
+ServiziQt::~ServiziQt() = default;
+
+void ServiziQt::ImpostaFinestraPrincipale(QWidget* form1)
+{
+    m_form1 = form1;
+    m_commonDialog.ImpostaFinestra(form1);
+}
+
+QPrinter& ServiziQt::Stampante()
+{
+    if (!m_stampante)
+        m_stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_stampante;
+}
+
+Risposta ServiziQt::MostraMessaggio(const std::string& testo, Icona icona, Pulsanti pulsanti,
+                                    const std::string& titolo)
+{
+    QMessageBox box(IconaQt(icona), QString::fromStdString(titolo), QString::fromStdString(testo),
+                    QMessageBox::NoButton, m_form1);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    const auto elenco = PulsantiQt(pulsanti);
+    for (const auto pulsante : elenco)
+        box.addButton(pulsante);
+    box.setDefaultButton(elenco.constFirst());
+    box.setEscapeButton(elenco.constLast());
+    box.exec();
+    return RispostaDi(box.standardButton(box.clickedButton()));
+}
+
+std::string ServiziQt::ChiediTesto(const std::string& prompt, const std::string& titolo)
+{
+    QInputDialog box(m_form1);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setInputMode(QInputDialog::TextInput);
+    box.setWindowTitle(QString::fromStdString(titolo));
+    box.setLabelText(QString::fromStdString(prompt));
+    box.setTextValue(QString());
+    if (box.exec() != QDialog::Accepted)
+        return {};
+    return box.textValue().toStdString();
+}
+
+bool ServiziQt::StampaFinestra()
+{
+    if (!m_form1)
+        return false;
+    const QPixmap immagine = m_form1->grab();
+    if (immagine.isNull())
+        return false;
+
+    QPrinter& stampante = Stampante();
+    QPainter pittore;
+    if (!pittore.begin(&stampante))
+        return false;
+    // The painter's coordinates cover the printable area of the page.
+    const QRect area(0, 0, stampante.width(), stampante.height());
+    QRect destinazione(QPoint(), immagine.size().scaled(area.size(), Qt::KeepAspectRatio));
+    destinazione.moveCenter(area.center());
+    pittore.setRenderHint(QPainter::SmoothPixmapTransform);
+    pittore.drawPixmap(destinazione, immagine);
+    return pittore.end() && stampante.printerState() != QPrinter::Error;
+}
+
+void ServiziQt::SegnaleAcustico()
+{
+    QApplication::beep();
+}
+
+void ServiziQt::TerminaProgramma()
+{
+    m_canaleDati.Chiudi();
+    QCoreApplication::exit(0);
+}
+
+} // namespace brenvalo

@@ -1,0 +1,95 @@
+#include "Modale.h"
+#include "ServiziQt.h"
+
+#include <QDialogButtonBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace brenvalo;
+
+namespace {
+
+enum Uscita { Ok, Annulla, Invio, Esc, Cornice };
+
+void Esci(QInputDialog* box, Uscita uscita)
+{
+    auto* pulsanti = box->findChild<QDialogButtonBox*>();
+    ASSERT_NE(pulsanti, nullptr);
+    switch (uscita) {
+    case Ok:
+        pulsanti->button(QDialogButtonBox::Ok)->click();
+        break;
+    case Annulla:
+        pulsanti->button(QDialogButtonBox::Cancel)->click();
+        break;
+    case Invio:
+        QTest::keyClick(box->findChild<QLineEdit*>(), Qt::Key_Return);
+        break;
+    case Esc:
+        QTest::keyClick(box->findChild<QLineEdit*>(), Qt::Key_Escape);
+        break;
+    case Cornice:
+        box->close();
+        break;
+    }
+}
+
+} // namespace
+
+TEST(ChiediTesto, showsPromptTitleAndEmptyField)
+{
+    Canale canale;
+    ServiziQt servizi(canale);
+    QWidget finestra;
+    servizi.ImpostaFinestraPrincipale(&finestra);
+    AlModale([&](QWidget* modale) {
+        auto* box = qobject_cast<QInputDialog*>(modale);
+        ASSERT_NE(box, nullptr) << modale->metaObject()->className();
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Trova"));
+        EXPECT_EQ(box->labelText(), QStringLiteral("Inserisci una parola"));
+        EXPECT_EQ(box->inputMode(), QInputDialog::TextInput);
+        ASSERT_NE(box->findChild<QLineEdit*>(), nullptr);
+        EXPECT_EQ(box->findChild<QLineEdit*>()->text(), QString());
+        EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+        EXPECT_EQ(box->parentWidget(), &finestra);
+        Esci(box, Annulla);
+    });
+    servizi.ChiediTesto("Inserisci una parola", "Trova");
+}
+
+TEST(ChiediTesto, okReturnsTypedTextAnyCancelReturnsEmpty)
+{
+    struct Caso {
+        QString digitato;
+        Uscita uscita;
+        std::string atteso;
+    };
+    const Caso casi[] = {
+        {QStringLiteral("Manzoni"), Ok, "Manzoni"},
+        {QStringLiteral("  due parole "), Invio, "  due parole "},
+        {QStringLiteral("città"), Ok, "citt\xC3\xA0"},
+        {QString(), Ok, ""},
+        {QString(), Invio, ""},
+        {QStringLiteral("Manzoni"), Annulla, ""},
+        {QStringLiteral("Manzoni"), Esc, ""},
+        {QStringLiteral("Manzoni"), Cornice, ""},
+    };
+    Canale canale;
+    ServiziQt servizi(canale);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(testing::Message()
+                     << '"' << c.digitato.toStdString() << "\", way " << c.uscita);
+        AlModale([&](QWidget* modale) {
+            auto* box = qobject_cast<QInputDialog*>(modale);
+            ASSERT_NE(box, nullptr);
+            Digita(box->findChild<QLineEdit*>(), c.digitato);
+            Esci(box, c.uscita);
+        });
+        EXPECT_EQ(servizi.ChiediTesto("Inserisci una parola", "Trova"), c.atteso);
+    }
+}

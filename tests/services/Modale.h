@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+// Answers the next modal window the code under test opens: runs `azione` on
+// it once it is the active modal widget. A modal window still open a few
+// seconds after that (the action failed to close it, or the code opened an
+// unexpected question) fails the running test and is rejected, so a broken
+// dialog cannot hang the suite.
+void AlModale(std::function<void(QWidget*)> azione);
+
+// Types `testo` into `campo` key by key, letters outside ASCII included
+// (which QTest::keyClicks cannot send).
+void Digita(QWidget* campo, const QString& testo);
