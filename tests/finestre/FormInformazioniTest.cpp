@@ -91,13 +91,27 @@ TEST_F(FormInformazioniTest, Etichette_PostiTestiEColori)
     EXPECT_EQ(titolo.weight(), QFont::Black);
     EXPECT_EQ(titolo.styleHint(), QFont::SansSerif);
     EXPECT_DOUBLE_EQ(titolo.pointSizeF(), 14.25);
-    // The credit line and the address really fit on one line each.
+    for (const char* nome : {"Label2", "Label3", "Label4"}) {
+        const QFont carattere = Etichetta(nome).font();
+        EXPECT_EQ(carattere.family(), "MS Sans Serif") << nome;
+        EXPECT_DOUBLE_EQ(carattere.pointSizeF(), 8.25) << nome;
+        EXPECT_FALSE(carattere.bold()) << nome;
+    }
+}
+
+// With the stand-in fonts nothing is cut off: the maker's lines end inside
+// the window, the version takes two lines of its box.
+TEST_F(FormInformazioniTest, Etichette_ITestiStannoNeiLoroRiquadri)
+{
+    FormInformazioni& form = Mostrata();
     for (const char* nome : {"Label2", "Label3"}) {
         QLabel& etichetta = Etichetta(nome);
-        EXPECT_GE(etichetta.width(), etichetta.fontMetrics().horizontalAdvance(etichetta.text()))
+        EXPECT_LT(etichetta.geometry().right(), form.width()) << nome;
+        EXPECT_LE(etichetta.fontMetrics().horizontalAdvance(etichetta.text()), etichetta.width())
             << nome;
     }
-    EXPECT_EQ(Etichetta("Label3").font(), form.font());
+    QLabel& label4 = Etichetta("Label4");
+    EXPECT_LE(label4.heightForWidth(label4.width()), label4.height());
 }
 
 TEST_F(FormInformazioniTest, Image1_LaFiguraDellaRicerca)

@@ -141,8 +141,13 @@ TEST(ModuloWebTest, UnaFinestraEUnaNavigazionePerOgniCreazione)
     EXPECT_TRUE(prima->windowState() & Qt::WindowMaximized);
     EXPECT_TRUE(QTest::qWaitFor([&] { return TitoloDellaPagina(prima) == titolo; }, AttesaMassima))
         << TitoloDellaPagina(prima).toStdString();
+    // Showing it again and resizing it only size the browser: a navigation
+    // would reach the interceptor well within the pause.
     modulo->MostraFormWeb();
     EXPECT_EQ(FinestreAperte("FormWeb"), QList<QWidget*>{prima.data()});
+    prima->showNormal();
+    prima->resize(500, 400);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return deviazione.navigazioni > 1; }, 2000));
     EXPECT_EQ(deviazione.navigazioni, 1);
 
     prima->close();

@@ -13,10 +13,23 @@ namespace brenvalo {
 
 namespace {
 
+// The fonts of old Windows are rarely installed: the Arial-metric families
+// keep the texts within their boxes, where the system's sans serif is wider.
+QFont Carattere(const QString& famiglia, double punti)
+{
+    QFont carattere(famiglia);
+    carattere.setFamilies({famiglia, QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                           QStringLiteral("Nimbus Sans")});
+    carattere.setStyleHint(QFont::SansSerif);
+    carattere.setPointSizeF(punti);
+    return carattere;
+}
+
 QLabel* Etichetta(QWidget* form, const char* nome, const QString& testo)
 {
     auto* etichetta = new QLabel(testo, form);
     etichetta->setObjectName(QString::fromLatin1(nome));
+    etichetta->setFont(Carattere(QStringLiteral("MS Sans Serif"), 8.25));
     etichetta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return etichetta;
 }
@@ -26,16 +39,6 @@ void Colora(QLabel* etichetta, const QColor& colore)
     QPalette tavolozza = etichetta->palette();
     tavolozza.setColor(QPalette::WindowText, colore);
     etichetta->setPalette(tavolozza);
-}
-
-QFont CarattereArialBlack()
-{
-    // Falls back to the heaviest sans serif at hand where "Arial Black" is missing.
-    QFont carattere(QStringLiteral("Arial Black"));
-    carattere.setStyleHint(QFont::SansSerif);
-    carattere.setWeight(QFont::Black);
-    carattere.setPointSizeF(14.25);
-    return carattere;
 }
 
 } // namespace
@@ -57,7 +60,9 @@ FormInformazioni::FormInformazioni(QWidget* parent) : QWidget(parent, Qt::Window
     label1->setGeometry(RettangoloTwips(120, 120, 2985, 795));
     label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label1->setWordWrap(true);
-    label1->setFont(CarattereArialBlack());
+    QFont titolo = Carattere(QStringLiteral("Arial Black"), 14.25);
+    titolo.setWeight(QFont::Black);
+    label1->setFont(titolo);
 
     auto* image1 = new QLabel(this);
     image1->setObjectName(QStringLiteral("Image1"));
