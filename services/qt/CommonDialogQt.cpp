@@ -94,9 +94,7 @@ int CommonDialogQt::ShowPrinter()
     // The caller prints each copy as a job of its own; a copy count left on
     // the printer would multiply them.
     stampante.setCopyCount(1);
-    if (!confermato)
-        return CancelError ? ErrAnnullato : 0;
-    return 0;
+    return !confermato && CancelError ? ErrAnnullato : 0;
 }
 
 } // namespace brenvalo
