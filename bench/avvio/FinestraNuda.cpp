@@ -1,0 +1,16 @@
+// The baseline: a bare Qt program that shows an empty window of the main
+// window's outer size and ends after its first paint.
+#include "PrimoDisegno.h"
+
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[])
+{
+    QApplication applicazione(argc, argv);
+    QWidget finestra;
+    finestra.resize(430, 318);
+    brenvalo::bench::DopoIlPrimoDisegno(finestra, [] { QCoreApplication::quit(); });
+    finestra.show();
+    return QApplication::exec();
+}
