@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Scheda.h"
+
 #include <cstdint>
 #include <string>
 
@@ -46,7 +48,9 @@ public:
     virtual Risposta MostraMessaggio(const std::string& testo, Icona icona, Pulsanti pulsanti,
                                      const std::string& titolo) = 0;
     // OK returns the text typed, possibly empty; Cancel returns empty text.
-    virtual std::string ChiediTesto(const std::string& prompt, const std::string& titolo) = 0;
+    // The text comes in the catalogue's code page, as the field boxes give
+    // theirs: the box takes only what Windows-1252 can hold.
+    virtual Testo ChiediTesto(const std::string& prompt, const std::string& titolo) = 0;
     virtual CommonDialog& CommonDialog1() = 0;
     // One image of the main window on the printer chosen last; false on failure.
     virtual bool StampaFinestra() = 0;

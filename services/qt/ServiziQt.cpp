@@ -1,8 +1,13 @@
 #include "ServiziQt.h"
 
+#include "Codifica1252.h"
+#include "ValidatoreCampo.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -94,7 +99,7 @@ Risposta ServiziQt::MostraMessaggio(const std::string& testo, Icona icona, Pulsa
     return RispostaDi(box.standardButton(box.clickedButton()));
 }
 
-std::string ServiziQt::ChiediTesto(const std::string& prompt, const std::string& titolo)
+Testo ServiziQt::ChiediTesto(const std::string& prompt, const std::string& titolo)
 {
     QInputDialog box(m_form1);
     box.setWindowModality(Qt::ApplicationModal);
@@ -102,16 +107,24 @@ std::string ServiziQt::ChiediTesto(const std::string& prompt, const std::string&
     box.setWindowTitle(QString::fromStdString(titolo));
     box.setLabelText(QString::fromStdString(prompt));
     box.setTextValue(QString());
+    // The word is looked for in the catalogue's texts: the same entry rule
+    // as the field boxes, so that it holds only what they can hold.
+    if (auto* campo = box.findChild<QLineEdit*>())
+        campo->setValidator(new ValidatoreCampo(campo));
     if (box.exec() != QDialog::Accepted)
         return {};
-    return box.textValue().toStdString();
+    return CodificaTesto(box.textValue());
 }
 
 bool ServiziQt::StampaFinestra()
 {
     if (!m_form1)
         return false;
-    const QPixmap immagine = m_form1->grab();
+    // The client area as the screen shows it, without the menu bar.
+    const auto* principale = qobject_cast<QMainWindow*>(m_form1.data());
+    const QPixmap immagine = principale && principale->centralWidget()
+                                 ? principale->centralWidget()->grab()
+                                 : m_form1->grab();
     if (immagine.isNull())
         return false;
 

@@ -44,8 +44,7 @@ const Scheda Rosa = Con(Libro("Eco Umberto", "Il nome della rosa", "r"), Genere,
 const Scheda Citta =
     Con(Con(Libro("Calvino", "Citt\xE0 invisibili", "c"), Classe, "3A"), Note, "segreto");
 const Scheda RosaBis = Con(Libro("Eco Umberto", "Il nome della rosa", "b"), Anno, "1980");
-const Scheda Euro =
-    Con(Con(Libro("Verga", "Prezzi", "e"), Collocazione, "\x80-12"), Alunno, "\xC5\x91");
+const Scheda Euro = Con(Libro("Verga", "Prezzi", "e"), Collocazione, "\x80-12");
 const std::vector<Scheda> Catalogo = {Rosa, Citta, RosaBis, Euro};
 
 } // namespace
@@ -54,7 +53,7 @@ TEST(Trova, listsOneTitlePerMatchingRecordOrSaysNothingFound)
 {
     struct Caso {
         const char* nome;
-        std::string parola;              // UTF-8, as the input box gives it
+        Testo parola;                    // Windows-1252, as the input box gives it
         std::vector<std::string> titoli; // added in index order; none: the message
     };
     const Caso casi[] = {
@@ -66,12 +65,10 @@ TEST(Trova, listsOneTitlePerMatchingRecordOrSaysNothingFound)
          "rosa",
          {"Il nome della rosa", "Il nome della rosa"}},
         {"the tenth field is searched", "3a", {"Citt\xE0 invisibili"}},
-        {"an accented letter matches itself", "città", {"Citt\xE0 invisibili"}},
-        {"only a-z fold: À does not find à", "CITTÀ", {}},
-        {"capitals around an accented letter fold", "CITTà", {"Citt\xE0 invisibili"}},
-        {"the euro sign is one byte of the code page", "€-1", {"Prezzi"}},
-        {"a character outside the code page finds nothing", "ő", {}},
-        {"its UTF-8 bytes spelled in the code page do", "Å‘", {"Prezzi"}},
+        {"an accented letter matches itself", "citt\xE0", {"Citt\xE0 invisibili"}},
+        {"only a-z fold: \xC0 does not find \xE0", "CITT\xC0", {}},
+        {"capitals around an accented letter fold", "CITT\xE0", {"Citt\xE0 invisibili"}},
+        {"the euro sign is one byte of the code page", "\x80-1", {"Prezzi"}},
         {"a leading blank is a character", " invisibili", {"Citt\xE0 invisibili"}},
         {"a trailing blank is a character", "invisibili ", {}},
         {"1980 only in the second copy", "1980", {"Il nome della rosa"}},

@@ -72,7 +72,8 @@ TEST(ChiediTesto, okReturnsTypedTextAnyCancelReturnsEmpty)
     const Caso casi[] = {
         {QStringLiteral("Manzoni"), Ok, "Manzoni"},
         {QStringLiteral("  due parole "), Invio, "  due parole "},
-        {QStringLiteral("città"), Ok, "citt\xC3\xA0"},
+        {QStringLiteral("città"), Ok, "citt\xE0"},
+        {QStringLiteral("il \"sole\""), Ok, "il \x93sole\x94"},
         {QString(), Ok, ""},
         {QString(), Invio, ""},
         {QStringLiteral("Manzoni"), Annulla, ""},

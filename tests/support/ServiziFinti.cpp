@@ -99,7 +99,7 @@ Risposta ServiziFinti::MostraMessaggio(const std::string& testo, Icona icona, Pu
     return r;
 }
 
-std::string ServiziFinti::ChiediTesto(const std::string& prompt, const std::string& titolo)
+Testo ServiziFinti::ChiediTesto(const std::string& prompt, const std::string& titolo)
 {
     Chiamate.push_back("ChiediTesto(\"" + prompt + "\", \"" + titolo + "\")");
     if (Testi.empty())

@@ -42,7 +42,7 @@ public:
 
     Risposta MostraMessaggio(const std::string& testo, Icona icona, Pulsanti pulsanti,
                              const std::string& titolo) override;
-    std::string ChiediTesto(const std::string& prompt, const std::string& titolo) override;
+    Testo ChiediTesto(const std::string& prompt, const std::string& titolo) override;
     CommonDialog& CommonDialog1() override { return *this; }
     bool StampaFinestra() override;
     void SegnaleAcustico() override;

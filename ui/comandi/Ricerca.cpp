@@ -1,6 +1,5 @@
 #include "Ricerca.h"
 
-#include "Cp1252.h"
 #include "Testo.h"
 
 namespace brenvalo {
@@ -30,21 +29,18 @@ void Ricerca::Trova()
 {
     m_form.Modalita = ModoTrova;
     m_form.ImpostaVista(VistaNascosta);
-    const std::string parola = m_servizi.ChiediTesto("Inserisci una parola", "Trova");
+    const Testo parola = m_servizi.ChiediTesto("Inserisci una parola", "Trova");
     m_elenco.CreaSeAssente();
     m_elenco.Svuota();
     if (parola.empty())
         return;
 
-    // A word the code page cannot hold is in no record.
     bool trovato = false;
-    if (const auto parola1252 = Utf8InCp1252(parola)) {
-        const Schedario& schedario = m_form.schedario();
-        for (std::int16_t i = 1; i <= schedario.NumeroRecord(); ++i) {
-            if (ContieneParola(schedario, i, *parola1252)) {
-                m_elenco.Aggiungi(schedario.Campo(i, Titolo));
-                trovato = true;
-            }
+    const Schedario& schedario = m_form.schedario();
+    for (std::int16_t i = 1; i <= schedario.NumeroRecord(); ++i) {
+        if (ContieneParola(schedario, i, parola)) {
+            m_elenco.Aggiungi(schedario.Campo(i, Titolo));
+            trovato = true;
         }
     }
     if (trovato)

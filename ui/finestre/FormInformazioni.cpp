@@ -1,6 +1,7 @@
 #include "FormInformazioni.h"
 
 #include "Autore.h"
+#include "Caratteri.h"
 #include "IconaProgramma.h"
 #include "Immagini.h"
 #include "Twips.h"
@@ -13,23 +14,11 @@ namespace brenvalo {
 
 namespace {
 
-// The fonts of old Windows are rarely installed: the Arial-metric families
-// keep the texts within their boxes, where the system's sans serif is wider.
-QFont Carattere(const QString& famiglia, double punti)
-{
-    QFont carattere(famiglia);
-    carattere.setFamilies({famiglia, QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
-                           QStringLiteral("Nimbus Sans")});
-    carattere.setStyleHint(QFont::SansSerif);
-    carattere.setPointSizeF(punti);
-    return carattere;
-}
-
 QLabel* Etichetta(QWidget* form, const char* nome, const QString& testo)
 {
     auto* etichetta = new QLabel(testo, form);
     etichetta->setObjectName(QString::fromLatin1(nome));
-    etichetta->setFont(Carattere(QStringLiteral("MS Sans Serif"), 8.25));
+    etichetta->setFont(CarattereMsSansSerif(false));
     etichetta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return etichetta;
 }
@@ -60,7 +49,7 @@ FormInformazioni::FormInformazioni(QWidget* parent) : QWidget(parent, Qt::Window
     label1->setGeometry(RettangoloTwips(120, 120, 2985, 795));
     label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     label1->setWordWrap(true);
-    QFont titolo = Carattere(QStringLiteral("Arial Black"), 14.25);
+    QFont titolo = CarattereClassico(QStringLiteral("Arial Black"), 14.25);
     titolo.setWeight(QFont::Black);
     label1->setFont(titolo);
 

@@ -1,5 +1,6 @@
 #include "FormTrova.h"
 
+#include "Caratteri.h"
 #include "Immagini.h"
 #include "Twips.h"
 
@@ -14,15 +15,6 @@ namespace {
 
 // The entry's own bytes travel with it: decoding is only for the eye.
 constexpr int RuoloTesto = Qt::UserRole;
-
-QFont CarattereMsSansSerifGrassetto()
-{
-    QFont carattere(QStringLiteral("MS Sans Serif"));
-    carattere.setStyleHint(QFont::SansSerif);
-    carattere.setPointSizeF(8.25);
-    carattere.setBold(true);
-    return carattere;
-}
 
 } // namespace
 
@@ -49,7 +41,7 @@ FormTrova::FormTrova(QWidget* parent) : QWidget(parent, Qt::Window)
     m_commandChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     m_commandChiudi->setObjectName(QStringLiteral("CommandChiudi"));
     m_commandChiudi->setGeometry(RettangoloTwips(1680, 3240, 1095, 375));
-    m_commandChiudi->setFont(CarattereMsSansSerifGrassetto());
+    m_commandChiudi->setFont(CarattereMsSansSerif(true));
     connect(m_commandChiudi, &QPushButton::clicked, this, &QWidget::hide);
 
     setTabOrder(m_listTrova, m_commandChiudi);

@@ -1,6 +1,8 @@
 #include "Form1.h"
 
 #include "CampoTesto.h"
+#include "Caratteri.h"
+#include "IconaProgramma.h"
 #include "Sfondo.h"
 #include "TabellaForm1.h"
 #include "Twips.h"
@@ -27,24 +29,6 @@ void SfondoBarraScorrimento(QWidget* controllo)
 {
     controllo->setBackgroundRole(QPalette::Button);
     controllo->setAutoFillBackground(true);
-}
-
-QIcon IconaProgramma()
-{
-    QIcon icona;
-    for (int lato : {16, 22, 24, 32, 48, 64, 128, 256})
-        icona.addFile(QStringLiteral(":/form1/brenvalo-%1.png").arg(lato), QSize(lato, lato));
-    return icona;
-}
-
-// Falls back to the system's sans serif where "MS Sans Serif" is missing.
-QFont CarattereMsSansSerif(bool grassetto)
-{
-    QFont carattere(QStringLiteral("MS Sans Serif"));
-    carattere.setStyleHint(QFont::SansSerif);
-    carattere.setPointSizeF(8.25);
-    carattere.setBold(grassetto);
-    return carattere;
 }
 
 } // namespace

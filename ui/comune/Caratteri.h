@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QFont>
+#include <QStringList>
+
+namespace brenvalo {
+
+// The fonts of old Windows desktops are rarely installed. The Arial-metric
+// families keep the texts within the boxes their layouts give them, where
+// the system's sans serif is wider.
+QFont CarattereClassico(const QString& famiglia, double punti);
+
+// "MS Sans Serif" 8.25 pt, the font of the windows' buttons and labels.
+QFont CarattereMsSansSerif(bool grassetto);
+
+} // namespace brenvalo
