@@ -83,12 +83,6 @@ void Schedario::ImpostaNumeroRecord(std::int16_t n)
         m_numeroRecord = n;
 }
 
-void Schedario::ScriviSlot(std::int16_t i, brenvalo::Campo f, Testo t)
-{
-    if (i >= 1 && i <= MaxRecord)
-        m_colonne[f][i] = std::move(t);
-}
-
 void Schedario::CopiaSlot(std::int16_t da, std::int16_t a)
 {
     for (auto& colonna : m_colonne)

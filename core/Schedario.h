@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace brenvalo {
 
@@ -38,9 +39,14 @@ public:
     void ScriviCampo(brenvalo::Campo f, const Testo& t);
 
     // For the data file reader, which fills the store directly in file order.
-    // n is kept within 0..MaxRecord and i within 1..MaxRecord.
+    // n is kept within 0..MaxRecord and i within 1..MaxRecord. The slot's
+    // text is overwritten in place, so reading a file again reuses its storage.
     void ImpostaNumeroRecord(std::int16_t n);
-    void ScriviSlot(std::int16_t i, brenvalo::Campo f, Testo t);
+    void ScriviSlot(std::int16_t i, brenvalo::Campo f, std::string_view t)
+    {
+        if (i >= 1 && i <= MaxRecord)
+            m_colonne[f][i].assign(t);
+    }
 
 private:
     void CopiaSlot(std::int16_t da, std::int16_t a);

@@ -6,10 +6,13 @@ namespace brenvalo {
 
 namespace {
 
+// Without a branch: letters and other codes alternate at random in a text,
+// which a predicted branch would keep getting wrong.
 unsigned char Piega(char c)
 {
     const auto codice = static_cast<unsigned char>(c);
-    return codice >= 'a' && codice <= 'z' ? codice - ('a' - 'A') : codice;
+    const bool minuscola = static_cast<unsigned>(codice - 'a') < 26u;
+    return static_cast<unsigned char>(codice - minuscola * ('a' - 'A'));
 }
 
 } // namespace
@@ -36,11 +39,27 @@ bool OrdineSTR(std::string_view Parola1, std::string_view Parola2)
 
 bool ContenutoSTR(std::string_view Parola1, std::string_view Parola2)
 {
+    if (Parola2.size() > Parola1.size())
+        return false;
     if (Parola2.empty())
         return true;
-    const auto uguali = [](char a, char b) { return Piega(a) == Piega(b); };
-    return std::search(Parola1.begin(), Parola1.end(), Parola2.begin(), Parola2.end(), uguali) !=
-           Parola1.end();
+    // Starts are found by the first character in either case, without
+    // folding each byte; only the places where Parola2 still fits are tried.
+    const char maiuscola = static_cast<char>(Piega(Parola2.front()));
+    const char minuscola =
+        maiuscola >= 'A' && maiuscola <= 'Z' ? maiuscola + ('a' - 'A') : maiuscola;
+    const std::string_view resto = Parola2.substr(1);
+    const char* const ultimo = Parola1.data() + (Parola1.size() - Parola2.size());
+    for (const char* p = Parola1.data(); p <= ultimo; ++p) {
+        if (*p != maiuscola && *p != minuscola)
+            continue;
+        std::size_t k = 0;
+        while (k < resto.size() && Piega(p[1 + k]) == Piega(resto[k]))
+            ++k;
+        if (k == resto.size())
+            return true;
+    }
+    return false;
 }
 
 } // namespace brenvalo

@@ -137,7 +137,7 @@ CodiceErrore LeggiDati(std::string_view dati, Schedario& schedario, bool* scheda
                 SvuotaNonLetti(schedario, i, f, conteggio);
                 return codice;
             }
-            schedario.ScriviSlot(i, static_cast<Campo>(f), Testo(voce.testo));
+            schedario.ScriviSlot(i, static_cast<Campo>(f), voce.testo);
         }
         // The record's end item, whatever it holds.
         if (const auto codice = lettore.Leggi(voce)) {

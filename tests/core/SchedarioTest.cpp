@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 using namespace brenvalo;
@@ -171,4 +172,36 @@ TEST(Schedario, countsStayWithinLimits)
     EXPECT_EQ(schedario->NumeroRecord(), 2);
     schedario->ScriviSlot(0, Autore, "x");
     EXPECT_EQ(schedario->Campo(0, Autore), "");
+}
+
+TEST(ScriviSlot, overwritesTheWholeTextInPlace)
+{
+    using namespace std::string_view_literals;
+    struct Caso {
+        std::string_view prima, nuovo;
+    };
+    const Caso casi[] = {
+        {"un titolo lungo piu' di quindici", "breve"},
+        {"breve", "un titolo lungo piu' di quindici"},
+        {"qualcosa", ""},
+        {"", "a\0b\x94"sv},
+        {"stessa lunghezza", "STESSA LUNGHEZZA"},
+    };
+    auto schedario = std::make_unique<Schedario>();
+    for (const auto& c : casi) {
+        schedario->ScriviSlot(5, Titolo, c.prima);
+        schedario->ScriviSlot(5, Titolo, c.nuovo);
+        EXPECT_EQ(schedario->Campo(5, Titolo), c.nuovo) << c.prima;
+        EXPECT_EQ(schedario->Campo(5, Titolo).size(), c.nuovo.size()) << c.prima;
+    }
+}
+
+TEST(ScriviSlot, takesAPartOfItsOwnText)
+{
+    auto schedario = std::make_unique<Schedario>();
+    // The part begins where the slot's text does, so clearing the slot before
+    // copying would destroy it.
+    schedario->ScriviSlot(1, Note, "nota da tenere, e poi altro");
+    schedario->ScriviSlot(1, Note, std::string_view(schedario->Campo(1, Note)).substr(0, 14));
+    EXPECT_EQ(schedario->Campo(1, Note), "nota da tenere");
 }

@@ -54,6 +54,11 @@ TEST(ContenutoSTR, findsFoldedContiguousRun)
         {" mare ", " m", true},
         {"mare", " m", false},
         {"aab", "ab", true},
+        {"mare", "re", true},
+        {"MARE", "ma", true},
+        // Codes 32 apart that are not letters stay apart, first or later.
+        {"`ab", "@AB", false},
+        {"x{", "X[", false},
     };
     for (const auto& c : casi)
         EXPECT_EQ(ContenutoSTR(c.Parola1, c.Parola2), c.atteso) << c.Parola1 << " / " << c.Parola2;
