@@ -133,6 +133,10 @@ void Form1::ImpostaOrdineFocus()
 
 void Form1::MostraVista(StatoVista vista)
 {
+    // Hiding the focused control hands the focus to the next one in the
+    // chain, even a hidden one; only a control still in view keeps it.
+    QWidget* attuale = focusWidget();
+    const bool inVista = attuale && attuale->isVisible();
     const bool pannello = vista != VistaNascosta;
     for (QGroupBox* riquadro : m_riquadri)
         riquadro->setVisible(pannello);
@@ -142,8 +146,7 @@ void Form1::MostraVista(StatoVista vista)
                                               : vista == VistaInserimento);
     }
     // Shown from nothing, the panel takes the keyboard at its first control.
-    QWidget* attuale = focusWidget();
-    if (attuale && attuale->isVisible())
+    if (inVista && attuale->isVisible())
         return;
     for (QWidget* controllo : OrdineControlli()) {
         if (controllo->isVisible()) {

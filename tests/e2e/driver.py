@@ -1,0 +1,171 @@
+"""Drives the real program on an X display with xdotool: starts it in a
+temporary folder, finds its windows by their titles, sends real key and
+mouse events and reads back the data file it saves."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SALTA = 77
+
+
+class Fallimento(Exception):
+    pass
+
+
+def controlla_ambiente():
+    if not os.environ.get("DISPLAY"):
+        print("DISPLAY is not set: skipped")
+        sys.exit(SALTA)
+    if not shutil.which("xdotool"):
+        print("xdotool is missing: skipped")
+        sys.exit(SALTA)
+
+
+def catalogo(schede):
+    """The data file bytes the program writes for these records (eleven
+    texts each, given as str and stored in Windows-1252)."""
+    righe = [b"%d\r\n" % len(schede)]
+    for scheda in schede:
+        assert len(scheda) == 11, scheda
+        righe += [b'"' + campo.encode("cp1252") + b'"\r\n' for campo in scheda]
+        righe.append(b"\r\n")
+    return b"".join(righe)
+
+
+def scheda(collocazione="", autore="", titolo="", **altri):
+    """A record from its named fields; the rest stay empty."""
+    nomi = ["casa_editrice", "anno", "genere", "data_prestito", "data_rientro",
+            "alunno", "classe", "note"]
+    sconosciuti = set(altri) - set(nomi)
+    assert not sconosciuti, sconosciuti
+    return [collocazione, autore, titolo] + [altri.get(n, "") for n in nomi]
+
+
+def xdotool(*argomenti):
+    esito = subprocess.run(["xdotool", *argomenti], capture_output=True, text=True)
+    return esito.stdout.split()
+
+
+class Programma:
+    """One run of the program in a fresh folder holding `contenuto` as
+    Brenvalo.Dat (no file when it is None)."""
+
+    def __init__(self, eseguibile, chiudi_finestra, contenuto):
+        self.chiudi_finestra = chiudi_finestra
+        self.cartella = tempfile.mkdtemp(prefix="brenvalo-e2e-")
+        self.file = os.path.join(self.cartella, "Brenvalo.Dat")
+        if contenuto is not None:
+            with open(self.file, "wb") as f:
+                f.write(contenuto)
+        ambiente = dict(os.environ, XDG_RUNTIME_DIR=self.cartella, QT_QPA_PLATFORM="xcb")
+        self.processo = subprocess.Popen([eseguibile], cwd=self.cartella, env=ambiente)
+        self.principale = self.finestra("Brenvalo biblioteca")
+        # The first paint and the focus settle before the first keys.
+        time.sleep(0.3)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *errore):
+        if self.processo.poll() is None:
+            self.processo.kill()
+            self.processo.wait()
+        shutil.rmtree(self.cartella, ignore_errors=True)
+
+    def finestre(self, titolo):
+        """The ids of the program's visible windows with this title."""
+        return xdotool("search", "--all", "--pid", str(self.processo.pid), "--onlyvisible",
+                       "--name", "^%s$" % titolo)
+
+    def finestra(self, titolo, tranne=(), attesa=10):
+        """Waits for a visible window with this title, other than those in
+        `tranne`, and returns its id."""
+        fine = time.monotonic() + attesa
+        while time.monotonic() < fine:
+            nuove = [f for f in self.finestre(titolo) if f not in tranne]
+            if nuove:
+                return nuove[0]
+            if self.processo.poll() is not None:
+                raise Fallimento("the program ended while waiting for window '%s'" % titolo)
+            time.sleep(0.1)
+        raise Fallimento("no window titled '%s' appeared" % titolo)
+
+    def nessuna_finestra(self, titolo, tranne=(), attesa=0.7):
+        """Fails when a window with this title shows up within `attesa`."""
+        fine = time.monotonic() + attesa
+        while time.monotonic() < fine:
+            nuove = [f for f in self.finestre(titolo) if f not in tranne]
+            if nuove:
+                raise Fallimento("unexpected window titled '%s'" % titolo)
+            time.sleep(0.1)
+
+    def sparita(self, finestra, attesa=5):
+        fine = time.monotonic() + attesa
+        while time.monotonic() < fine:
+            visibili = xdotool("search", "--all", "--pid", str(self.processo.pid), "--onlyvisible",
+                               "--name", ".*")
+            if finestra not in visibili:
+                return
+            time.sleep(0.1)
+        raise Fallimento("window %s did not go away" % finestra)
+
+    def tasti(self, *tasti, finestra=None):
+        # Without a window manager the keyboard focus goes where it is set.
+        xdotool("windowfocus", "--sync", finestra or self.principale)
+        xdotool("key", "--clearmodifiers", "--delay", "40", *tasti)
+
+    def scrivi(self, testo, finestra=None):
+        xdotool("windowfocus", "--sync", finestra or self.principale)
+        xdotool("type", "--clearmodifiers", "--delay", "20", testo)
+
+    def sostituisci_testo(self, testo):
+        """Replaces the whole text of the focused field box."""
+        self.tasti("End", "shift+Home", "BackSpace")
+        self.scrivi(testo)
+
+    def rispondi(self, titolo, tasto="Return", tranne=()):
+        """Waits for a message box by its title and answers it with a key:
+        Return takes its default (first) button, Escape its last one."""
+        box = self.finestra(titolo, tranne)
+        time.sleep(0.2)
+        self.tasti(tasto, finestra=box)
+        self.sparita(box)
+
+    def doppio_clic(self, finestra, x, y):
+        xdotool("mousemove", "--window", finestra, str(x), str(y))
+        xdotool("click", "--repeat", "2", "--delay", "80", "1")
+
+    def contenuto(self):
+        try:
+            with open(self.file, "rb") as f:
+                return f.read()
+        except FileNotFoundError:
+            return None
+
+    def attendi_file(self, atteso, attesa=5):
+        """Waits until Brenvalo.Dat holds exactly `atteso`."""
+        fine = time.monotonic() + attesa
+        while self.contenuto() != atteso:
+            if time.monotonic() >= fine:
+                raise Fallimento("Brenvalo.Dat differs:\n expected %r\n found    %r"
+                                 % (atteso, self.contenuto()))
+            time.sleep(0.1)
+
+    def attendi_fine(self, attesa=10):
+        try:
+            stato = self.processo.wait(attesa)
+        except subprocess.TimeoutExpired:
+            raise Fallimento("the program did not end")
+        if stato != 0:
+            raise Fallimento("the program ended with status %d" % stato)
+
+    def in_corso(self):
+        return self.processo.poll() is None
+
+    def chiudi(self, finestra=None):
+        """The close box of a window, as a window manager passes it on."""
+        subprocess.run([self.chiudi_finestra, finestra or self.principale], check=True)

@@ -1,0 +1,185 @@
+"""The stories of the program through its real window, one per test.
+Usage: storie.py STORY path/to/brenvalo path/to/e2e_chiudi_finestra"""
+
+import sys
+
+from driver import Fallimento, Programma, catalogo, controlla_ambiente, scheda
+
+PRIMO = scheda("A1", "Bianchi", "Primo")
+SECONDO = scheda("A2", "Verdi", "Secondo")
+
+# The eleven boxes in Tab order: TextNote comes seventh.
+ORDINE_TAB = [0, 1, 2, 3, 4, 5, 10, 6, 7, 8, 9]
+
+
+def inserisci(p, campi):
+    """Inserisci, the eleven fields typed box after box, then Ok."""
+    p.tasti("ctrl+i")
+    for i in ORDINE_TAB:
+        if campi[i]:
+            p.scrivi(campi[i])
+        p.tasti("Tab")
+    # Past the last box the focus is on Ok.
+    p.tasti("space")
+
+
+def visualizza_modifica(p):
+    p.tasti("ctrl+v")
+    # From the first box, back past Elimina to Succ.
+    p.tasti("shift+Tab", "shift+Tab", "space")
+    p.nessuna_finestra("Visualizza")
+    p.tasti("space")
+    p.rispondi("Visualizza")
+    # Still on record 2: Succ, Elimina, then round to the author box.
+    p.tasti("Tab", "Tab", "Tab")
+    p.sostituisci_testo("Rossi")
+    p.tasti("ctrl+s")
+    p.attendi_file(catalogo([PRIMO, scheda("A2", "Rossi", "Secondo")]))
+
+
+def inserisci_in_ordine(p):
+    # Lower case sorts among capitals: the author order folds a-z.
+    primo = ["B7", "abate", "Il sole", "Einaudi", "1999", "Romanzo",
+             "1/2", "3/4", "Rosa", "2B", "Perché no"]
+    ultimo = scheda("Z1", "Zanichelli", "Ultimo", note="fine")
+    inserisci(p, primo)
+    inserisci(p, ultimo)
+    p.tasti("ctrl+s")
+    p.attendi_file(catalogo([primo, PRIMO, SECONDO, ultimo]))
+
+
+def elimina(p):
+    terzo = scheda("A3", "Zeta", "Terzo")
+    p.tasti("ctrl+v", "shift+Tab", "shift+Tab", "space", "Tab")
+    # Record 2 shown, the focus on Elimina. No keeps it.
+    p.tasti("space")
+    p.rispondi("Elimina", "Escape")
+    p.tasti("ctrl+s")
+    p.attendi_file(catalogo([PRIMO, SECONDO, terzo]))
+    p.tasti("space")
+    p.rispondi("Elimina")
+    # The former record 3 is now shown as record 2: edit it to tell.
+    p.tasti("Tab")
+    p.sostituisci_testo("A9")
+    p.tasti("ctrl+s")
+    p.attendi_file(catalogo([PRIMO, scheda("A9", "Zeta", "Terzo")]))
+
+
+def trova(p):
+    # "mare" is in the genre of record 1, the title of record 2 and the notes
+    # of record 3, which are never searched. The sorted list puts record 2's
+    # title first.
+    schede = [scheda("C1", "Conrad", "Tifone", genere="Mare aperto"),
+              scheda("C2", "London", "Il lupo di mare"),
+              scheda("C3", "Verne", "Ventimila leghe", note="nota sul mare")]
+    p.tasti("ctrl+t")
+    domanda = p.finestra("Trova")
+    p.scrivi("MARE", finestra=domanda)
+    p.tasti("Return", finestra=domanda)
+    p.sparita(domanda)
+    risultati = p.finestra("Trova")
+    p.doppio_clic(risultati, 60, 16)
+    # The record panel shows from nothing, taking the focus at its first box.
+    p.tasti("Tab", "Tab")
+    p.sostituisci_testo("Il lupo")
+    p.tasti("ctrl+s")
+    schede[1][2] = "Il lupo"
+    p.attendi_file(catalogo(schede))
+
+    p.tasti("ctrl+t")
+    domanda = p.finestra("Trova", tranne=[risultati])
+    p.scrivi("nota", finestra=domanda)
+    p.tasti("Return", finestra=domanda)
+    p.sparita(domanda)
+    # Nothing found: a message box, while the results window stays.
+    p.rispondi("Trova", tranne=[risultati])
+    if risultati not in p.finestre("Trova"):
+        raise Fallimento("the results window closed after a search without results")
+
+
+def esci(p):
+    nuovo = scheda("A5", "Neri", "Nuovo")
+    inserisci(p, nuovo)
+    p.tasti("ctrl+e")
+    # Annulla, the last button, goes back with nothing saved.
+    p.rispondi("Esci", "Escape")
+    if not p.in_corso():
+        raise Fallimento("Annulla ended the program")
+    p.attendi_file(catalogo([PRIMO, SECONDO]), attesa=0)
+    p.tasti("ctrl+e")
+    p.rispondi("Esci")
+    p.attendi_fine()
+    p.attendi_file(catalogo([PRIMO, nuovo, SECONDO]), attesa=0)
+
+
+def chiusura(p):
+    nuovo = scheda("A5", "Neri", "Nuovo")
+    inserisci(p, nuovo)
+    p.chiudi()
+    p.rispondi("Esci", "Escape")
+    if not p.in_corso():
+        raise Fallimento("Annulla to the close box ended the program")
+    p.attendi_file(catalogo([PRIMO, SECONDO]), attesa=0)
+    p.chiudi()
+    p.rispondi("Esci")
+    p.attendi_fine()
+    p.attendi_file(catalogo([PRIMO, nuovo, SECONDO]), attesa=0)
+
+
+def chiusura_senza_modifiche(p):
+    p.tasti("ctrl+v")
+    p.chiudi()
+    p.attendi_fine()
+    p.attendi_file(catalogo([PRIMO, SECONDO]), attesa=0)
+
+
+def file_danneggiato(p, danneggiato):
+    # The count promises three records; the reader stops after two, having
+    # left the channel open and slot 3 empty.
+    p.rispondi("Errore")
+    p.tasti("ctrl+s")
+    p.finestra("Errore")
+    p.attendi_file(danneggiato, attesa=0)
+    p.rispondi("Errore")
+    p.tasti("ctrl+s")
+    p.attendi_file(catalogo([PRIMO, SECONDO, scheda()]))
+    p.nessuna_finestra("Errore")
+
+
+DUE = catalogo([PRIMO, SECONDO])
+DANNEGGIATO = b"3" + DUE[1:]
+
+# story: (what Brenvalo.Dat holds at start, the steps)
+STORIE = {
+    "visualizza_modifica": [(DUE, visualizza_modifica)],
+    "inserisci": [(DUE, inserisci_in_ordine)],
+    "elimina": [(catalogo([PRIMO, SECONDO, scheda("A3", "Zeta", "Terzo")]), elimina)],
+    "trova": [(catalogo([scheda("C1", "Conrad", "Tifone", genere="Mare aperto"),
+                         scheda("C2", "London", "Il lupo di mare"),
+                         scheda("C3", "Verne", "Ventimila leghe", note="nota sul mare")]),
+               trova)],
+    "esci": [(DUE, esci)],
+    "chiusura": [(DUE, chiusura), (DUE, chiusura_senza_modifiche)],
+    "file_danneggiato": [(DANNEGGIATO, lambda p: file_danneggiato(p, DANNEGGIATO))],
+}
+
+
+def main():
+    if len(sys.argv) != 4 or sys.argv[1] not in STORIE:
+        print("usage: storie.py {%s} BRENVALO CHIUDI_FINESTRA" % ",".join(STORIE))
+        return 2
+    controlla_ambiente()
+    storia, eseguibile, chiudi_finestra = sys.argv[1:]
+    for contenuto, passi in STORIE[storia]:
+        with Programma(eseguibile, chiudi_finestra, contenuto) as p:
+            try:
+                passi(p)
+            except Fallimento as errore:
+                print("%s, %s: %s" % (storia, passi.__name__, errore))
+                return 1
+    print("%s: passed" % storia)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
