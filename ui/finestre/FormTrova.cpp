@@ -36,6 +36,8 @@ FormTrova::FormTrova(QWidget* parent) : QWidget(parent, Qt::Window)
     m_listTrova->setGeometry(RettangoloTwips(120, 120, 4095, 2985));
     m_listTrova->setSelectionMode(QAbstractItemView::SingleSelection);
     m_listTrova->setSortingEnabled(true);
+    // The list has no caption of its own for a screen reader to announce.
+    m_listTrova->setAccessibleName(QStringLiteral("Risultati della ricerca"));
     m_listTrova->viewport()->installEventFilter(this);
 
     m_commandChiudi = new QPushButton(QStringLiteral("Chiudi"), this);

@@ -88,8 +88,9 @@ void Form1::CreaControlli()
         QGroupBox* riquadro = m_riquadri[std::size_t(voce.riquadro)];
         // Labels lie beneath the boxes: a caption wider in this font than in
         // the original one slips under its box rather than covering it.
+        QLabel* etichetta = nullptr;
         if (voce.etichetta) {
-            auto* etichetta = new QLabel(QString::fromUtf8(voce.didascalia), riquadro);
+            etichetta = new QLabel(QString::fromUtf8(voce.didascalia), riquadro);
             etichetta->setObjectName(QString::fromUtf8(voce.etichetta));
             etichetta->move(PuntoTwips(voce.etichettaX, voce.etichettaY));
             etichetta->adjustSize();
@@ -99,6 +100,14 @@ void Form1::CreaControlli()
         campo->setObjectName(QString::fromUtf8(voce.nome));
         campo->setGeometry(InPixel(voce.posto));
         campo->installEventFilter(this);
+        // Screen readers announce a box by its label, or by its frame's
+        // caption for TextNote, which has no label.
+        if (etichetta) {
+            etichetta->setBuddy(campo);
+            campo->setAccessibleName(etichetta->text());
+        } else {
+            campo->setAccessibleName(riquadro->title());
+        }
         m_campi[std::size_t(voce.campo)] = campo;
     }
 
