@@ -1,0 +1,73 @@
+#!/bin/bash
+# The installed program on an X display: it starts from its prefix, and the
+# About box's credit line opens the web page window through the module that
+# the program finds beside it in that prefix, not in the build tree.
+# Usage: avvio-installato.sh prefix bindir libdir datadir
+set -euo pipefail
+programma="$1/$2/brenvalo"
+modulo="$(realpath "$1/$3/brenvalo/libbrenvalo_web.so")"
+
+if [[ -z "${DISPLAY:-}" ]]; then
+    echo "DISPLAY is not set: skipped"
+    exit 77
+fi
+command -v xdotool >/dev/null || { echo "xdotool is missing: skipped"; exit 77; }
+
+cartella="$(mktemp -d)"
+pid=
+fine() {
+    [[ -n "$pid" ]] && kill -9 "$pid" 2>/dev/null || true
+    rm -rf "$cartella"
+}
+trap fine EXIT
+
+# Chromium refuses its sandbox to root; the page itself is never fetched.
+[[ "$(id -u)" -eq 0 ]] && export QTWEBENGINE_DISABLE_SANDBOX=1
+export QTWEBENGINE_CHROMIUM_FLAGS=--proxy-server=127.0.0.1:9
+(cd "$cartella" && exec "$programma") &
+pid=$!
+
+finestra() { # title pattern, tries: prints the id of the program's window
+    local id
+    for _ in $(seq "$2"); do
+        id="$(xdotool search --all --pid "$pid" --onlyvisible --name "$1" 2>/dev/null | head -n1)" || true
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        kill -0 "$pid" 2>/dev/null || { echo "the program ended" >&2; return 1; }
+        sleep 0.1
+    done
+    echo "no window named '$1'" >&2
+    return 1
+}
+
+form1="$(finestra '^Brenvalo biblioteca$' 100)"
+sleep 1
+kill -0 "$pid" 2>/dev/null || { echo "the installed program ended by itself"; exit 1; }
+echo "the installed program runs"
+
+# The menu bar's "&?" entry, then a click on the credit line (Label2 at
+# 840, 1080 twips: 56, 72 pixels).
+xdotool windowfocus --sync "$form1"
+xdotool key --clearmodifiers alt+question
+informazioni="$(finestra '^Informazioni$' 50)"
+sleep 0.3
+xdotool mousemove --window "$informazioni" 66 78 click 1
+
+for _ in $(seq 300); do
+    if xdotool search --all --pid "$pid" --onlyvisible --name ' - Pubblicazioni didattiche$' >/dev/null; then
+        if ! grep -qF "$modulo" "/proc/$pid/maps"; then
+            echo "the web page window opened, but not through $modulo:"
+            grep -F libbrenvalo_web "/proc/$pid/maps" || true
+            exit 1
+        fi
+        echo "the web page window opened through $modulo"
+        exit 0
+    fi
+    if xdotool search --all --pid "$pid" --onlyvisible --name '^Errore$' >/dev/null; then
+        echo "the program could not load its web page module"
+        exit 1
+    fi
+    kill -0 "$pid" 2>/dev/null || { echo "the program ended after the click"; exit 1; }
+    sleep 0.1
+done
+echo "no web page window within 30 seconds of the click"
+exit 1

@@ -1,0 +1,81 @@
+#!/bin/bash
+# What an install holds and whether a desktop accepts it: the program and its
+# web page module with every library they need, the icon at each size in the
+# hicolor theme, the desktop entry and the AppStream metainfo, and that these
+# name one another rightly.
+# Usage: verifica-file.sh prefix bindir libdir datadir
+set -euo pipefail
+prefisso="$1" bin="$1/$2" lib="$1/$3" dati="$1/$4"
+errori=0
+sbaglio() { echo "$*"; errori=$((errori + 1)); }
+
+programma="$bin/brenvalo"
+modulo="$lib/brenvalo/libbrenvalo_web.so"
+voce="$dati/applications/it.brenvalo.Biblioteca.desktop"
+metainfo="$dati/metainfo/it.brenvalo.Biblioteca.metainfo.xml"
+icone="$dati/icons/hicolor"
+
+[[ -x "$programma" ]] || sbaglio "no program at $programma"
+[[ -f "$modulo" ]] || sbaglio "no web page module at $modulo"
+for file in "$programma" "$modulo"; do
+    [[ -f "$file" ]] || continue
+    if ldd "$file" | grep -q "not found"; then
+        sbaglio "$file needs libraries that are missing:"
+        ldd "$file" | grep "not found"
+    fi
+done
+
+# Each picture is as large as the folder it lies in says.
+for lato in 16 22 24 32 48 64 128 256; do
+    png="$icone/${lato}x${lato}/apps/brenvalo.png"
+    if [[ ! -f "$png" ]]; then
+        sbaglio "no icon at $png"
+        continue
+    fi
+    misura="$(identify -format '%m %wx%h' "$png")"
+    [[ "$misura" == "PNG ${lato}x${lato}" ]] || sbaglio "$png is $misura"
+done
+svg="$icone/scalable/apps/brenvalo.svg"
+if [[ ! -f "$svg" ]]; then
+    sbaglio "no icon at $svg"
+elif ! rsvg-convert -w 48 "$svg" >/dev/null; then
+    sbaglio "$svg does not render"
+fi
+# Other programs' icons share the theme folder: it must not gain a cache or
+# an index of ours.
+extra="$(find "$icone" -type f ! -name 'brenvalo.png' ! -name 'brenvalo.svg')"
+[[ -z "$extra" ]] || sbaglio "unexpected files in the icon theme: $extra"
+
+if [[ -f "$voce" ]]; then
+    desktop-file-validate --no-hints "$voce" || sbaglio "$voce does not validate"
+    chiave() { sed -n "s/^$1=//p" "$voce"; }
+    [[ -x "$bin/$(chiave Exec)" ]] || sbaglio "Exec=$(chiave Exec) is not the installed program"
+    [[ -f "$icone/48x48/apps/$(chiave Icon).png" ]] ||
+        sbaglio "Icon=$(chiave Icon) is not the installed icon"
+else
+    sbaglio "no desktop entry at $voce"
+fi
+
+if [[ -f "$metainfo" ]]; then
+    appstreamcli validate --no-net "$metainfo" || sbaglio "$metainfo does not validate"
+    grep -q "<launchable type=\"desktop-id\">$(basename "$voce")</launchable>" "$metainfo" ||
+        sbaglio "the metainfo does not launch $(basename "$voce")"
+    grep -q "<binary>brenvalo</binary>" "$metainfo" ||
+        sbaglio "the metainfo does not name the program brenvalo"
+else
+    sbaglio "no metainfo at $metainfo"
+fi
+
+# Nothing outside the four places above.
+while IFS= read -r file; do
+    case "$file" in
+    "$programma" | "$modulo" | "$voce" | "$metainfo" | "$icone"/*) ;;
+    *) sbaglio "unexpected file installed: $file" ;;
+    esac
+done < <(find "$prefisso" -type f)
+
+if ((errori)); then
+    echo "$errori faults in the install at $prefisso"
+    exit 1
+fi
+echo "the install at $prefisso is complete and validates"
