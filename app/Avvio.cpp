@@ -1,6 +1,7 @@
 #include "Avvio.h"
 
 #include "CanaleDati.h"
+#include "Caratteri.h"
 #include "Programma.h"
 #include "Schedario.h"
 #include "ServiziQt.h"
@@ -14,7 +15,10 @@ namespace brenvalo {
 int EseguiProgramma(int& argc, char** argv, const std::function<void(Programma&)>& prima)
 {
     QApplication applicazione(argc, argv);
+    // Wayland desktops find the entry, and so the icon, of the running program by this.
+    QGuiApplication::setDesktopFileName(QStringLiteral("it.brenvalo.Biblioteca"));
     InstallaTraduzioni();
+    QApplication::setFont(CarattereMsSansSerif(false));
 
     // Eleven columns of 1001 texts: too big for the stack.
     auto schedario = std::make_unique<Schedario>();

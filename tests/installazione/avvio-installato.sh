@@ -4,14 +4,18 @@
 # the program finds beside it in that prefix, not in the build tree.
 # Usage: avvio-installato.sh prefix bindir libdir datadir
 set -euo pipefail
-programma="$1/$2/brenvalo"
-modulo="$(realpath "$1/$3/brenvalo/libbrenvalo_web.so")"
+prefisso="$(realpath "$1")"
+programma="$prefisso/$2/brenvalo"
+modulo="$prefisso/$3/brenvalo/libbrenvalo_web.so"
+voce="$prefisso/$4/applications/it.brenvalo.Biblioteca.desktop"
 
 if [[ -z "${DISPLAY:-}" ]]; then
     echo "DISPLAY is not set: skipped"
     exit 77
 fi
-command -v xdotool >/dev/null || { echo "xdotool is missing: skipped"; exit 77; }
+for comando in xdotool xprop; do
+    command -v "$comando" >/dev/null || { echo "$comando is missing: skipped"; exit 77; }
+done
 
 cartella="$(mktemp -d)"
 pid=
@@ -43,6 +47,14 @@ form1="$(finestra '^Brenvalo biblioteca$' 100)"
 sleep 1
 kill -0 "$pid" 2>/dev/null || { echo "the installed program ended by itself"; exit 1; }
 echo "the installed program runs"
+
+# The desktop ties the window to its entry, and so to its icon, by its class.
+classe="$(sed -n 's/^StartupWMClass=//p' "$voce")"
+if ! xprop -id "$form1" WM_CLASS | grep -qF "\"$classe\""; then
+    echo "the window's class is not the entry's StartupWMClass=$classe:"
+    xprop -id "$form1" WM_CLASS
+    exit 1
+fi
 
 # The menu bar's "&?" entry, then a click on the credit line (Label2 at
 # 840, 1080 twips: 56, 72 pixels).
