@@ -18,6 +18,8 @@ int EseguiProgramma(int& argc, char** argv, const std::function<void(Programma&)
     // Wayland desktops find the entry, and so the icon, of the running program by this.
     QGuiApplication::setDesktopFileName(QStringLiteral("it.brenvalo.Biblioteca"));
     InstallaTraduzioni();
+    // One font for the whole program, menus and dialogs included, as the
+    // windows use: the start loads one font file, not two.
     QApplication::setFont(CarattereMsSansSerif(false));
 
     // Eleven columns of 1001 texts: too big for the stack.
