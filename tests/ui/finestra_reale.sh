@@ -35,7 +35,7 @@ pid=$!
 finestra() { # name: prints the id of the program's window with that caption
     local id
     for _ in $(seq 100); do
-        id="$(xdotool search --pid "$pid" --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)" || true
+        id="$(xdotool search --all --pid "$pid" --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)" || true
         [[ -n "$id" ]] && { echo "$id"; return 0; }
         sleep 0.1
     done
