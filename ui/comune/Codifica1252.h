@@ -6,8 +6,8 @@
 
 namespace brenvalo {
 
-// The field boxes are the one place where catalogue bytes (Windows-1252) meet
-// Unicode. The five bytes the code page leaves undefined decode to U+0081,
+// Where catalogue bytes (Windows-1252) meet Unicode: the field boxes, the
+// search word and the results list, and nowhere else. The five bytes the code page leaves undefined decode to U+0081,
 // U+008D, U+008F, U+0090, U+009D and encode back to themselves.
 QString DecodificaTesto(const Testo& testo);
 

@@ -1,13 +1,13 @@
 #include "FormTrova.h"
 
 #include "Caratteri.h"
+#include "Codifica1252.h"
 #include "Immagini.h"
 #include "Twips.h"
 
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStringDecoder>
 
 namespace brenvalo {
 
@@ -56,10 +56,8 @@ void FormTrova::Svuota()
 
 void FormTrova::Aggiungi(const Testo& titolo)
 {
-    const QByteArray byte(titolo.data(), static_cast<qsizetype>(titolo.size()));
-    QStringDecoder decodifica("windows-1252");
-    auto* voce = new QListWidgetItem(decodifica(byte));
-    voce->setData(RuoloTesto, byte);
+    auto* voce = new QListWidgetItem(DecodificaTesto(titolo));
+    voce->setData(RuoloTesto, QByteArray(titolo.data(), static_cast<qsizetype>(titolo.size())));
     m_listTrova->addItem(voce);
 }
 
