@@ -26,6 +26,24 @@ Scheda Libro(const std::string& autore, const std::string& titolo, const std::st
     return s;
 }
 
+void SpecchioRegistrato::MostraVista(StatoVista vista)
+{
+    static const char* const nomi[] = {"VistaNascosta", "VistaScorrimento", "VistaInserimento"};
+    m_registro.push_back(std::string("ImpostaVista(") + nomi[vista] + ")");
+}
+
+void SpecchioRegistrato::MostraTesto(Campo, const Testo&)
+{
+    if (m_registro.empty() || m_registro.back() != "Riquadri")
+        m_registro.push_back("Riquadri");
+}
+
+void Banco::RegistraFinestra()
+{
+    form.Collega(&m_specchio);
+    servizi.Chiamate.clear();
+}
+
 void Banco::Riempi(const std::vector<Scheda>& libri)
 {
     archivio->ImpostaNumeroRecord(static_cast<std::int16_t>(libri.size()));

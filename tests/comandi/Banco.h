@@ -17,6 +17,19 @@ namespace brenvalo {
 // A record with a recognisable text in every field: "<field name> <tag>".
 Scheda Libro(const std::string& autore, const std::string& titolo, const std::string& tag);
 
+// The window's side of the model, logged with the services' calls so that a
+// test sees in which order a command changes the display, fills the boxes
+// and asks its questions. A run of box changes is one "Riquadri" entry.
+class SpecchioRegistrato : public SpecchioForm1 {
+public:
+    explicit SpecchioRegistrato(std::vector<std::string>& registro) : m_registro(registro) {}
+    void MostraVista(StatoVista vista) override;
+    void MostraTesto(Campo, const Testo&) override;
+
+private:
+    std::vector<std::string>& m_registro;
+};
+
 // What every command test works on: the store (on the heap, it is large),
 // the window model, the data channel, the scripted services and the
 // commands, wired as the program wires them.
@@ -32,8 +45,13 @@ struct Banco {
     void Riempi(const std::vector<Scheda>& libri);
     std::vector<Scheda> Contenuto() const;
     Scheda Riquadri() const; // the eleven boxes' texts
+    // From now on the display changes and box fills go into the log too.
+    void RegistraFinestra();
     // Types t into a box, as the user would.
     void Digita(Campo campo, const std::string& t) { form.TestoCambiato(campo, t); }
+
+private:
+    SpecchioRegistrato m_specchio{servizi.Chiamate};
 };
 
 // A fresh folder that is the working directory for the test's lifetime;

@@ -747,3 +747,124 @@ TEST_F(ComandiFileTest, refusedAccessShowsTheGeneralMessage)
                           cartella.Percorso().string() + " scritto=0");
     EXPECT_EQ(LeggiTutto(cartella / "Brenvalo.Dat"), FileDi({Due}));
 }
+
+// The panel is hidden before each dialog opens, again on the run after a
+// refused name; Salva and a cancelled save question hide nothing.
+TEST_F(ComandiFileTest, hidesThePanelBeforeEachDialog)
+{
+    const std::string Nascosta = "ImpostaVista(VistaNascosta)";
+    ScriviTutto(altrove / "Altro.dat", FileDi({Tre}));
+    Sfoglia();
+    b.form.Modificato = false;
+    b.RegistraFinestra();
+    b.servizi.ScegliFile(altrove / "Altro.txt");
+    b.servizi.Risposte = {RispostaOk};
+    b.servizi.ScegliFile(altrove / "Altro.dat");
+
+    b.file.Apri();
+
+    EXPECT_EQ(b.servizi.Chiamate,
+              (std::vector<std::string>{Nascosta, ShowOpen(cartella.Percorso()), Estensione,
+                                        Nascosta, ShowOpen(altrove, "Altro.txt")}));
+
+    b.form.ImpostaVista(VistaScorrimento);
+    b.servizi.Chiamate.clear();
+    EXPECT_TRUE(b.file.Salva());
+    b.form.Modificato = true;
+    b.servizi.Risposte = {RispostaAnnulla};
+    b.file.Apri();
+    b.servizi.AnnullaDialogo();
+    b.file.SalvaConNome();
+    EXPECT_EQ(b.servizi.Chiamate,
+              (std::vector<std::string>{ApriSalvando, Nascosta, ShowSave(altrove, "Altro.dat")}));
+}
+
+// A start on an empty data file leaves the channel open. Each command that
+// ends before it reads or writes closes it silently; one that gets to its
+// read or write fails with "File già aperto" and closes it; the command
+// after either one works.
+TEST_F(ComandiFileTest, theChannelLeftOpenAtStartClosesOnEveryWayOut)
+{
+    struct Caso {
+        const char* nome;
+        bool salvaConNome;
+        // Scripts the answers for a choice in the folder dentro and gives
+        // the calls expected after the first dialog.
+        std::function<std::vector<std::string>(ServiziFinti&, const fs::path& dentro)> prepara;
+    };
+    const Caso casi[] = {
+        {"Apri, cancelled", false,
+         [](ServiziFinti& s, const fs::path&) {
+             s.AnnullaDialogo();
+             return std::vector<std::string>{};
+         }},
+        {"Apri, refused name, then cancelled", false,
+         [](ServiziFinti& s, const fs::path& dentro) {
+             s.ScegliFile(dentro / "a.txt");
+             s.Risposte = {RispostaOk};
+             s.AnnullaDialogo();
+             return std::vector<std::string>{Estensione, ShowOpen(dentro, "a.txt")};
+         }},
+        {"Apri, a file to read", false,
+         [](ServiziFinti& s, const fs::path& dentro) {
+             ScriviTutto(dentro / "a.dat", FileDi({Tre}));
+             s.ScegliFile(dentro / "a.dat");
+             s.Risposte = {RispostaOk};
+             return std::vector<std::string>{GiaAperto};
+         }},
+        {"Salva con nome, cancelled", true,
+         [](ServiziFinti& s, const fs::path&) {
+             s.AnnullaDialogo();
+             return std::vector<std::string>{};
+         }},
+        {"Salva con nome, overwrite declined", true,
+         [](ServiziFinti& s, const fs::path& dentro) {
+             ScriviTutto(dentro / "a.dat", FileDi({Tre}));
+             s.ScegliFile(dentro / "a.dat");
+             s.Risposte = {RispostaNo};
+             return std::vector<std::string>{Sovrascrivere};
+         }},
+        {"Salva con nome, a new name", true,
+         [](ServiziFinti& s, const fs::path& dentro) {
+             s.ScegliFile(dentro / "a.dat");
+             s.Risposte = {RispostaOk};
+             return std::vector<std::string>{GiaAperto};
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CartellaDiProva sua;
+        ScriviTutto(sua / "Brenvalo.Dat", "");
+        Banco banco;
+        ASSERT_NE(banco.file.AvvioForm1(), NessunErrore);
+        ASSERT_EQ(banco.canale.StatoCanale(), Canale::ApertoInLettura);
+        banco.Riempi({Uno});
+        // Unsaved changes for Salva con nome to keep; none for Apri, which
+        // would ask first.
+        banco.form.Modificato = c.salvaConNome;
+        const fs::path dentro = sua.Percorso() / "dentro";
+        fs::create_directory(dentro);
+        std::vector<std::string> attese = {c.salvaConNome ? ShowSave(sua.Percorso())
+                                                          : ShowOpen(sua.Percorso())};
+        const auto dopo = c.prepara(banco.servizi, dentro);
+        attese.insert(attese.end(), dopo.begin(), dopo.end());
+
+        c.salvaConNome ? banco.file.SalvaConNome() : banco.file.Apri();
+
+        EXPECT_EQ(banco.servizi.Chiamate, attese);
+        EXPECT_EQ(banco.servizi.RisposteAvanzate(), "");
+        EXPECT_EQ(banco.canale.StatoCanale(), Canale::Chiuso);
+        EXPECT_EQ(banco.Contenuto(), std::vector<Scheda>{Uno});
+        EXPECT_EQ(banco.form.Modificato, c.salvaConNome);
+        EXPECT_EQ(banco.form.NomeFile, "Brenvalo.Dat");
+        EXPECT_EQ(fs::current_path(), sua.Percorso());
+        if (fs::exists(dentro / "a.dat")) {
+            EXPECT_EQ(LeggiTutto(dentro / "a.dat"), FileDi({Tre}));
+        }
+
+        banco.servizi.Chiamate.clear();
+        EXPECT_TRUE(banco.file.Salva());
+        EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{});
+        EXPECT_EQ(LeggiTutto(sua / "Brenvalo.Dat"), FileDi({Uno}));
+    }
+}

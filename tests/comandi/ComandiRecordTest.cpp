@@ -656,3 +656,34 @@ TEST(ComandiRecord, unsavedChangesAreNeverDroppedWithoutAQuestion)
         }
     }
 }
+
+// The display changes before the boxes are filled or cleared and before the
+// beep; Ok clears the boxes while the entry display still shows.
+TEST(ComandiRecord, showsTheDisplayBeforeTheBoxesChange)
+{
+    const std::string Nascosta = "ImpostaVista(VistaNascosta)";
+    struct Caso {
+        const char* nome;
+        std::function<void(Banco&)> prepara; // after Sfoglia
+        void (ComandiRecord::*comando)();
+        std::vector<std::string> chiamate;
+    };
+    const Caso casi[] = {
+        {"Visualizza", Niente, &ComandiRecord::Visualizza,
+         {"ImpostaVista(VistaScorrimento)", "Riquadri"}},
+        {"Inserisci", Niente, &ComandiRecord::Inserisci,
+         {"ImpostaVista(VistaInserimento)", "Riquadri", Beep}},
+        {"Ok", InserimentoConTesto, &ComandiRecord::Ok, {"Riquadri", Nascosta}},
+        {"Nuovo", Niente, &ComandiRecord::Nuovo, {Nascosta, Beep}},
+        {"Succ", Niente, &ComandiRecord::Succ, {"Riquadri"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Banco b;
+        Sfoglia(b);
+        c.prepara(b);
+        b.RegistraFinestra();
+        (b.record.*c.comando)();
+        EXPECT_EQ(b.servizi.Chiamate, c.chiamate);
+    }
+}

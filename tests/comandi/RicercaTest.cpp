@@ -221,3 +221,40 @@ TEST(ListTrovaDblClick, whileTypingANewRecordReplacesTheTypedTexts)
     // one is not stored.
     EXPECT_EQ(b.Contenuto(), Catalogo);
 }
+
+// The panel goes before the input box opens; the double-click shows the
+// panel before it uses what its scan found, and only then fills the boxes.
+TEST(Ricerca, changesTheDisplayBeforeAskingAndBeforeFilling)
+{
+    const std::string Nascosta = "ImpostaVista(VistaNascosta)";
+    const std::string Scorrimento = "ImpostaVista(VistaScorrimento)";
+    {
+        BancoRicerca b;
+        b.Riempi(Catalogo);
+        b.form.ImpostaVista(VistaScorrimento);
+        b.RegistraFinestra();
+        b.servizi.Testi = {"Calvino"};
+        b.ricerca.Trova();
+        EXPECT_EQ(b.servizi.Chiamate,
+                  (std::vector<std::string>{Nascosta, Chiedi, "CreaSeAssente", "Svuota",
+                                            "Aggiungi(Citt\xE0 invisibili)", "Mostra"}));
+    }
+    struct Caso {
+        const char* nome;
+        std::vector<Scheda> libri;
+        std::vector<std::string> chiamate;
+    };
+    const Caso casi[] = {
+        {"found", Catalogo, {Scorrimento, "Riquadri"}},
+        {"stale snapshot", {Rosa}, {Scorrimento}},
+        {"empty catalogue", {}, {Scorrimento}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        BancoRicerca b;
+        b.Riempi(c.libri);
+        b.RegistraFinestra();
+        b.ricerca.ListTrovaDblClick(Testo("Citt\xE0 invisibili"));
+        EXPECT_EQ(b.servizi.Chiamate, c.chiamate);
+    }
+}
