@@ -258,3 +258,38 @@ TEST(Ricerca, changesTheDisplayBeforeAskingAndBeforeFilling)
         EXPECT_EQ(b.servizi.Chiamate, c.chiamate);
     }
 }
+
+// Apri of a smaller catalogue leaves the current index where it was, now
+// beyond the records; a stale entry then shows the browse buttons, which
+// must not reach the slots past the last record.
+TEST(ListTrovaDblClick, aStaleEntryAfterASmallerCatalogueLeavesNoIndexBeyondIt)
+{
+    const std::string AvvisoPrimo =
+        R"(MostraMessaggio("Questo è il primo record", IconaAvviso, PulsanteOk, "Visualizza"))";
+    for (const std::vector<Scheda>& dopo : {std::vector<Scheda>{Euro}, std::vector<Scheda>{}}) {
+        SCOPED_TRACE(dopo.size());
+        BancoRicerca b;
+        b.Riempi(Catalogo);
+        b.archivio->ImpostaRecordCorrente(3);
+        b.form.MostraRecord(3);
+        b.Riempi(dopo); // as a read of the smaller file leaves the store
+        b.form.ImpostaVista(VistaNascosta);
+
+        b.ricerca.ListTrovaDblClick(Testo("Il nome della rosa"));
+
+        EXPECT_EQ(b.form.Vista(), VistaScorrimento);
+        EXPECT_EQ(b.archivio->RecordCorrente(), 0);
+        EXPECT_EQ(b.Riquadri(), RosaBis);
+
+        b.servizi.Risposte = {RispostaOk};
+        b.record.Prec();
+        EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{AvvisoPrimo});
+        EXPECT_EQ(b.Riquadri(), RosaBis);
+        b.servizi.Chiamate.clear();
+        b.record.Elimina();
+        EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
+        b.Digita(Note, "scritto");
+        EXPECT_EQ(b.archivio->Campo(3, Note), RosaBis[Note]);
+        EXPECT_EQ(b.Contenuto(), dopo);
+    }
+}

@@ -62,9 +62,15 @@ void Ricerca::ListTrovaDblClick(const std::optional<Testo>& voce)
 
     m_form.ImpostaVista(VistaScorrimento);
     // An empty catalogue, or a title no record bears any longer since the
-    // search: nothing to show.
-    if (trovato == 0)
+    // search: nothing to show. When another file has replaced the catalogue
+    // meanwhile, the current index may lie beyond its records; it must not
+    // stay current under the browse buttons, or they would show and edit
+    // slots that hold no record.
+    if (trovato == 0) {
+        if (schedario.RecordCorrente() > schedario.NumeroRecord())
+            schedario.ImpostaRecordCorrente(0);
         return;
+    }
     schedario.ImpostaRecordCorrente(trovato);
     m_form.MostraRecord(trovato);
 }
