@@ -166,8 +166,11 @@ TEST_F(Form1Layout, captionsAreTheProgramsOwn)
 
 TEST_F(Form1Layout, buttonsAreBoldOtherTextsUseTheClientAreasRegularFont)
 {
-    for (const QPushButton* pulsante : Controllo("Picture1")->findChildren<QPushButton*>()) {
+    const QList<QPushButton*> pulsanti = Controllo("Picture1")->findChildren<QPushButton*>();
+    EXPECT_EQ(pulsanti.size(), 5);
+    for (const QPushButton* pulsante : pulsanti) {
         SCOPED_TRACE(pulsante->objectName().toStdString());
+        EXPECT_EQ(pulsante->font().family(), "MS Sans Serif");
         EXPECT_TRUE(pulsante->font().bold());
         EXPECT_DOUBLE_EQ(pulsante->font().pointSizeF(), 8.25);
         EXPECT_EQ(pulsante->font().styleHint(), QFont::SansSerif);
