@@ -45,7 +45,7 @@ protected:
 
 TEST_F(AltaDensita, theClientAreaIsTwiceAsManyDevicePixels)
 {
-    EXPECT_EQ(form1().geometry().topLeft(), QPoint(166, 208));
+    EXPECT_EQ(form1().centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(166, 208));
     EXPECT_EQ(form1().centralWidget()->size(), QSize(430, 318));
     EXPECT_EQ(Controllo("Picture1")->geometry(), QRect(8, 0, 414, 311));
 

@@ -92,7 +92,7 @@ TEST_F(Form1Layout, everyControlSitsAtItsPlaceInPixels)
 TEST_F(Form1Layout, clientAreaAndPicture1FitTheBackgroundPicture)
 {
     EXPECT_EQ(form1().centralWidget()->size(), QSize(430, 318));
-    EXPECT_EQ(form1().geometry().topLeft(), QPoint(166, 208));
+    EXPECT_EQ(form1().centralWidget()->mapToGlobal(QPoint(0, 0)), QPoint(166, 208));
     // The menu bar lies above the client area, not in it.
     EXPECT_EQ(form1().centralWidget()->y(), form1().menuBar()->geometry().bottom() + 1);
 

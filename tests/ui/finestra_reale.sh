@@ -54,10 +54,12 @@ scrivi() {
 id="$(finestra "Brenvalo biblioteca")"
 sleep 0.3
 
-# Placed by the program itself: no window manager moves it here.
+# Placed by the program itself: no window manager moves it here. The client
+# area, 430 x 318 below the menu bar, starts at 166,208: the window's bottom
+# edge is at 208 + 318.
 eval "$(xdotool getwindowgeometry --shell "$id")"
-if [[ "$X,$Y,$WIDTH" != "166,208,430" ]]; then
-    echo "the window is at $X,$Y, $WIDTH wide; expected 166,208, 430 wide"
+if [[ "$X,$((Y + HEIGHT)),$WIDTH" != "166,526,430" ]] || ((Y >= 208)); then
+    echo "the window is at $X,$Y, $WIDTH x $HEIGHT; expected its client area at 166,208, 430 x 318"
     exit 1
 fi
 

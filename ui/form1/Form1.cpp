@@ -46,10 +46,12 @@ Form1::Form1(ModelloForm1& modello, const ComandiForm1& comandi, QWidget* parent
     CreaMenu();
     ImpostaOrdineFocus();
 
-    // The menu bar lies outside the client area, so the window grows by it.
+    // The menu bar lies outside the client area, above the place the client
+    // area has on the screen: the window grows upwards by it.
+    const int barra = menuBar()->sizeHint().height();
     const QSize cliente = DimensioneTwips(6450, 4770);
-    setGeometry(QRect(PuntoTwips(2490, 3120),
-                      QSize(cliente.width(), cliente.height() + menuBar()->sizeHint().height())));
+    setGeometry(QRect(PuntoTwips(2490, 3120) - QPoint(0, barra),
+                      QSize(cliente.width(), cliente.height() + barra)));
 
     m_modello.Collega(this);
 }
