@@ -1,10 +1,5 @@
 #include "Banco.h"
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-
 namespace brenvalo {
 
 namespace {
@@ -69,36 +64,17 @@ Scheda Banco::Riquadri() const
     return s;
 }
 
-CartellaDiProva::CartellaDiProva() : m_precedente(std::filesystem::current_path())
+CartellaDiProva::CartellaDiProva()
+    : m_precedente(std::filesystem::current_path()),
+      m_percorso(std::filesystem::canonical(m_cartella.Percorso()))
 {
-    std::string modello = (std::filesystem::temp_directory_path() / "brenvalo-XXXXXX").string();
-    if (!::mkdtemp(modello.data()))
-        throw std::runtime_error("mkdtemp failed");
-    m_cartella = std::filesystem::canonical(modello);
-    std::filesystem::current_path(m_cartella);
+    std::filesystem::current_path(m_percorso);
 }
 
 CartellaDiProva::~CartellaDiProva()
 {
     std::error_code ignorato;
     std::filesystem::current_path(m_precedente, ignorato);
-    std::filesystem::remove_all(m_cartella, ignorato);
-}
-
-std::string LeggiTutto(const std::string& percorso)
-{
-    std::ifstream in(percorso, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void ScriviTutto(const std::string& percorso, const std::string& contenuto)
-{
-    std::ofstream out(percorso, std::ios::binary | std::ios::trunc);
-    out << contenuto;
-    if (!out)
-        throw std::runtime_error("cannot write " + percorso);
 }
 
 } // namespace brenvalo

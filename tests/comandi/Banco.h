@@ -3,6 +3,7 @@
 #include "CanaleDati.h"
 #include "ComandiFile.h"
 #include "ComandiRecord.h"
+#include "FileProva.h"
 #include "ModelloForm1.h"
 #include "Schedario.h"
 #include "ServiziFinti.h"
@@ -63,15 +64,16 @@ public:
     CartellaDiProva(const CartellaDiProva&) = delete;
     CartellaDiProva& operator=(const CartellaDiProva&) = delete;
 
-    const std::filesystem::path& Percorso() const { return m_cartella; }
-    std::string operator/(const std::string& nome) const { return (m_cartella / nome).string(); }
+    const std::filesystem::path& Percorso() const { return m_percorso; }
+    std::string operator/(const std::string& nome) const { return (m_percorso / nome).string(); }
 
 private:
     std::filesystem::path m_precedente;
-    std::filesystem::path m_cartella;
+    prova::CartellaTemporanea m_cartella;
+    std::filesystem::path m_percorso;
 };
 
-std::string LeggiTutto(const std::string& percorso);
-void ScriviTutto(const std::string& percorso, const std::string& contenuto);
+using prova::ContenutoFile;
+using prova::ScriviFile;
 
 } // namespace brenvalo

@@ -132,7 +132,7 @@ TEST_F(ComandiFileTest, startWithoutADataFileIsSilentAndEmpty)
 
 TEST_F(ComandiFileTest, startReadsBrenvaloDatAndClearsModificato)
 {
-    ScriviTutto(cartella / "Brenvalo.Dat", FileDi({Uno, Due}));
+    ScriviFile(cartella / "Brenvalo.Dat", FileDi({Uno, Due}));
     b.form.Modificato = true;
     EXPECT_EQ(b.file.AvvioForm1(), NessunErrore);
     EXPECT_EQ(b.Contenuto(), (std::vector<Scheda>{Uno, Due}));
@@ -172,7 +172,7 @@ TEST_F(ComandiFileTest, aDamagedDataFileAtStartIsReportedAndItsChannelStaysOpen)
         SCOPED_TRACE(c.nome);
         CartellaDiProva sua;
         Banco banco;
-        ScriviTutto(sua / "Brenvalo.Dat", c.contenuto);
+        ScriviFile(sua / "Brenvalo.Dat", c.contenuto);
 
         const CodiceErrore codice = banco.file.AvvioForm1();
 
@@ -189,14 +189,14 @@ TEST_F(ComandiFileTest, aDamagedDataFileAtStartIsReportedAndItsChannelStaysOpen)
         banco.form.Modificato = true;
         EXPECT_FALSE(banco.file.Salva());
         EXPECT_EQ(banco.servizi.Chiamate, (std::vector<std::string>{c.messaggio, GiaAperto}));
-        EXPECT_EQ(LeggiTutto(sua / "Brenvalo.Dat"), c.contenuto);
+        EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat"), c.contenuto);
         EXPECT_TRUE(banco.form.Modificato);
         EXPECT_EQ(banco.canale.StatoCanale(), Canale::Chiuso);
 
         EXPECT_TRUE(banco.file.Salva());
         EXPECT_EQ(banco.servizi.Chiamate.size(), 2u);
         EXPECT_FALSE(banco.form.Modificato);
-        EXPECT_EQ(LeggiTutto(sua / "Brenvalo.Dat").substr(0, 3), std::to_string(c.numero) + "\r\n");
+        EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat").substr(0, 3), std::to_string(c.numero) + "\r\n");
     }
 }
 
@@ -205,7 +205,7 @@ TEST_F(ComandiFileTest, salvaWritesTheWorkingFolderFileAndKeepsTheDisplay)
     Sfoglia();
     b.form.Modificato = true;
     EXPECT_TRUE(b.file.Salva());
-    EXPECT_EQ(LeggiTutto(cartella / "Brenvalo.Dat"), FileDi({Uno, Due, Tre}));
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), FileDi({Uno, Due, Tre}));
     EXPECT_EQ(b.form.Percorso, cartella / "Brenvalo.Dat");
     EXPECT_FALSE(b.form.Modificato);
     EXPECT_EQ(b.form.Vista(), VistaScorrimento);
@@ -216,7 +216,7 @@ TEST_F(ComandiFileTest, salvaWritesTheWorkingFolderFileAndKeepsTheDisplay)
 
 TEST_F(ComandiFileTest, apriReadsTheChosenFileAndSalvaThenWritesIt)
 {
-    ScriviTutto(altrove / "Altro.dat", FileDi({Tre, Uno}));
+    ScriviFile(altrove / "Altro.dat", FileDi({Tre, Uno}));
     Sfoglia();
     b.form.Modificato = false;
     b.form.Modalita = ModoTrova;
@@ -237,7 +237,7 @@ TEST_F(ComandiFileTest, apriReadsTheChosenFileAndSalvaThenWritesIt)
 
     b.archivio->ScriviSlot(1, Note, "cambiata");
     EXPECT_TRUE(b.file.Salva());
-    EXPECT_EQ(LeggiTutto(altrove / "Altro.dat"), FileDi({[] {
+    EXPECT_EQ(ContenutoFile(altrove / "Altro.dat"), FileDi({[] {
                                                              Scheda s = Tre;
                                                              s[Note] = "cambiata";
                                                              return s;
@@ -287,7 +287,7 @@ TEST_F(ComandiFileTest, theExtensionTestFoldsTheLastFourCharacters)
         ASSERT_EQ(banco.file.AvvioForm1(), NessunErrore);
         fs::create_directory(sua.Percorso() / "dentro");
         const fs::path scelto = sua.Percorso() / "dentro" / c.nome;
-        ScriviTutto(scelto, FileDi({Due}));
+        ScriviFile(scelto, FileDi({Due}));
         banco.servizi.ScegliFile(scelto);
         if (!c.accettato) {
             banco.servizi.Risposte = {RispostaOk};
@@ -326,7 +326,7 @@ TEST_F(ComandiFileTest, salvaConNomeRestartsAfterARefusedNameAndWritesTheNextOne
     EXPECT_EQ(b.servizi.Chiamate,
               (std::vector<std::string>{ShowSave(cartella.Percorso()), Estensione,
                                         ShowSave(altrove, "Nuovo.txt")}));
-    EXPECT_EQ(LeggiTutto(altrove / "Nuovo.Dat"), FileDi({Uno, Due, Tre}));
+    EXPECT_EQ(ContenutoFile(altrove / "Nuovo.Dat"), FileDi({Uno, Due, Tre}));
     EXPECT_FALSE(fs::exists(altrove / "Nuovo.txt"));
     EXPECT_FALSE(b.form.Modificato);
     EXPECT_EQ(b.form.NomeFile, "Nuovo.Dat");
@@ -358,7 +358,7 @@ TEST_F(ComandiFileTest, apriAsksToSaveUnsavedChangesFirst)
         banco.form.Modificato = true;
         if (c.salvataggioFallisce)
             fs::create_directory(sua / "Brenvalo.Dat");
-        ScriviTutto(sua / "Altro.dat", FileDi({Due, Tre}));
+        ScriviFile(sua / "Altro.dat", FileDi({Due, Tre}));
         banco.servizi.Risposte = {c.risposta};
         if (c.salvataggioFallisce)
             banco.servizi.Risposte.push_back(RispostaOk);
@@ -418,7 +418,7 @@ TEST_F(ComandiFileTest, salvaConNomeAsksBeforeReplacingAnythingThatExists)
         const fs::path scelto = sua.Percorso() / "dentro" / c.nome;
         switch (c.tipo) {
         case Assente: break;
-        case File: ScriviTutto(scelto, vecchio); break;
+        case File: ScriviFile(scelto, vecchio); break;
         case CartellaVera: fs::create_directory(scelto); break;
         case CollegamentoSospeso: fs::create_symlink("mancante.dat", scelto); break;
         }
@@ -435,9 +435,9 @@ TEST_F(ComandiFileTest, salvaConNomeAsksBeforeReplacingAnythingThatExists)
         EXPECT_EQ(banco.servizi.RisposteAvanzate(), "");
         EXPECT_EQ(banco.form.Modificato, !c.scritto);
         if (c.scritto) {
-            EXPECT_EQ(LeggiTutto(scelto), FileDi({Uno, Due}));
+            EXPECT_EQ(ContenutoFile(scelto), FileDi({Uno, Due}));
         } else if (c.tipo == File) {
-            EXPECT_EQ(LeggiTutto(scelto), vecchio);
+            EXPECT_EQ(ContenutoFile(scelto), vecchio);
         } else {
             EXPECT_TRUE(fs::is_directory(scelto));
         }
@@ -464,20 +464,20 @@ TEST_F(ComandiFileTest, salvaKeepsTheTargetOfTheLastReadOrWrite)
     const Caso casi[] = {
         {"Apri, read",
          CmdApri,
-         [](const fs::path& p) { ScriviTutto(p, FileDi({Tre})); },
+         [](const fs::path& p) { ScriviFile(p, FileDi({Tre})); },
          {},
          {},
          true},
         {"Apri, read stopped part-way",
          CmdApri,
-         [](const fs::path& p) { ScriviTutto(p, FileDi({Tre}).replace(0, 1, "2")); },
+         [](const fs::path& p) { ScriviFile(p, FileDi({Tre}).replace(0, 1, "2")); },
          {RispostaOk},
          {Caricamento},
          true},
         {"Apri, missing file", CmdApri, [](const fs::path&) {}, {RispostaOk}, {Caricamento}, false},
         {"Apri, bad count",
          CmdApri,
-         [](const fs::path& p) { ScriviTutto(p, "-1\r\n"); },
+         [](const fs::path& p) { ScriviFile(p, "-1\r\n"); },
          {RispostaOk},
          {Formato},
          false},
@@ -490,7 +490,7 @@ TEST_F(ComandiFileTest, salvaKeepsTheTargetOfTheLastReadOrWrite)
         {"Salva con nome, written", CmdSalvaConNome, [](const fs::path&) {}, {}, {}, true},
         {"Salva con nome, overwrite declined",
          CmdSalvaConNome,
-         [](const fs::path& p) { ScriviTutto(p, FileDi({Tre})); },
+         [](const fs::path& p) { ScriviFile(p, FileDi({Tre})); },
          {RispostaNo},
          {Sovrascrivere},
          false},
@@ -509,7 +509,7 @@ TEST_F(ComandiFileTest, salvaKeepsTheTargetOfTheLastReadOrWrite)
         fs::create_directory(sua / "dentro");
         const fs::path scelto = sua.Percorso() / "dentro" / "Scelto.dat";
         c.prepara(scelto);
-        const std::string primaScelto = fs::is_regular_file(scelto) ? LeggiTutto(scelto) : "";
+        const std::string primaScelto = fs::is_regular_file(scelto) ? ContenutoFile(scelto) : "";
         banco.Riempi({Uno, Due});
         banco.servizi.ScegliFile(scelto);
         banco.servizi.Risposte.assign(c.risposte.begin(), c.risposte.end());
@@ -526,12 +526,12 @@ TEST_F(ComandiFileTest, salvaKeepsTheTargetOfTheLastReadOrWrite)
         ASSERT_TRUE(banco.file.Salva());
         const std::string scritto = FileDi(banco.Contenuto());
         if (c.bersaglioNuovo) {
-            EXPECT_EQ(LeggiTutto(scelto), scritto);
+            EXPECT_EQ(ContenutoFile(scelto), scritto);
             EXPECT_FALSE(fs::exists(sua / "Brenvalo.Dat"));
         } else {
-            EXPECT_EQ(LeggiTutto(sua / "Brenvalo.Dat"), scritto);
+            EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat"), scritto);
             if (fs::is_regular_file(scelto)) {
-                EXPECT_EQ(LeggiTutto(scelto), primaScelto);
+                EXPECT_EQ(ContenutoFile(scelto), primaScelto);
             }
         }
     }
@@ -565,7 +565,7 @@ TEST_F(ComandiFileTest, hostFailuresShowTheirMessage)
         std::string messaggio;
     };
     const auto sottoUnFile = [](const fs::path& qui) {
-        ScriviTutto(qui / "file.txt", "x");
+        ScriviFile(qui / "file.txt", "x");
         return qui / "file.txt" / "a.dat";
     };
     const auto cartellaMancante = [](const fs::path& qui) { return qui / "manca" / "a.dat"; };
@@ -718,9 +718,9 @@ TEST_F(ComandiFileTest, refusedAccessShowsTheGeneralMessage)
 {
     fs::permissions(cartella.Percorso(), fs::perms(0755));
     fs::permissions(altrove, fs::perms(0755));
-    ScriviTutto(altrove / "Segreto.dat", FileDi({Tre}));
+    ScriviFile(altrove / "Segreto.dat", FileDi({Tre}));
     fs::permissions(altrove / "Segreto.dat", fs::perms::none);
-    ScriviTutto(cartella / "Brenvalo.Dat", FileDi({Due}));
+    ScriviFile(cartella / "Brenvalo.Dat", FileDi({Due}));
     fs::permissions(cartella / "Brenvalo.Dat", fs::perms(0644));
     b.Riempi({Uno});
     b.form.Modificato = true;
@@ -745,7 +745,7 @@ TEST_F(ComandiFileTest, refusedAccessShowsTheGeneralMessage)
     ASSERT_TRUE(salva);
     EXPECT_EQ(*salva, Salvataggio + "\nModificato=1 NomeFile=Brenvalo.Dat cwd=" +
                           cartella.Percorso().string() + " scritto=0");
-    EXPECT_EQ(LeggiTutto(cartella / "Brenvalo.Dat"), FileDi({Due}));
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), FileDi({Due}));
 }
 
 // The panel is hidden before each dialog opens, again on the run after a
@@ -753,7 +753,7 @@ TEST_F(ComandiFileTest, refusedAccessShowsTheGeneralMessage)
 TEST_F(ComandiFileTest, hidesThePanelBeforeEachDialog)
 {
     const std::string Nascosta = "ImpostaVista(VistaNascosta)";
-    ScriviTutto(altrove / "Altro.dat", FileDi({Tre}));
+    ScriviFile(altrove / "Altro.dat", FileDi({Tre}));
     Sfoglia();
     b.form.Modificato = false;
     b.RegistraFinestra();
@@ -807,7 +807,7 @@ TEST_F(ComandiFileTest, theChannelLeftOpenAtStartClosesOnEveryWayOut)
          }},
         {"Apri, a file to read", false,
          [](ServiziFinti& s, const fs::path& dentro) {
-             ScriviTutto(dentro / "a.dat", FileDi({Tre}));
+             ScriviFile(dentro / "a.dat", FileDi({Tre}));
              s.ScegliFile(dentro / "a.dat");
              s.Risposte = {RispostaOk};
              return std::vector<std::string>{GiaAperto};
@@ -819,7 +819,7 @@ TEST_F(ComandiFileTest, theChannelLeftOpenAtStartClosesOnEveryWayOut)
          }},
         {"Salva con nome, overwrite declined", true,
          [](ServiziFinti& s, const fs::path& dentro) {
-             ScriviTutto(dentro / "a.dat", FileDi({Tre}));
+             ScriviFile(dentro / "a.dat", FileDi({Tre}));
              s.ScegliFile(dentro / "a.dat");
              s.Risposte = {RispostaNo};
              return std::vector<std::string>{Sovrascrivere};
@@ -834,7 +834,7 @@ TEST_F(ComandiFileTest, theChannelLeftOpenAtStartClosesOnEveryWayOut)
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         CartellaDiProva sua;
-        ScriviTutto(sua / "Brenvalo.Dat", "");
+        ScriviFile(sua / "Brenvalo.Dat", "");
         Banco banco;
         ASSERT_NE(banco.file.AvvioForm1(), NessunErrore);
         ASSERT_EQ(banco.canale.StatoCanale(), Canale::ApertoInLettura);
@@ -859,12 +859,12 @@ TEST_F(ComandiFileTest, theChannelLeftOpenAtStartClosesOnEveryWayOut)
         EXPECT_EQ(banco.form.NomeFile, "Brenvalo.Dat");
         EXPECT_EQ(fs::current_path(), sua.Percorso());
         if (fs::exists(dentro / "a.dat")) {
-            EXPECT_EQ(LeggiTutto(dentro / "a.dat"), FileDi({Tre}));
+            EXPECT_EQ(ContenutoFile(dentro / "a.dat"), FileDi({Tre}));
         }
 
         banco.servizi.Chiamate.clear();
         EXPECT_TRUE(banco.file.Salva());
         EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{});
-        EXPECT_EQ(LeggiTutto(sua / "Brenvalo.Dat"), FileDi({Uno}));
+        EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat"), FileDi({Uno}));
     }
 }

@@ -647,7 +647,7 @@ TEST(ComandiRecord, unsavedChangesAreNeverDroppedWithoutAQuestion)
         EXPECT_EQ(prosegue, c.prosegue);
         EXPECT_EQ(std::filesystem::is_regular_file(cartella / "Brenvalo.Dat"), c.scritto);
         if (c.scritto) {
-            EXPECT_EQ(LeggiTutto(cartella / "Brenvalo.Dat").substr(0, 3), "3\r\n");
+            EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat").substr(0, 3), "3\r\n");
         }
         EXPECT_EQ(b.form.Modificato, c.modificato && !c.scritto);
         if (!c.prosegue) {

@@ -1,12 +1,7 @@
 #include "CatalogoProva.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
-#include <stdexcept>
-#include <sys/stat.h>
 
 namespace brenvalo::prova {
 
@@ -62,44 +57,6 @@ std::string Impronta(const Schedario& schedario)
     std::ostringstream testo;
     testo << schedario.NumeroRecord() << ' ' << std::hex << h;
     return testo.str();
-}
-
-CartellaTemporanea::CartellaTemporanea()
-{
-    std::string modello = "/tmp/brenvalo-prova-XXXXXX";
-    if (!mkdtemp(modello.data()))
-        throw std::runtime_error("mkdtemp non riuscito");
-    // Other users must be able to reach it for the unprivileged checks.
-    chmod(modello.c_str(), 0755);
-    m_percorso = modello;
-}
-
-CartellaTemporanea::~CartellaTemporanea()
-{
-    std::error_code ignorato;
-    std::filesystem::remove_all(m_percorso, ignorato);
-}
-
-std::string ContenutoFile(const std::string& percorso)
-{
-    std::ifstream file(percorso, std::ios::binary);
-    std::ostringstream contenuto;
-    contenuto << file.rdbuf();
-    return contenuto.str();
-}
-
-void ScriviFile(const std::string& percorso, const std::string& contenuto)
-{
-    std::ofstream file(percorso, std::ios::binary | std::ios::trunc);
-    file << contenuto;
-    if (!file.flush())
-        throw std::runtime_error("scrittura non riuscita: " + percorso);
-}
-
-bool Esiste(const std::string& percorso)
-{
-    struct stat st;
-    return lstat(percorso.c_str(), &st) == 0;
 }
 
 } // namespace brenvalo::prova

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace brenvalo::prova {
+
+// A fresh temporary folder under /tmp, removed with its content on
+// destruction (mounts beneath it must be gone by then).
+class CartellaTemporanea {
+public:
+    CartellaTemporanea();
+    ~CartellaTemporanea();
+    CartellaTemporanea(const CartellaTemporanea&) = delete;
+    CartellaTemporanea& operator=(const CartellaTemporanea&) = delete;
+
+    const std::string& Percorso() const { return m_percorso; }
+    std::string operator/(const std::string& nome) const { return m_percorso + "/" + nome; }
+
+private:
+    std::string m_percorso;
+};
+
+// The whole content of a file, or an empty string when it cannot be read.
+std::string ContenutoFile(const std::string& percorso);
+void ScriviFile(const std::string& percorso, const std::string& contenuto);
+bool Esiste(const std::string& percorso);
+
+} // namespace brenvalo::prova
