@@ -1,13 +1,12 @@
 #include "CommonDialogQt.h"
 
 #include "CodiceErrore.h"
+#include "ModuloStampa.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace brenvalo {
 
@@ -37,8 +36,7 @@ QString Suffisso(const std::string& defaultExt)
 
 } // namespace
 
-CommonDialogQt::CommonDialogQt(std::function<QPrinter&()> stampante)
-    : m_stampante(std::move(stampante))
+CommonDialogQt::CommonDialogQt(std::function<ModuloStampa*()> stampa) : m_stampa(std::move(stampa))
 {
 }
 
@@ -82,19 +80,15 @@ int CommonDialogQt::MostraFile(bool salva)
 
 int CommonDialogQt::ShowPrinter()
 {
-    QPrinter& stampante = m_stampante();
-    QPrintDialog dialogo(&stampante, m_finestra);
-    dialogo.setWindowModality(Qt::ApplicationModal);
-    // One page is printed per copy, so there is no range or selection to choose.
-    dialogo.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-
-    const bool confermato = dialogo.exec() == QDialog::Accepted;
-    if (confermato)
-        Copies = stampante.copyCount();
-    // The caller prints each copy as a job of its own; a copy count left on
-    // the printer would multiply them.
-    stampante.setCopyCount(1);
-    return !confermato && CancelError ? ErrAnnullato : 0;
+    ModuloStampa* stampa = m_stampa();
+    // Without the printing module there is no printer to choose: a failure,
+    // which ends the printing as any other does.
+    if (!stampa)
+        return ErrFileNonTrovato;
+    const std::optional<int> copie = stampa->MostraDialogoStampante(m_finestra);
+    if (copie)
+        Copies = *copie;
+    return !copie && CancelError ? ErrAnnullato : 0;
 }
 
 } // namespace brenvalo

@@ -7,16 +7,16 @@
 
 #include <functional>
 
-class QPrinter;
-
 namespace brenvalo {
+
+class ModuloStampa;
 
 // The common dialog over Qt's own (non-native) file dialog and the print
 // dialog, so it behaves the same on every desktop.
 class CommonDialogQt : public CommonDialog {
 public:
-    // stampante gives the printer the printer dialog sets up.
-    explicit CommonDialogQt(std::function<QPrinter&()> stampante);
+    // stampa gives the printing module, none when it cannot be loaded.
+    explicit CommonDialogQt(std::function<ModuloStampa*()> stampa);
 
     void ImpostaFinestra(QWidget* finestra) { m_finestra = finestra; }
 
@@ -27,7 +27,7 @@ public:
 private:
     int MostraFile(bool salva);
 
-    std::function<QPrinter&()> m_stampante;
+    std::function<ModuloStampa*()> m_stampa;
     QPointer<QWidget> m_finestra;
 };
 

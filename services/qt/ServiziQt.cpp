@@ -1,6 +1,7 @@
 #include "ServiziQt.h"
 
 #include "Codifica1252.h"
+#include "ModuloStampa.h"
 #include "ValidatoreCampo.h"
 
 #include <QApplication>
@@ -9,9 +10,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QPainter>
 #include <QPixmap>
-#include <QPrinter>
 
 namespace brenvalo {
 
@@ -63,8 +62,9 @@ Risposta RispostaDi(QMessageBox::StandardButton pulsante)
 
 } // namespace
 
-ServiziQt::ServiziQt(Canale& canaleDati)
-    : m_canaleDati(canaleDati), m_commonDialog([this]() -> QPrinter& { return Stampante(); })
+ServiziQt::ServiziQt(Canale& canaleDati, QStringList cartelleModuli)
+    : m_canaleDati(canaleDati), m_cartelleModuli(std::move(cartelleModuli)),
+      m_commonDialog([this] { return Stampa(); })
 {
 }
 
@@ -76,11 +76,11 @@ void ServiziQt::ImpostaFinestraPrincipale(QWidget* form1)
     m_commonDialog.ImpostaFinestra(form1);
 }
 
-QPrinter& ServiziQt::Stampante()
+ModuloStampa* ServiziQt::Stampa()
 {
-    if (!m_stampante)
-        m_stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *m_stampante;
+    if (!m_stampa)
+        m_stampa = CaricaModulo<ModuloStampa>(QStringLiteral("brenvalo_stampa"), m_cartelleModuli);
+    return m_stampa;
 }
 
 Risposta ServiziQt::MostraMessaggio(const std::string& testo, Icona icona, Pulsanti pulsanti,
@@ -128,17 +128,8 @@ bool ServiziQt::StampaFinestra()
     if (immagine.isNull())
         return false;
 
-    QPrinter& stampante = Stampante();
-    QPainter pittore;
-    if (!pittore.begin(&stampante))
-        return false;
-    // The painter's coordinates cover the printable area of the page.
-    const QRect area(0, 0, stampante.width(), stampante.height());
-    QRect destinazione(QPoint(), immagine.size().scaled(area.size(), Qt::KeepAspectRatio));
-    destinazione.moveCenter(area.center());
-    pittore.setRenderHint(QPainter::SmoothPixmapTransform);
-    pittore.drawPixmap(destinazione, immagine);
-    return pittore.end() && stampante.printerState() != QPrinter::Error;
+    ModuloStampa* stampa = Stampa();
+    return stampa && stampa->StampaPagina(immagine);
 }
 
 void ServiziQt::SegnaleAcustico()

@@ -2,21 +2,22 @@
 
 #include "CanaleDati.h"
 #include "CommonDialogQt.h"
+#include "Moduli.h"
 #include "Servizi.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
-#include <memory>
-
-class QPrinter;
-
 namespace brenvalo {
+
+class ModuloStampa;
 
 // The desktop services over Qt widgets.
 class ServiziQt : public Servizi {
 public:
-    explicit ServiziQt(Canale& canaleDati);
+    // cartelleModuli: where to look for the printing module.
+    explicit ServiziQt(Canale& canaleDati, QStringList cartelleModuli = CartelleModuli());
     ~ServiziQt() override;
 
     // The window that StampaFinestra prints and that owns the dialogs.
@@ -33,15 +34,15 @@ public:
     // The caller must run no further steps after it.
     void TerminaProgramma() override;
 
-    // The printer that the printer dialog sets up and StampaFinestra uses.
-    QPrinter& Stampante();
+    // The printing module, whose printer the printer dialog sets up and
+    // StampaFinestra uses; loaded on first use, none when it cannot be.
+    ModuloStampa* Stampa();
 
 private:
     Canale& m_canaleDati;
     QPointer<QWidget> m_form1;
-    // Made on first use: looking up the system's printers can be slow, and
-    // most sessions never print.
-    std::unique_ptr<QPrinter> m_stampante;
+    QStringList m_cartelleModuli;
+    ModuloStampa* m_stampa = nullptr; // owned by its plugin loader
     CommonDialogQt m_commonDialog;
 };
 

@@ -1,6 +1,7 @@
 #include "FormWeb.h"
 #include "Aiuti.h"
 #include "Autore.h"
+#include "Moduli.h"
 #include "ModuloWeb.h"
 #include "ModuloWebCaricato.h"
 #include "ServerPagina.h"
@@ -131,7 +132,7 @@ TEST(ModuloWebTest, UnaFinestraEUnaNavigazionePerOgniCreazione)
     Deviazione deviazione(server.Indirizzo());
     QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&deviazione);
 
-    ModuloWeb* modulo = CaricaModuloWeb(CartelleModuloWeb());
+    ModuloWeb* modulo = CaricaModuloWeb(CartelleModuli());
     ASSERT_NE(modulo, nullptr);
     modulo->MostraFormWeb();
     modulo->MostraFormWeb();

@@ -1,6 +1,9 @@
 #include "CodiceErrore.h"
 #include "Modale.h"
+#include "ModuloStampa.h"
 #include "ServiziQt.h"
+
+#include <QApplication>
 
 #include <QDir>
 #include <QImage>
@@ -11,6 +14,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -79,12 +83,15 @@ bool Bianco(QRgb p)
 
 class StampaTest : public testing::Test {
 protected:
-    StampaTest()
+    void SetUp() override
     {
         servizi.ImpostaFinestraPrincipale(&finestra);
-        servizi.Stampante().setOutputFormat(QPrinter::PdfFormat);
+        // The module the program loads, found beside the test as beside it.
+        ASSERT_NE(servizi.Stampa(), nullptr);
+        Stampante().setOutputFormat(QPrinter::PdfFormat);
     }
 
+    QPrinter& Stampante() { return servizi.Stampa()->Stampante(); }
     QString File(const QString& nome) const { return cartella.filePath(nome); }
 
     QTemporaryDir cartella;
@@ -98,7 +105,7 @@ protected:
 TEST_F(StampaTest, printsTheWindowScaledAndCentredOnOnePage)
 {
     const QString pdf = File(QStringLiteral("stampa.pdf"));
-    servizi.Stampante().setOutputFileName(pdf);
+    Stampante().setOutputFileName(pdf);
     ASSERT_TRUE(servizi.StampaFinestra());
     ASSERT_EQ(Pagine(pdf), 1);
 
@@ -127,7 +134,7 @@ TEST_F(StampaTest, printsTheWindowScaledAndCentredOnOnePage)
 TEST_F(StampaTest, eachCallIsAJobOfOnePage)
 {
     const QString pdf = File(QStringLiteral("copie.pdf"));
-    servizi.Stampante().setOutputFileName(pdf);
+    Stampante().setOutputFileName(pdf);
     for (int copia = 1; copia <= 3; ++copia) {
         SCOPED_TRACE(copia);
         ASSERT_TRUE(servizi.StampaFinestra());
@@ -138,19 +145,20 @@ TEST_F(StampaTest, eachCallIsAJobOfOnePage)
 
 TEST_F(StampaTest, failsWithoutWindowOrWhenThePrinterCannotStart)
 {
-    servizi.Stampante().setOutputFileName(File(QStringLiteral("manca/stampa.pdf")));
+    Stampante().setOutputFileName(File(QStringLiteral("manca/stampa.pdf")));
     EXPECT_FALSE(servizi.StampaFinestra());
 
+    // The printer is the module's, so the same one for every service.
     ServiziQt senzaFinestra(canale);
-    senzaFinestra.Stampante().setOutputFormat(QPrinter::PdfFormat);
-    senzaFinestra.Stampante().setOutputFileName(File(QStringLiteral("vuota.pdf")));
+    ASSERT_EQ(senzaFinestra.Stampa(), servizi.Stampa());
+    Stampante().setOutputFileName(File(QStringLiteral("vuota.pdf")));
     EXPECT_FALSE(senzaFinestra.StampaFinestra());
     EXPECT_FALSE(QFile::exists(File(QStringLiteral("vuota.pdf"))));
 }
 
 TEST_F(StampaTest, printerDialogGivesCopiesAndLeavesThePrinterAtOne)
 {
-    servizi.Stampante().setOutputFileName(File(QStringLiteral("dialogo.pdf")));
+    Stampante().setOutputFileName(File(QStringLiteral("dialogo.pdf")));
     CommonDialog& dialogo = servizi.CommonDialog1();
     dialogo.CancelError = true;
     AlModale([](QWidget* modale) {
@@ -164,7 +172,7 @@ TEST_F(StampaTest, printerDialogGivesCopiesAndLeavesThePrinterAtOne)
     });
     ASSERT_EQ(dialogo.ShowPrinter(), 0);
     EXPECT_EQ(dialogo.Copies, 3);
-    EXPECT_EQ(servizi.Stampante().copyCount(), 1);
+    EXPECT_EQ(Stampante().copyCount(), 1);
 
     // The printer chosen stays in use: StampaFinestra prints one page on it.
     ASSERT_TRUE(servizi.StampaFinestra());
@@ -189,6 +197,37 @@ TEST_F(StampaTest, cancelledPrinterDialogKeepsCopies)
         });
         EXPECT_EQ(dialogo.ShowPrinter(), c.atteso);
         EXPECT_EQ(dialogo.Copies, 2);
-        EXPECT_EQ(servizi.Stampante().copyCount(), 1);
+        EXPECT_EQ(Stampante().copyCount(), 1);
     }
+}
+
+TEST_F(StampaTest, withoutTheModuleNothingPrintsAndNoDialogOpens)
+{
+    QTemporaryDir vuota;
+    ASSERT_TRUE(vuota.isValid());
+    ServiziQt senzaModulo(canale, {vuota.path(), vuota.path() + QStringLiteral("/inesistente")});
+    senzaModulo.ImpostaFinestraPrincipale(&finestra);
+    EXPECT_EQ(senzaModulo.Stampa(), nullptr);
+
+    // A dialog that opened all the same is noted and closed.
+    bool aperto = false;
+    QTimer controllo;
+    QObject::connect(&controllo, &QTimer::timeout, [&] {
+        if (auto* modale = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            aperto = true;
+            modale->reject();
+        }
+    });
+    controllo.start(50);
+    CommonDialog& dialogo = senzaModulo.CommonDialog1();
+    dialogo.CancelError = false;
+    dialogo.Copies = 2;
+    EXPECT_NE(dialogo.ShowPrinter(), 0) << "a cancel without CancelError would return 0";
+    EXPECT_FALSE(aperto);
+    EXPECT_EQ(dialogo.Copies, 2);
+
+    const QString pdf = File(QStringLiteral("senza.pdf"));
+    Stampante().setOutputFileName(pdf);
+    EXPECT_FALSE(senzaModulo.StampaFinestra());
+    EXPECT_FALSE(QFile::exists(pdf));
 }

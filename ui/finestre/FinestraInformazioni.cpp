@@ -1,6 +1,7 @@
 #include "FinestraInformazioni.h"
 
 #include "FormInformazioni.h"
+#include "Moduli.h"
 #include "ModuloWeb.h"
 #include "ModuloWebCaricato.h"
 
@@ -34,7 +35,7 @@ FormInformazioni* FinestraInformazioni::Finestra() const
 void FinestraInformazioni::Label2Click()
 {
     if (!m_moduloWeb)
-        m_moduloWeb = CaricaModuloWeb(CartelleModuloWeb());
+        m_moduloWeb = CaricaModuloWeb(CartelleModuli());
     if (!m_moduloWeb) {
         QMessageBox::critical(m_form, QStringLiteral("Errore"),
                               QStringLiteral("Impossibile mostrare la pagina delle pubblicazioni: "
