@@ -6,9 +6,8 @@
 
 int main(int argc, char* argv[])
 {
-    // The web engine, loaded late from its module, shares its GL contexts
-    // only when asked before the application exists.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // No share-context attribute here: the program sets none, and the web
+    // module must prepare the context itself.
     // Chromium refuses its sandbox to root: for this test process only.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
