@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace brenvalo {
 
@@ -31,9 +32,15 @@ const char* NomePulsanti(Pulsanti pulsanti)
     return "?";
 }
 
-[[noreturn]] void CodaVuota(const std::string& chiamata)
+// The next scripted answer for chiamata; an empty queue fails the test.
+template <typename T>
+T Prossimo(std::deque<T>& coda, const std::string& chiamata)
 {
-    throw std::logic_error("ServiziFinti: no scripted answer for " + chiamata);
+    if (coda.empty())
+        throw std::logic_error("ServiziFinti: no scripted answer for " + chiamata);
+    T risposta = std::move(coda.front());
+    coda.pop_front();
+    return risposta;
 }
 
 } // namespace
@@ -92,21 +99,13 @@ Risposta ServiziFinti::MostraMessaggio(const std::string& testo, Icona icona, Pu
 {
     Chiamate.push_back("MostraMessaggio(\"" + testo + "\", " + NomeIcona(icona) + ", " +
                        NomePulsanti(pulsanti) + ", \"" + titolo + "\")");
-    if (Risposte.empty())
-        CodaVuota(Chiamate.back());
-    const Risposta r = Risposte.front();
-    Risposte.pop_front();
-    return r;
+    return Prossimo(Risposte, Chiamate.back());
 }
 
 Testo ServiziFinti::ChiediTesto(const std::string& prompt, const std::string& titolo)
 {
     Chiamate.push_back("ChiediTesto(\"" + prompt + "\", \"" + titolo + "\")");
-    if (Testi.empty())
-        CodaVuota(Chiamate.back());
-    std::string t = Testi.front();
-    Testi.pop_front();
-    return t;
+    return Prossimo(Testi, Chiamate.back());
 }
 
 bool ServiziFinti::StampaFinestra()
@@ -165,15 +164,6 @@ int ServiziFinti::ShowPrinter()
     if (e.codice == 0)
         Copies = e.copie;
     return e.codice;
-}
-
-ServiziFinti::Esito ServiziFinti::Prossimo(std::deque<Esito>& coda, const std::string& chiamata)
-{
-    if (coda.empty())
-        CodaVuota(chiamata);
-    Esito e = coda.front();
-    coda.pop_front();
-    return e;
 }
 
 } // namespace brenvalo

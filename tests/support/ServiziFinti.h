@@ -61,7 +61,6 @@ private:
     };
 
     int MostraFile(const char* nome);
-    Esito Prossimo(std::deque<Esito>& coda, const std::string& chiamata);
 
     std::deque<Esito> m_file;
     std::deque<Esito> m_stampante;
