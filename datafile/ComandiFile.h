@@ -46,8 +46,8 @@ private:
     void FineComandoFile(std::optional<CodiceErrore> codice);
     void MostraErrore(CodiceErrore codice);
 
-    // Steps 1 to 5 of Apri and Salva con nome: the dialog and the extension
-    // test, run again after each refused name. Leaves the choice in Percorso.
+    // The dialog of Apri and Salva con nome and the extension test, run
+    // again after each refused name. Leaves the choice in Percorso.
     CodiceErrore ScegliFile(bool salva);
 
     // Salva writes to the folder and NomeFile whose content the store holds:
