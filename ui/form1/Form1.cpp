@@ -65,9 +65,9 @@ void Form1::CreaControlli()
 {
     auto* cliente = new QWidget(this);
     cliente->setObjectName(QStringLiteral("AreaCliente"));
-    // The client area's default font is the original one's regular face at
-    // its size, which the captions' places were measured in; the menu bar
-    // keeps the system's.
+    // The captions' places were measured in the original font's regular
+    // face at its size: the client area holds to it whatever the
+    // application's font.
     cliente->setFont(CarattereMsSansSerif(false));
     setCentralWidget(cliente);
 
