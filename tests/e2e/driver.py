@@ -113,6 +113,12 @@ class Programma:
             time.sleep(0.1)
         raise Fallimento("window %s did not go away" % finestra)
 
+    def geometria(self, finestra=None):
+        """The x, y, width and height of a window on the screen."""
+        righe = xdotool("getwindowgeometry", "--shell", finestra or self.principale)
+        valori = dict(riga.split("=", 1) for riga in righe)
+        return tuple(int(valori[nome]) for nome in ("X", "Y", "WIDTH", "HEIGHT"))
+
     def tasti(self, *tasti, finestra=None):
         # Without a window manager the keyboard focus goes where it is set.
         xdotool("windowfocus", "--sync", finestra or self.principale)

@@ -23,6 +23,28 @@ def inserisci(p, campi):
     p.tasti("space")
 
 
+def digitazione(p):
+    # Placed by the program itself: no window manager moves it here. The client
+    # area, 430 x 318 below the menu bar, starts at 166,208: the window's bottom
+    # edge is at 208 + 318.
+    x, y, larghezza, altezza = p.geometria()
+    if (x, y + altezza, larghezza) != (166, 526, 430) or y >= 208:
+        raise Fallimento("the window is at %d,%d, %d x %d; expected its client area at "
+                         "166,208, 430 x 318" % (x, y, larghezza, altezza))
+    # A straight quote becomes a typographic pair; both, like the accent, are
+    # single Windows-1252 bytes in the file.
+    inserisci(p, ["C3", "Neri", 'Il "sole"', "Einaudi", "1999", "Romanzo",
+                  "1/2", "3/4", "Rosa", "2B", "Perché"])
+    p.tasti("ctrl+s")
+    salvato = ["C3", "Neri", "Il \u201csole\u201d", "Einaudi", "1999", "Romanzo",
+               "1/2", "3/4", "Rosa", "2B", "Perché"]
+    p.attendi_file(catalogo([PRIMO, salvato, SECONDO]))
+    # Nothing left unsaved: Esci only asks for confirmation, Yes by default.
+    p.tasti("ctrl+v", "ctrl+e")
+    p.rispondi("Esci")
+    p.attendi_fine()
+
+
 def visualizza_modifica(p):
     p.tasti("ctrl+v")
     # From the first box, back past Elimina to Succ.
@@ -151,6 +173,7 @@ DANNEGGIATO = b"3" + DUE[1:]
 
 # story: (what Brenvalo.Dat holds at start, the steps)
 STORIE = {
+    "digitazione": [(DUE, digitazione)],
     "visualizza_modifica": [(DUE, visualizza_modifica)],
     "inserisci": [(DUE, inserisci_in_ordine)],
     "elimina": [(catalogo([PRIMO, SECONDO, scheda("A3", "Zeta", "Terzo")]), elimina)],
