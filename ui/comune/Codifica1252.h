@@ -7,8 +7,9 @@
 namespace brenvalo {
 
 // Where catalogue bytes (Windows-1252) meet Unicode: the field boxes, the
-// search word and the results list, and nowhere else. The five bytes the code page leaves undefined decode to U+0081,
-// U+008D, U+008F, U+0090, U+009D and encode back to themselves.
+// search word and the results list, and nowhere else. The five bytes the
+// code page leaves undefined decode to U+0081, U+008D, U+008F, U+0090,
+// U+009D and encode back to themselves.
 QString DecodificaTesto(const Testo& testo);
 
 // Characters outside Windows-1252 would become 0x1A: the boxes' validator
