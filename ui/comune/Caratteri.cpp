@@ -1,5 +1,7 @@
 #include "Caratteri.h"
 
+#include <QStringList>
+
 namespace brenvalo {
 
 QFont CarattereClassico(const QString& famiglia, double punti)
