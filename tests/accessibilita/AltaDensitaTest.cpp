@@ -26,11 +26,6 @@ protected:
         ASSERT_EQ(form1().devicePixelRatio(), 2.0) << "QT_SCALE_FACTOR=2 is not in effect";
     }
 
-    QRect InPixel(const RettangoloInTwips& r) const
-    {
-        return RettangoloTwips(r.x, r.y, r.larghezza, r.altezza);
-    }
-
     // Inside Picture1 places count from the inner edge of its border.
     QRect Geometria(const char* nome)
     {

@@ -18,11 +18,6 @@ namespace brenvalo {
 
 namespace {
 
-QRect InPixel(const RettangoloInTwips& r)
-{
-    return RettangoloTwips(r.x, r.y, r.larghezza, r.altezza);
-}
-
 // The toolkit has no role for the system's scroll-bar colour; Button is the
 // nearest stand-in.
 void SfondoBarraScorrimento(QWidget* controllo)

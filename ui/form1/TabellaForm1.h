@@ -2,6 +2,7 @@
 
 #include "ComandiRecord.h"
 #include "Scheda.h"
+#include "Twips.h"
 
 #include <array>
 
@@ -15,6 +16,11 @@ namespace brenvalo {
 struct RettangoloInTwips {
     int x, y, larghezza, altezza;
 };
+
+inline QRect InPixel(const RettangoloInTwips& r)
+{
+    return RettangoloTwips(r.x, r.y, r.larghezza, r.altezza);
+}
 
 struct VoceRiquadro {
     const char* nome;
