@@ -8,6 +8,7 @@ int main(int argc, char* argv[])
 {
     // No share-context attribute here: the program sets none, and the web
     // module must prepare the context itself.
+
     // Chromium refuses its sandbox to root: for this test process only.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
