@@ -3,6 +3,7 @@
 #include "CanaleDati.h"
 #include "ComandiFile.h"
 #include "ComandiRecord.h"
+#include "ComeNessuno.h"
 #include "FileProva.h"
 #include "ModelloForm1.h"
 #include "Schedario.h"
@@ -73,6 +74,7 @@ private:
     std::filesystem::path m_percorso;
 };
 
+using prova::ComeNessuno;
 using prova::ContenutoFile;
 using prova::ScriviFile;
 

@@ -664,45 +664,6 @@ TEST_F(ComandiFileTest, aFullDiskShowsDiscoPienoAndKeepsEverything)
 
 namespace {
 
-// Runs f in a child process as the user nobody and gives back what f
-// returns; none when the child cannot drop root's rights.
-std::optional<std::string> ComeNessuno(const std::function<std::string()>& f)
-{
-    int tubo[2];
-    if (::pipe(tubo) != 0)
-        throw std::runtime_error("pipe failed");
-    const pid_t figlio = ::fork();
-    if (figlio == 0) {
-        ::close(tubo[0]);
-        int uscita = 0;
-        std::string esito;
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
-            ::setresuid(65534, 65534, 65534) != 0) {
-            uscita = 2;
-        } else {
-            try {
-                esito = f();
-            } catch (const std::exception& e) {
-                esito = std::string("exception: ") + e.what();
-            }
-        }
-        const auto scritti = ::write(tubo[1], esito.data(), esito.size());
-        ::_exit(scritti == static_cast<ssize_t>(esito.size()) ? uscita : 3);
-    }
-    ::close(tubo[1]);
-    std::string letto;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(tubo[0], buffer, sizeof buffer)) > 0;)
-        letto.append(buffer, static_cast<std::size_t>(n));
-    ::close(tubo[0]);
-    int stato = 0;
-    ::waitpid(figlio, &stato, 0);
-    if (WIFEXITED(stato) && WEXITSTATUS(stato) == 2)
-        return std::nullopt;
-    EXPECT_TRUE(WIFEXITED(stato) && WEXITSTATUS(stato) == 0) << stato;
-    return letto;
-}
-
 std::string Riassunto(const Banco& b)
 {
     std::string r;

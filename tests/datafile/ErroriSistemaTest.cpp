@@ -1,6 +1,7 @@
 // Failure codes from real system calls: missing paths, refused access, a
 // full disk and a read-only mount. Checks that need root skip without it.
 #include "CatalogoProva.h"
+#include "ComeNessuno.h"
 #include "FileDati.h"
 
 #include <gtest/gtest.h>
@@ -43,21 +44,6 @@ protected:
         }
         montati.push_back(punto);
         return true;
-    }
-
-    // Runs azione in a child process as the unprivileged user nobody and
-    // returns what it returned.
-    static int ComeNobody(const std::function<CodiceErrore()>& azione)
-    {
-        const pid_t figlio = fork();
-        if (figlio == 0) {
-            if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
-                _exit(255);
-            _exit(azione());
-        }
-        int stato = 0;
-        waitpid(figlio, &stato, 0);
-        return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
     }
 
     CodiceErrore Salva(const std::string& percorso, std::int16_t n, std::uint32_t seme)
@@ -130,7 +116,9 @@ TEST_F(ErroriSistemaTest, refusedAccessAsAnotherUser)
         {"write over a read-only file", [&] { return Salva(solaLettura, 2, 1); }},
     };
     for (const auto& caso : casi)
-        EXPECT_EQ(ComeNobody(caso.azione), ErrPermessoNegato) << caso.nome;
+        EXPECT_EQ(ComeNessuno([&] { return std::to_string(caso.azione()); }).value_or("not run"),
+                  std::to_string(ErrPermessoNegato))
+            << caso.nome;
     EXPECT_EQ(ContenutoFile(solaLettura), "0\r\n");
     EXPECT_FALSE(Esiste(cartella / "nuovo.Dat"));
     EXPECT_FALSE(Esiste(aperta + "/" + Canale::NomeTemporaneo("Brenvalo.Dat")));
