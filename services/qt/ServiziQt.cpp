@@ -5,7 +5,6 @@
 #include "ValidatoreCampo.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMainWindow>

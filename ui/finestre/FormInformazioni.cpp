@@ -2,6 +2,7 @@
 
 #include "Autore.h"
 #include "Caratteri.h"
+#include "FinestraSecondaria.h"
 #include "IconaProgramma.h"
 #include "Immagini.h"
 #include "Twips.h"
@@ -39,9 +40,7 @@ FormInformazioni::FormInformazioni(QWidget* parent) : QWidget(parent, Qt::Window
     setWindowIcon(IconaProgramma());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    // The program ends with its main window, whatever else is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    ImpostaFinestraSecondaria(*this);
     resize(DimensioneTwips(3255, 2670));
 
     QLabel* label1 = Etichetta(this, "Label1", QStringLiteral("Brenvalo biblioteca scolastica"));

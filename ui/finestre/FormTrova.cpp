@@ -2,6 +2,7 @@
 
 #include "Caratteri.h"
 #include "Codifica1252.h"
+#include "FinestraSecondaria.h"
 #include "Immagini.h"
 #include "Twips.h"
 
@@ -26,9 +27,7 @@ FormTrova::FormTrova(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    // The program ends with its main window, whatever else is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    ImpostaFinestraSecondaria(*this);
     setGeometry(RettangoloTwips(9240, 2835, 4305, 3690));
 
     m_listTrova = new QListWidget(this);

@@ -1,6 +1,7 @@
 #include "FormWeb.h"
 
 #include "Autore.h"
+#include "FinestraSecondaria.h"
 #include "IconaProgramma.h"
 #include "Twips.h"
 #include "WebBrowser.h"
@@ -14,9 +15,7 @@ FormWeb::FormWeb(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowIcon(IconaProgramma());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setAttribute(Qt::WA_DeleteOnClose);
-    // The program ends with its main window, whatever else is open.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    ImpostaFinestraSecondaria(*this);
     resize(DimensioneTwips(10845, 8850));
 
     m_webBrowser1 = new WebBrowser(this);
