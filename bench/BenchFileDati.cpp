@@ -1,6 +1,7 @@
 // The reader, the writer and the search test, each beside its baseline: the
 // same bytes read with one read call, written with one write, fsync and
-// rename, and searched with std::search and an a-z folding predicate.
+// rename, and searched with std::search and an a-z folding predicate. Also
+// the reader on a file of 4 GiB of zeros, which it must give up at once.
 #include "CatalogoProva.h"
 #include "FileDati.h"
 #include "FormatoDati.h"
@@ -22,16 +23,23 @@ struct Ambiente {
     Ambiente()
     {
         prova::RiempiCatalogo(*schedario, Schedario::MaxRecord, 1);
+        prova::RiempiCatalogo(*altro, Schedario::MaxRecord, 2);
         dati = ComponiDati(*schedario);
         Canale canale;
         if (ScriviFileDati(canale, file, *schedario) != NessunErrore)
+            std::abort();
+        prova::ScriviFile(zeri, "");
+        if (truncate(zeri.c_str(), 4LL << 30) != 0)
             std::abort();
     }
 
     prova::CartellaTemporanea cartella;
     std::unique_ptr<Schedario> schedario = std::make_unique<Schedario>();
+    // Saves alternate with this one, since the same bytes are not written again.
+    std::unique_ptr<Schedario> altro = std::make_unique<Schedario>();
     std::string dati;
     const std::string file = cartella / "Brenvalo.Dat";
+    const std::string zeri = cartella / "zeri.dat"; // sparse: no disk space
 };
 
 Ambiente& Dati()
@@ -67,12 +75,25 @@ void Lettura_UnaRead(benchmark::State& stato)
     stato.SetBytesProcessed(stato.iterations() * static_cast<std::int64_t>(a.dati.size()));
 }
 
+void Lettura_ZeriDa4GiB(benchmark::State& stato)
+{
+    auto& a = Dati();
+    auto letto = std::make_unique<Schedario>();
+    for (auto _ : stato) {
+        Canale canale;
+        if (LeggiFileDati(canale, a.zeri, *letto) == NessunErrore)
+            stato.SkipWithError("un file di zeri non è un catalogo");
+    }
+}
+
 void Scrittura_ScriviFileDati(benchmark::State& stato)
 {
     auto& a = Dati();
+    bool pari = false;
     for (auto _ : stato) {
         Canale canale;
-        if (ScriviFileDati(canale, a.file, *a.schedario) != NessunErrore)
+        pari = !pari;
+        if (ScriviFileDati(canale, a.file, pari ? *a.altro : *a.schedario) != NessunErrore)
             stato.SkipWithError("scrittura non riuscita");
     }
 }
@@ -133,6 +154,7 @@ void Ricerca_StdSearch(benchmark::State& stato)
 
 BENCHMARK(Lettura_LeggiFileDati);
 BENCHMARK(Lettura_UnaRead);
+BENCHMARK(Lettura_ZeriDa4GiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Scrittura_ScriviFileDati)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Scrittura_UnaWriteFsyncRename)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Ricerca_ContenutoSTR);

@@ -1,168 +1,76 @@
 #include "CanaleDati.h"
 
-#include <algorithm>
-#include <array>
+#include "ChiamateSistema.h"
+
 #include <cerrno>
+#include <chrono>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
+#include <thread>
 
 namespace brenvalo {
 
 namespace {
 
-enum class Fase { Apertura, Trasferimento };
+constexpr std::string_view SuffissoTemporaneo = ".tmp";
 
-CodiceErrore CodiceDaErrno(int e, Fase fase)
-{
-    switch (e) {
-    case ENOTDIR:
-        return ErrPercorsoNonTrovato;
-    case EIO:
-        return ErrIOPeriferica;
-    case ENOSPC:
-    case EDQUOT:
-        return ErrDiscoPieno;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-        return ErrPermessoNegato;
-    case ENXIO:
-    case ENODEV:
-    case ENOMEDIUM:
-        return ErrDiscoNonPronto;
-    case EISDIR:
-        return ErrAccessoPercorso;
-    default:
-        return fase == Fase::Apertura ? ErrAccessoPercorso : ErrIOPeriferica;
-    }
-}
+// How long a save waits for another one in the same folder to finish.
+constexpr auto AttesaCartella = std::chrono::seconds(2);
 
-std::string CartellaDi(const std::string& percorso)
+bool SoloLettereECifre(std::string_view testo)
 {
-    const auto taglio = percorso.rfind('/');
-    if (taglio == std::string::npos)
-        return ".";
-    return taglio == 0 ? "/" : percorso.substr(0, taglio);
-}
-
-// A missing file in an existing folder, or a missing folder on the path.
-CodiceErrore CodiceMancante(const std::string& percorso)
-{
-    struct stat st;
-    const bool cartella = stat(CartellaDi(percorso).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-    return cartella ? ErrFileNonTrovato : ErrPercorsoNonTrovato;
-}
-
-// Follows the symlinks at percorso to the path they finally name, so that a
-// save replaces the file a link points to and the link stays a link. A
-// dangling link names the file to create. Returns 0 or an errno value.
-int SeguiCollegamenti(std::string& percorso)
-{
-    for (int salti = 0; salti < 40; ++salti) {
-        struct stat st;
-        if (lstat(percorso.c_str(), &st) != 0)
-            return errno == ENOENT ? 0 : errno;
-        if (!S_ISLNK(st.st_mode))
-            return 0;
-        std::array<char, 4096> destinazione;
-        const auto n = readlink(percorso.c_str(), destinazione.data(), destinazione.size());
-        if (n < 0)
-            return errno;
-        if (static_cast<std::size_t>(n) == destinazione.size())
-            return ENAMETOOLONG;
-        const std::string_view bersaglio(destinazione.data(), static_cast<std::size_t>(n));
-        percorso = bersaglio.front() == '/' ? std::string(bersaglio)
-                                            : CartellaDi(percorso) + '/' + std::string(bersaglio);
-    }
-    return ELOOP;
-}
-
-// Writes all of dati to fd; a write that takes nothing means a full disk.
-CodiceErrore ScriviTutto(int fd, std::string_view dati)
-{
-    while (!dati.empty()) {
-        const auto n = write(fd, dati.data(), dati.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return CodiceDaErrno(errno, Fase::Trasferimento);
-        if (n == 0)
-            return ErrDiscoPieno;
-        dati.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return NessunErrore;
-}
-
-// Copies the content of src to the new file dst; false on any failure.
-bool CopiaContenuto(int src, int dst)
-{
-    std::array<char, 65536> blocco;
-    for (;;) {
-        const auto n = read(src, blocco.data(), blocco.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return n == 0;
-        if (ScriviTutto(dst, std::string_view(blocco.data(), static_cast<std::size_t>(n))) !=
-            NessunErrore)
+    for (const char c : testo)
+        if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9'))
             return false;
-    }
-}
-
-// The fallback where the file system has no hard links; best effort.
-void CopiaFile(int cartella, const std::string& da, const std::string& a)
-{
-    const int origine = openat(cartella, da.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st;
-    if (origine < 0 || fstat(origine, &st) != 0) {
-        if (origine >= 0)
-            close(origine);
-        return;
-    }
-    const int copia =
-        openat(cartella, a.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-               st.st_mode & 07777);
-    if (copia >= 0) {
-        const bool riuscita = CopiaContenuto(origine, copia);
-        if (close(copia) != 0 || !riuscita)
-            unlinkat(cartella, a.c_str(), 0);
-    }
-    close(origine);
+    return true;
 }
 
 } // namespace
-
-std::string Canale::NomeTemporaneo(std::string_view nome)
-{
-    return "." + std::string(nome) + ".tmp";
-}
 
 std::string Canale::NomePrecedente(std::string_view nome)
 {
     return std::string(nome) + "~";
 }
 
+// "." + nome, then ".XXXXXX" for the new content or "~.XXXXXX" for the new
+// backup, then ".tmp"; ".nome.tmp" alone is what earlier versions left.
+bool Canale::NomeTemporaneo(std::string_view voce, std::string_view nome)
+{
+    if (!voce.starts_with('.') || !voce.ends_with(SuffissoTemporaneo))
+        return false;
+    voce.remove_prefix(1);
+    voce.remove_suffix(SuffissoTemporaneo.size());
+    if (!voce.starts_with(nome))
+        return false;
+    voce.remove_prefix(nome.size());
+    if (voce.starts_with('~'))
+        voce.remove_prefix(1);
+    return voce.empty() ||
+           (voce.size() == 7 && voce.front() == '.' && SoloLettereECifre(voce.substr(1)));
+}
+
 void Canale::Chiudi()
 {
     Abbandona(NessunErrore);
-    if (m_cartella >= 0)
-        close(m_cartella);
-    m_cartella = -1;
+    m_cartella.Chiudi();
     m_nome.clear();
     m_esistente = false;
+    m_identita.reset();
     m_percorso.clear();
     m_stato = Chiuso;
 }
 
 CodiceErrore Canale::Abbandona(CodiceErrore codice)
 {
-    if (m_file >= 0)
-        close(m_file);
-    m_file = -1;
+    m_file.Chiudi();
     if (!m_temporaneo.empty())
-        unlinkat(m_cartella, m_temporaneo.c_str(), 0);
+        unlinkat(m_cartella.Fd(), m_temporaneo.c_str(), 0);
     m_temporaneo.clear();
+    if (m_bloccata)
+        flock(m_cartella.Fd(), LOCK_UN);
+    m_bloccata = false;
     return codice;
 }
 
@@ -171,46 +79,25 @@ CodiceErrore Canale::ApriInLettura(const std::string& percorso)
     if (m_stato != Chiuso)
         return ErrFileGiaAperto;
     // Non-blocking, so that a FIFO given as the data file cannot hang the open.
-    const int fd = open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    Descrittore fd(open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd)
         return errno == ENOENT ? CodiceMancante(percorso) : CodiceDaErrno(errno, Fase::Apertura);
     struct stat st;
-    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close(fd);
+    if (fstat(fd.Fd(), &st) != 0 || !S_ISREG(st.st_mode))
         return ErrAccessoPercorso;
-    }
-    m_file = fd;
+    m_identita = IdentitaDi(fd.Fd());
+    m_file = std::move(fd);
     m_stato = ApertoInLettura;
     m_percorso = percorso;
     return NessunErrore;
 }
 
-CodiceErrore Canale::LeggiTutto(std::string& contenuto)
+CodiceErrore Canale::Leggi(char* dove, std::size_t quanto, std::size_t& letti)
 {
+    letti = 0;
     if (m_stato != ApertoInLettura)
         return ErrAccessoPercorso;
-    struct stat st;
-    const std::size_t atteso = fstat(m_file, &st) == 0 ? static_cast<std::size_t>(st.st_size) : 0;
-    // One byte beyond the expected size, so that the usual file is read in
-    // one call and its end seen by the next.
-    std::size_t letti = contenuto.size();
-    contenuto.resize(letti + std::max<std::size_t>(atteso + 1, 65536));
-    for (;;) {
-        if (letti == contenuto.size())
-            contenuto.resize(contenuto.size() * 2);
-        const auto n = read(m_file, contenuto.data() + letti, contenuto.size() - letti);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            contenuto.resize(letti);
-            return CodiceDaErrno(errno, Fase::Trasferimento);
-        }
-        if (n == 0)
-            break;
-        letti += static_cast<std::size_t>(n);
-    }
-    contenuto.resize(letti);
-    return NessunErrore;
+    return LeggiParte(m_file.Fd(), dove, quanto, letti);
 }
 
 CodiceErrore Canale::ApriInScrittura(const std::string& percorso)
@@ -224,90 +111,192 @@ CodiceErrore Canale::ApriInScrittura(const std::string& percorso)
     const std::string nome = finale.substr(finale.rfind('/') + 1);
     if (nome.empty())
         return ErrAccessoPercorso; // the path names a folder
-    const int cartella = open(CartellaDi(finale).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (cartella < 0)
+    Descrittore cartella(open(CartellaDi(finale).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!cartella)
         return errno == ENOENT ? ErrPercorsoNonTrovato : CodiceDaErrno(errno, Fase::Apertura);
 
-    const auto rifiuta = [cartella](CodiceErrore codice) {
-        close(cartella);
-        return codice;
-    };
     struct stat st;
-    const bool esistente = fstatat(cartella, nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    const bool esistente = fstatat(cartella.Fd(), nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
     if (!esistente && errno != ENOENT)
-        return rifiuta(CodiceDaErrno(errno, Fase::Apertura));
+        return CodiceDaErrno(errno, Fase::Apertura);
     // Only a regular file may be replaced: renaming over a device node, a
     // FIFO or a folder would destroy it.
     if (esistente && !S_ISREG(st.st_mode))
-        return rifiuta(ErrAccessoPercorso);
+        return ErrAccessoPercorso;
     // The folder's permission would let a rename replace a file that we may
     // not write; such a file is refused as opening it for writing would be.
-    if (esistente && faccessat(cartella, nome.c_str(), W_OK, AT_EACCESS) != 0)
-        return rifiuta(CodiceDaErrno(errno, Fase::Apertura));
+    if (esistente && faccessat(cartella.Fd(), nome.c_str(), W_OK, AT_EACCESS) != 0)
+        return CodiceDaErrno(errno, Fase::Apertura);
 
-    // One fixed name per target: a temporary file left by a killed save is
-    // removed here instead of piling up.
-    const std::string temporaneo = NomeTemporaneo(nome);
-    unlinkat(cartella, temporaneo.c_str(), 0);
-    const mode_t modo = esistente ? st.st_mode & 07777 : 0666;
-    const int fd = openat(cartella, temporaneo.c_str(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
-    if (fd < 0)
-        return rifiuta(CodiceDaErrno(errno, Fase::Apertura));
-    // The umask must not narrow the bits of a file that already had them; a
-    // file system without modes refuses this harmlessly.
-    if (esistente)
-        fchmod(fd, modo);
-
-    m_file = fd;
-    m_cartella = cartella;
+    m_cartella = std::move(cartella);
     m_nome = nome;
-    m_temporaneo = temporaneo;
     m_esistente = esistente;
+    if (esistente) {
+        m_modo = st.st_mode & 07777;
+        m_proprietario = st.st_uid;
+        m_gruppo = st.st_gid;
+    } else {
+        m_modo = 0666;
+    }
     m_stato = ApertoInScrittura;
     m_percorso = percorso;
+    BloccaCartella();
+    return NessunErrore;
+}
+
+// A file system without locks (some network ones) gets none; a lock held
+// beyond the wait, by a save stuck on a dead device, is not waited for
+// either. Either way the save goes on, only without removing left-overs,
+// which another save might still be using.
+void Canale::BloccaCartella()
+{
+    const auto limite = std::chrono::steady_clock::now() + AttesaCartella;
+    for (;;) {
+        if (flock(m_cartella.Fd(), LOCK_EX | LOCK_NB) == 0) {
+            m_bloccata = true;
+            RimuoviAvanzi();
+            return;
+        }
+        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > limite)
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+void Canale::RimuoviAvanzi() const
+{
+    const int copia = fcntl(m_cartella.Fd(), F_DUPFD_CLOEXEC, 0);
+    DIR* voci = copia >= 0 ? fdopendir(copia) : nullptr;
+    if (!voci) {
+        if (copia >= 0)
+            close(copia);
+        return;
+    }
+    while (const dirent* voce = readdir(voci)) {
+        if (NomeTemporaneo(voce->d_name, m_nome))
+            unlinkat(m_cartella.Fd(), voce->d_name, 0);
+    }
+    closedir(voci);
+}
+
+std::optional<IdentitaFile> Canale::DestinazioneUguale(std::string_view dati)
+{
+    if (m_stato != ApertoInScrittura || !m_esistente)
+        return std::nullopt;
+    const Descrittore attuale(
+        openat(m_cartella.Fd(), m_nome.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    if (!attuale || !StessoContenuto(attuale.Fd(), dati))
+        return std::nullopt;
+    return IdentitaDi(attuale.Fd());
+}
+
+Descrittore Canale::CreaTemporaneo(const std::string& prefisso, mode_t modo,
+                                   std::string& nome) const
+{
+    for (int tentativo = 0; tentativo < 100; ++tentativo) {
+        nome = prefisso + "." + SuffissoCasuale() + std::string(SuffissoTemporaneo);
+        Descrittore fd(openat(m_cartella.Fd(), nome.c_str(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo));
+        if (fd || errno != EEXIST)
+            return fd;
+    }
+    return Descrittore();
+}
+
+CodiceErrore Canale::PreparaTemporaneo()
+{
+    std::string nome;
+    Descrittore fd = CreaTemporaneo("." + m_nome, m_modo, nome);
+    if (!fd)
+        return CodiceDaErrno(errno, Fase::Apertura);
+    m_temporaneo = nome;
+    if (m_esistente) {
+        // The new file belongs to whom the old one did, where we may give
+        // it away; an unprivileged user may still keep the group. Then the
+        // mode, which a change of owner may narrow and the umask did.
+        if (fchown(fd.Fd(), m_proprietario, m_gruppo) != 0)
+            (void)fchown(fd.Fd(), static_cast<uid_t>(-1), m_gruppo);
+        fchmod(fd.Fd(), m_modo);
+    }
+    m_file = std::move(fd);
     return NessunErrore;
 }
 
 CodiceErrore Canale::Scrivi(std::string_view dati)
 {
-    if (m_stato != ApertoInScrittura || m_file < 0)
+    if (m_stato != ApertoInScrittura)
         return ErrIOPeriferica;
-    const CodiceErrore codice = ScriviTutto(m_file, dati);
+    if (!m_file)
+        if (const CodiceErrore codice = PreparaTemporaneo())
+            return Abbandona(codice);
+    const CodiceErrore codice = ScriviTutto(m_file.Fd(), dati);
     return codice == NessunErrore ? codice : Abbandona(codice);
 }
 
-CodiceErrore Canale::Completa()
+CodiceErrore Canale::Completa(EsitoScrittura& esito)
 {
-    if (m_stato != ApertoInScrittura || m_file < 0)
+    if (m_stato != ApertoInScrittura)
         return ErrIOPeriferica;
-    if (fdatasync(m_file) != 0)
+    if (const CodiceErrore codice = Scrivi({}))
+        return codice;
+    if (fdatasync(m_file.Fd()) != 0)
         return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));
-    const int fd = m_file;
-    m_file = -1;
+    esito.identita = IdentitaDi(m_file.Fd());
     // Some file systems report a failed write only here.
-    if (close(fd) != 0)
+    if (close(m_file.Rilascia()) != 0)
         return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));
 
-    if (m_esistente)
-        ConservaPrecedente();
-    if (renameat(m_cartella, m_temporaneo.c_str(), m_cartella, m_nome.c_str()) != 0)
+    // The file comes first: a backup that cannot be made is only reported.
+    if (m_esistente && !ConservaPrecedente())
+        esito.copiaNonAggiornata = NomePrecedente(m_nome);
+    if (renameat(m_cartella.Fd(), m_temporaneo.c_str(), m_cartella.Fd(), m_nome.c_str()) != 0)
         return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));
     m_temporaneo.clear();
     // The rename survives a power cut only once the folder is on disk; a
     // folder that cannot be synced (EINVAL) has nothing to flush.
-    if (fsync(m_cartella) != 0 && errno != EINVAL)
-        return CodiceDaErrno(errno, Fase::Trasferimento);
+    if (fsync(m_cartella.Fd()) != 0 && errno != EINVAL)
+        return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));
     Chiudi();
     return NessunErrore;
 }
 
-void Canale::ConservaPrecedente() const
+// The file about to be replaced becomes the backup under a temporary name
+// first, a hard link or, where the file system has none, a copy; a rename
+// then puts it over the old backup, which stays until that moment.
+bool Canale::ConservaPrecedente() const
 {
     const std::string precedente = NomePrecedente(m_nome);
-    unlinkat(m_cartella, precedente.c_str(), 0);
-    if (linkat(m_cartella, m_nome.c_str(), m_cartella, precedente.c_str(), 0) != 0)
-        CopiaFile(m_cartella, m_nome, precedente);
+    const int cartella = m_cartella.Fd();
+    std::string provvisorio;
+    bool collegato = false;
+    for (int tentativo = 0; tentativo < 100 && !collegato; ++tentativo) {
+        provvisorio = "." + precedente + "." + SuffissoCasuale() + std::string(SuffissoTemporaneo);
+        if (linkat(cartella, m_nome.c_str(), cartella, provvisorio.c_str(), 0) == 0)
+            collegato = true;
+        else if (errno != EEXIST)
+            break;
+    }
+    if (!collegato) {
+        const Descrittore origine(
+            openat(cartella, m_nome.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        Descrittore copia =
+            origine ? CreaTemporaneo("." + precedente, m_modo, provvisorio) : Descrittore();
+        if (!copia)
+            return false;
+        const bool copiata = CopiaContenuto(origine.Fd(), copia.Fd()) &&
+                             fdatasync(copia.Fd()) == 0 && close(copia.Rilascia()) == 0;
+        if (!copiata) {
+            unlinkat(cartella, provvisorio.c_str(), 0);
+            return false;
+        }
+    }
+    const bool rinominato =
+        renameat(cartella, provvisorio.c_str(), cartella, precedente.c_str()) == 0;
+    // Also after a rename that succeeded: when the backup already was a link
+    // to the file (a save killed right after making it), the rename does
+    // nothing and leaves both names.
+    unlinkat(cartella, provvisorio.c_str(), 0);
+    return rinominato;
 }
 
 } // namespace brenvalo

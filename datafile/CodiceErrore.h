@@ -6,11 +6,15 @@ namespace brenvalo {
 using CodiceErrore = int;
 
 inline constexpr CodiceErrore NessunErrore = 0;
+inline constexpr CodiceErrore ErrMemoriaEsaurita = 7;
 inline constexpr CodiceErrore ErrFileNonTrovato = 53;
 inline constexpr CodiceErrore ErrFileGiaAperto = 55;
 inline constexpr CodiceErrore ErrIOPeriferica = 57;
 inline constexpr CodiceErrore ErrDiscoPieno = 61;
 inline constexpr CodiceErrore ErrInputOltreFine = 62;
+// More than blanks and line ends after the last record: a count smaller
+// than the records that follow it.
+inline constexpr CodiceErrore ErrDatiInEccesso = 63;
 inline constexpr CodiceErrore ErrPermessoNegato = 70;
 inline constexpr CodiceErrore ErrDiscoNonPronto = 71;
 inline constexpr CodiceErrore ErrAccessoPercorso = 75;

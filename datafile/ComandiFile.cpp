@@ -4,6 +4,7 @@
 #include "Testo.h"
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,13 +55,7 @@ std::optional<CodiceErrore> DaSegnalare(CodiceErrore codice, CodiceErrore genera
 ComandiFile::ComandiFile(ModelloForm1& form, Canale& canale, Servizi& servizi)
     : m_form(form), m_canale(canale), m_servizi(servizi)
 {
-    RicordaDestinazione();
-}
-
-ComandiFile::~ComandiFile()
-{
-    if (m_cartellaDestinazione >= 0)
-        ::close(m_cartellaDestinazione);
+    RicordaDestinazione(std::nullopt, false);
 }
 
 CodiceErrore ComandiFile::AvvioForm1()
@@ -73,12 +68,15 @@ CodiceErrore ComandiFile::AvvioForm1()
 
 CodiceErrore ComandiFile::CaricamentoIniziale()
 {
-    RicordaDestinazione();
+    EsitoLettura lettura;
     CodiceErrore codice = CartellaDiLavoro(m_form.Percorso);
     if (codice == NessunErrore) {
         m_form.Percorso += m_form.NomeFile;
-        codice = LeggiFileDati(m_canale, m_form.Percorso, m_form.schedario());
+        codice = LeggiFileDati(m_canale, m_form.Percorso, m_form.schedario(), &lettura);
     }
+    // An empty file holds nothing that a save could lose.
+    RicordaDestinazione(lettura.identita, codice != NessunErrore && lettura.identita &&
+                                              lettura.identita->dimensione > 0);
     // No data file yet is an ordinary first start. Any other failure leaves
     // the channel open, as the next command will find it.
     return codice == ErrFileNonTrovato ? NessunErrore : codice;
@@ -95,12 +93,12 @@ void ComandiFile::Apri()
     if (!SalvaSeRichiesto("Vuoi salvare prima di aprire un altro archivio?", "Apri"))
         return;
     CodiceErrore codice = ScegliFile(false);
-    bool toccato = false;
+    EsitoLettura lettura;
     if (codice == NessunErrore)
-        codice = LeggiFileDati(m_canale, m_form.Percorso, m_form.schedario(), &toccato);
+        codice = LeggiFileDati(m_canale, m_form.Percorso, m_form.schedario(), &lettura);
     // A read that stopped part-way has put part of the new file in the store.
-    if (codice == NessunErrore || toccato)
-        RicordaDestinazione();
+    if (codice == NessunErrore || lettura.schedarioToccato)
+        RicordaDestinazione(lettura.identita, codice != NessunErrore);
     else
         RipristinaDestinazione();
     FineComandoFile(DaSegnalare(codice, ErrCaricamento));
@@ -111,10 +109,14 @@ bool ComandiFile::Salva()
     CodiceErrore codice = CartellaDiLavoro(m_form.Percorso);
     if (codice == NessunErrore) {
         m_form.Percorso += m_form.NomeFile;
-        codice = ScriviFileDati(m_canale, m_form.Percorso, m_form.schedario());
+        // A channel that the start-up load left open fails the write with
+        // its own message: nothing is asked before that.
+        if (m_canale.StatoCanale() == Canale::Chiuso && !ConfermaSovrascrittura()) {
+            FineComandoFile(std::nullopt);
+            return false;
+        }
+        codice = ScriviDestinazione();
     }
-    if (codice == NessunErrore)
-        m_form.Modificato = false;
     FineComandoFile(DaSegnalare(codice, ErrSalvataggio));
     return codice == NessunErrore;
 }
@@ -127,14 +129,47 @@ void ComandiFile::SalvaConNome()
         scrivi = m_servizi.MostraMessaggio("Sovrascrivere il file già esistente?", IconaDomanda,
                                            PulsantiSiNo, "Salva") == RispostaSi;
     if (scrivi)
-        codice = ScriviFileDati(m_canale, m_form.Percorso, m_form.schedario());
-    if (scrivi && codice == NessunErrore) {
-        m_form.Modificato = false;
-        RicordaDestinazione();
-    } else {
+        codice = ScriviDestinazione();
+    if (!scrivi || codice != NessunErrore)
         RipristinaDestinazione();
-    }
     FineComandoFile(DaSegnalare(codice, ErrSalvataggio));
+}
+
+bool ComandiFile::ConfermaSovrascrittura()
+{
+    const auto attuale = IdentitaDi(m_form.Percorso);
+    if (!attuale)
+        return true; // nothing there to lose
+    std::string domanda;
+    if (attuale != m_destinazione.identita)
+        domanda = "Il file " + m_form.NomeFile +
+                  " è stato modificato da un altro programma dopo l'ultima lettura. "
+                  "Vuoi sovrascriverlo?";
+    else if (m_destinazione.incompleta)
+        domanda = "Il file " + m_form.NomeFile +
+                  " non è stato letto per intero: salvando, i dati che non è stato possibile "
+                  "leggere andranno persi. Vuoi sovrascriverlo?";
+    else
+        return true;
+    return m_servizi.MostraMessaggio(domanda, IconaDomanda, PulsantiSiNoPredefinitoNo, "Salva") ==
+           RispostaSi;
+}
+
+CodiceErrore ComandiFile::ScriviDestinazione()
+{
+    EsitoScrittura scrittura;
+    const CodiceErrore codice =
+        ScriviFileDati(m_canale, m_form.Percorso, m_form.schedario(), &scrittura);
+    if (codice != NessunErrore)
+        return codice;
+    m_form.Modificato = false;
+    RicordaDestinazione(scrittura.identita, false);
+    if (!scrittura.copiaNonAggiornata.empty())
+        m_servizi.MostraMessaggio(
+            "Salvataggio eseguito, ma non è stato possibile aggiornare la copia di sicurezza " +
+                scrittura.copiaNonAggiornata,
+            IconaAvviso, PulsanteOk, "Salva");
+    return NessunErrore;
 }
 
 bool ComandiFile::SalvaSeRichiesto(const std::string& domanda, const std::string& titolo)
@@ -142,26 +177,39 @@ bool ComandiFile::SalvaSeRichiesto(const std::string& domanda, const std::string
     if (!m_form.Modificato)
         return true;
     switch (m_servizi.MostraMessaggio(domanda, IconaDomanda, PulsantiSiNoAnnulla, titolo)) {
-    case RispostaSi: return Salva();
-    case RispostaNo: return true;
-    default: return false;
+    case RispostaSi:
+        return Salva();
+    case RispostaNo:
+        return true;
+    default:
+        return false;
     }
 }
 
 std::optional<std::string> ComandiFile::MessaggioErrore(CodiceErrore codice)
 {
     switch (codice) {
-    case ErrFileGiaAperto: return "File già aperto";
-    case ErrIOPeriferica: return "Errore I/O periferica";
-    case ErrDiscoPieno: return "Disco pieno";
+    case ErrFileGiaAperto:
+        return "File già aperto";
+    case ErrIOPeriferica:
+        return "Errore I/O periferica";
+    case ErrDiscoPieno:
+        return "Disco pieno";
     case ErrDiscoNonPronto:
-    case ErrDispositivoNonPronto: return "Disco non pronto";
-    case ErrPercorsoNonTrovato: return "Impossibile trovare il percorso";
-    case ErrFormatoNonValido: return "Formato del file non valido";
-    case ErrAccessoDati: return "Errore di accesso ai dati";
-    case ErrSalvataggio: return "Errore di salvataggio su file";
-    case ErrCaricamento: return "Errore di caricamento del file";
-    default: return std::nullopt;
+    case ErrDispositivoNonPronto:
+        return "Disco non pronto";
+    case ErrPercorsoNonTrovato:
+        return "Impossibile trovare il percorso";
+    case ErrFormatoNonValido:
+        return "Formato del file non valido";
+    case ErrAccessoDati:
+        return "Errore di accesso ai dati";
+    case ErrSalvataggio:
+        return "Errore di salvataggio su file";
+    case ErrCaricamento:
+        return "Errore di caricamento del file";
+    default:
+        return std::nullopt;
     }
 }
 
@@ -182,8 +230,10 @@ CodiceErrore ComandiFile::ScegliFile(bool salva)
 {
     for (;;) {
         m_form.ImpostaVista(VistaNascosta);
-        if (const CodiceErrore codice = CartellaDiLavoro(m_form.Percorso); codice != NessunErrore)
-            return codice;
+        // A folder that has gone (a USB stick pulled out) must not leave the
+        // catalogue without a way to be saved elsewhere.
+        if (CartellaDiLavoro(m_form.Percorso) != NessunErrore)
+            m_form.Percorso = CartellaRipiego();
         CommonDialog& dialogo = m_servizi.CommonDialog1();
         dialogo.InitDir = m_form.Percorso;
         dialogo.FileName = m_form.NomeFile;
@@ -203,15 +253,31 @@ CodiceErrore ComandiFile::ScegliFile(bool salva)
     }
 }
 
-void ComandiFile::RicordaDestinazione()
+// The target's folder when one of that name is there again, else the home folder.
+std::string ComandiFile::CartellaRipiego() const
 {
-    const int cartella = ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (cartella >= 0) {
-        if (m_cartellaDestinazione >= 0)
-            ::close(m_cartellaDestinazione);
-        m_cartellaDestinazione = cartella;
-    }
-    m_nomeDestinazione = m_form.NomeFile;
+    struct stat st;
+    const std::string& ultima = m_destinazione.percorsoCartella;
+    if (!ultima.empty() && ::stat(ultima.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return ultima;
+    const passwd* utente = ::getpwuid(::getuid());
+    std::string casa = utente && utente->pw_dir ? utente->pw_dir : "/";
+    if (casa.empty() || casa.back() != '/')
+        casa += '/';
+    return casa;
+}
+
+void ComandiFile::RicordaDestinazione(const std::optional<IdentitaFile>& identita, bool incompleta)
+{
+    Descrittore cartella(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (cartella)
+        m_destinazione.cartella = std::move(cartella);
+    std::string percorso;
+    if (CartellaDiLavoro(percorso) == NessunErrore)
+        m_destinazione.percorsoCartella = percorso;
+    m_destinazione.nome = m_form.NomeFile;
+    m_destinazione.identita = identita;
+    m_destinazione.incompleta = incompleta;
 }
 
 void ComandiFile::RipristinaDestinazione()
@@ -219,9 +285,9 @@ void ComandiFile::RipristinaDestinazione()
     // fchdir fails only when the folder's search permission was withdrawn
     // meanwhile: better then the pair the dialog chose than a name from one
     // file joined to the folder of another.
-    if (m_cartellaDestinazione >= 0 && ::fchdir(m_cartellaDestinazione) != 0)
+    if (m_destinazione.cartella && ::fchdir(m_destinazione.cartella.Fd()) != 0)
         return;
-    m_form.NomeFile = m_nomeDestinazione;
+    m_form.NomeFile = m_destinazione.nome;
 }
 
 } // namespace brenvalo

@@ -2,6 +2,8 @@
 
 #include "CanaleDati.h"
 #include "CodiceErrore.h"
+#include "Descrittore.h"
+#include "IdentitaFile.h"
 #include "ModelloForm1.h"
 #include "Servizi.h"
 
@@ -14,7 +16,6 @@ namespace brenvalo {
 class ComandiFile {
 public:
     ComandiFile(ModelloForm1& form, Canale& canale, Servizi& servizi);
-    ~ComandiFile();
     ComandiFile(const ComandiFile&) = delete;
     ComandiFile& operator=(const ComandiFile&) = delete;
 
@@ -49,18 +50,33 @@ private:
     // The dialog of Apri and Salva con nome and the extension test, run
     // again after each refused name. Leaves the choice in Percorso.
     CodiceErrore ScegliFile(bool salva);
+    // Where a dialog opens when the working folder has gone.
+    std::string CartellaRipiego() const;
+
+    // Before Salva replaces its file: asks when another program changed it
+    // since it was last read or written, or when it could not be read whole.
+    bool ConfermaSovrascrittura();
+    // Writes Percorso; on success clears Modificato and makes it Salva's target.
+    CodiceErrore ScriviDestinazione();
 
     // Salva writes to the folder and NomeFile whose content the store holds:
     // remembered after each read or write that reached the store or the
     // file, put back when a dialog's choice comes to nothing.
-    void RicordaDestinazione();
+    void RicordaDestinazione(const std::optional<IdentitaFile>& identita, bool incompleta);
     void RipristinaDestinazione();
 
     ModelloForm1& m_form;
     Canale& m_canale;
     Servizi& m_servizi;
-    int m_cartellaDestinazione = -1; // a descriptor: survives renames of the folder
-    std::string m_nomeDestinazione;
+    struct Destinazione {
+        Descrittore cartella; // survives renames of the folder
+        std::string percorsoCartella;
+        std::string nome;
+        // The file as last read or written; none when there was none.
+        std::optional<IdentitaFile> identita;
+        // The file holds data that did not reach the store.
+        bool incompleta = false;
+    } m_destinazione;
 };
 
 } // namespace brenvalo

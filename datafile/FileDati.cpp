@@ -2,29 +2,63 @@
 
 #include "FormatoDati.h"
 
+#include <new>
+
 namespace brenvalo {
 
-CodiceErrore ScriviFileDati(Canale& canale, const std::string& percorso, const Schedario& schedario)
+namespace {
+
+class SorgenteCanale : public SorgenteDati {
+public:
+    explicit SorgenteCanale(Canale& canale) : m_canale(canale) {}
+
+    CodiceErrore Leggi(char* dove, std::size_t quanto, std::size_t& letti) override
+    {
+        return m_canale.Leggi(dove, quanto, letti);
+    }
+
+private:
+    Canale& m_canale;
+};
+
+} // namespace
+
+CodiceErrore ScriviFileDati(Canale& canale, const std::string& percorso, const Schedario& schedario,
+                            EsitoScrittura* esito)
 {
-    const std::string dati = ComponiDati(schedario);
+    EsitoScrittura proprio;
+    EsitoScrittura& e = esito ? *esito : proprio;
+    e = {};
+    std::string dati;
+    try {
+        dati = ComponiDati(schedario);
+    } catch (const std::bad_alloc&) {
+        return ErrMemoriaEsaurita;
+    }
     if (const auto codice = canale.ApriInScrittura(percorso))
         return codice;
+    if (const auto uguale = canale.DestinazioneUguale(dati)) {
+        e.identita = uguale;
+        e.invariato = true;
+        canale.Chiudi();
+        return NessunErrore;
+    }
     if (const auto codice = canale.Scrivi(dati))
         return codice;
-    return canale.Completa();
+    return canale.Completa(e);
 }
 
 CodiceErrore LeggiFileDati(Canale& canale, const std::string& percorso, Schedario& schedario,
-                           bool* schedarioToccato)
+                           EsitoLettura* esito)
 {
-    if (schedarioToccato)
-        *schedarioToccato = false;
+    EsitoLettura proprio;
+    EsitoLettura& e = esito ? *esito : proprio;
+    e = {};
     if (const auto codice = canale.ApriInLettura(percorso))
         return codice;
-    std::string dati;
-    if (const auto codice = canale.LeggiTutto(dati))
-        return codice;
-    if (const auto codice = LeggiDati(dati, schedario, schedarioToccato))
+    e.identita = canale.Identita();
+    SorgenteCanale sorgente(canale);
+    if (const auto codice = LeggiDati(sorgente, schedario, &e.schedarioToccato))
         return codice;
     canale.Chiudi();
     return NessunErrore;

@@ -2,21 +2,32 @@
 
 #include "CanaleDati.h"
 #include "CodiceErrore.h"
+#include "IdentitaFile.h"
 #include "Schedario.h"
 
+#include <optional>
 #include <string>
 
 namespace brenvalo {
 
+// What a read tells beside its code.
+struct EsitoLettura {
+    // The file as it was when opened; none when it could not be opened.
+    std::optional<IdentitaFile> identita;
+    // The reader changed the store before it stopped (always, on success).
+    bool schedarioToccato = false;
+};
+
 // Writes the whole catalogue to the file at percorso through canale. The new
-// content replaces the old file only once it is completely on disk.
-// On failure the channel stays open, as the caller closes it.
-CodiceErrore ScriviFileDati(Canale& canale, const std::string& percorso, const Schedario& schedario);
+// content replaces the old file only once it is completely on disk; content
+// equal to the file's is not written at all. On failure the channel stays
+// open, as the caller closes it.
+CodiceErrore ScriviFileDati(Canale& canale, const std::string& percorso, const Schedario& schedario,
+                            EsitoScrittura* esito = nullptr);
 
 // Reads the file at percorso into schedario through canale. On failure the
-// channel stays open. When schedarioToccato is given, it tells whether the
-// reader changed the store before it stopped (false on success is impossible).
+// channel stays open.
 CodiceErrore LeggiFileDati(Canale& canale, const std::string& percorso, Schedario& schedario,
-                           bool* schedarioToccato = nullptr);
+                           EsitoLettura* esito = nullptr);
 
 } // namespace brenvalo

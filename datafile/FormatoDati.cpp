@@ -1,8 +1,8 @@
 #include "FormatoDati.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
+#include <new>
 
 namespace brenvalo {
 
@@ -13,85 +13,278 @@ struct Voce {
     bool virgolettata = false;
 };
 
-// Reads the items of the file one after the other. A line end is CR LF, or
-// LF alone, as an editor on another system may leave it; a CR not followed
-// by LF is an ordinary character, since no system ends lines with it now.
+bool Spazio(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+// Reads the items of the file one after the other, from a buffer that keeps
+// the item being read and takes in the next block when the item goes on
+// past it. A line end is CR LF, or LF alone, as an editor on another system
+// may leave it; a CR not followed by LF is an ordinary character, since no
+// system ends lines with it now.
 class Lettore {
 public:
-    explicit Lettore(std::string_view dati) : m_p(dati.data()), m_fine(dati.data() + dati.size()) {}
+    explicit Lettore(SorgenteDati& sorgente) : m_sorgente(sorgente), m_buffer(Blocco, '\0') {}
 
+    // The item's text stays valid until the next item is read.
     CodiceErrore Leggi(Voce& voce)
     {
-        while (m_p != m_fine && *m_p == ' ')
-            ++m_p;
-        if (m_p == m_fine)
-            return ErrInputOltreFine;
+        return ComeScritto(voce) ? NessunErrore : LeggiQualsiasi(voce);
+    }
 
-        if (*m_p == '"') {
-            const char* inizio = m_p + 1;
-            const auto* chiusura = static_cast<const char*>(
-                std::memchr(inizio, '"', static_cast<std::size_t>(m_fine - inizio)));
-            if (!chiusura)
-                return ErrFormatoNonValido;
-            voce = {std::string_view(inizio, static_cast<std::size_t>(chiusura - inizio)), true};
-            m_p = chiusura + 1;
-            return m_p == m_fine || ConsumaDelimitatore() ? NessunErrore : ErrFormatoNonValido;
+    // The two items the writer writes, a quoted text or an empty line,
+    // when they lie whole in the buffer: the same results as LeggiQualsiasi,
+    // in a fraction of its steps.
+    bool ComeScritto(Voce& voce)
+    {
+        const char* inizio = m_buffer.data() + m_inizio;
+        const char* fine = m_buffer.data() + m_fine;
+        if (fine - inizio >= 2 && inizio[0] == '\r' && inizio[1] == '\n') {
+            voce = {std::string_view(inizio, 0), false};
+            m_inizio += 2;
+            return true;
         }
+        if (inizio == fine || *inizio != '"')
+            return false;
+        const auto* chiusura =
+            static_cast<const char*>(std::memchr(inizio + 1, '"', fine - inizio - 1));
+        if (!chiusura || fine - chiusura < 3 || chiusura[1] != '\r' || chiusura[2] != '\n')
+            return false;
+        voce = {std::string_view(inizio + 1, chiusura - inizio - 1), true};
+        m_inizio += chiusura + 3 - inizio;
+        return true;
+    }
 
-        const char* fine = m_p;
-        while (fine != m_fine && *fine != ',' && *fine != '\n')
-            ++fine;
-        const bool crlf = fine != m_fine && *fine == '\n' && fine != m_p && fine[-1] == '\r';
-        voce = {std::string_view(m_p, static_cast<std::size_t>(fine - m_p) - crlf), false};
-        m_p = fine == m_fine ? fine : fine + 1;
+    [[gnu::noinline]] CodiceErrore LeggiQualsiasi(Voce& voce)
+    {
+        if (!SaltaSpazi())
+            return FineDati(ErrInputOltreFine);
+        if (Byte(0) == '"')
+            return LeggiVirgolettata(voce);
+        const std::size_t k = ProssimoDelimitatore();
+        if (!Presente(k)) {
+            if (m_errore)
+                return m_errore;
+            voce = {Testo(0, k), false};
+            Consuma(k);
+            return NessunErrore;
+        }
+        const bool crlf = Byte(k) == '\n' && k > 0 && Byte(k - 1) == '\r';
+        voce = {Testo(0, k - crlf), false};
+        Consuma(k + 1);
+        return NessunErrore;
+    }
+
+    // A decimal integer with an optional minus sign and trailing spaces,
+    // within 0..MaxRecord; checked as it comes, so that a file that does
+    // not start with a count is given up at its first bytes.
+    CodiceErrore LeggiConteggio(std::int16_t& conteggio)
+    {
+        if (!SaltaSpazi())
+            return FineDati(ErrInputOltreFine);
+        bool negativo = false, cifre = false, coda = false;
+        int valore = 0, significative = 0;
+        std::size_t k = 0;
+        for (;; ++k) {
+            if (!Presente(k)) {
+                if (m_errore)
+                    return m_errore;
+                Consuma(k);
+                break;
+            }
+            const char c = Byte(k);
+            if (c == ',' || c == '\n') {
+                Consuma(k + 1);
+                break;
+            }
+            if (c == '\r') {
+                if (!Presente(k + 1) || Byte(k + 1) != '\n')
+                    return FineDati(ErrFormatoNonValido);
+                Consuma(k + 2);
+                break;
+            }
+            if (c == '-' && k == 0) {
+                negativo = true;
+            } else if (c >= '0' && c <= '9' && !coda) {
+                cifre = true;
+                if (valore == 0 && c == '0')
+                    continue;
+                // Past four significant digits the count is out of range anyway.
+                if (++significative > 4)
+                    return ErrFormatoNonValido;
+                valore = valore * 10 + (c - '0');
+            } else if (c == ' ' && cifre) {
+                coda = true;
+            } else {
+                return ErrFormatoNonValido;
+            }
+        }
+        if (negativo)
+            valore = -valore;
+        if (!cifre || valore < 0 || valore > Schedario::MaxRecord)
+            return ErrFormatoNonValido;
+        conteggio = static_cast<std::int16_t>(valore);
+        return NessunErrore;
+    }
+
+    // After the last record only blanks and line ends may follow.
+    CodiceErrore ControllaFine()
+    {
+        for (;;) {
+            if (!Presente(0))
+                return m_errore;
+            const char c = Byte(0);
+            if (!Spazio(c) && c != '\r' && c != '\n')
+                return ErrDatiInEccesso;
+            Consuma(1);
+        }
+    }
+
+private:
+    static constexpr std::size_t Blocco = 65536;
+
+    // A quoted text ends at the quote after which, past any blanks, come a
+    // comma, a line end or the end of the file; any other quote is part of
+    // the text, as the old writer and text editors leave them.
+    CodiceErrore LeggiVirgolettata(Voce& voce)
+    {
+        for (std::size_t k = 1;; ++k) {
+            k = ProssimaVirgoletta(k);
+            if (k == 0)
+                return FineDati(ErrFormatoNonValido);
+            const std::size_t fine = FineDopoVirgoletta(k);
+            if (m_errore)
+                return m_errore;
+            if (fine != 0) {
+                voce = {Testo(1, k - 1), true};
+                Consuma(fine);
+                return NessunErrore;
+            }
+        }
+    }
+
+    // Where the item ends when the quote at k closes it, else 0.
+    std::size_t FineDopoVirgoletta(std::size_t k)
+    {
+        // As the writer lays it out: CR LF right after the quote.
+        if (Presente(k + 2) && Byte(k + 1) == '\r' && Byte(k + 2) == '\n')
+            return k + 3;
+        std::size_t d = k + 1;
+        while (Presente(d) && Spazio(Byte(d)))
+            ++d;
+        if (!Presente(d))
+            return d;
+        if (Byte(d) == ',' || Byte(d) == '\n')
+            return d + 1;
+        if (Byte(d) == '\r' && Presente(d + 1) && Byte(d + 1) == '\n')
+            return d + 2;
+        return 0;
+    }
+
+    // The offset of the first quote at or after k, 0 when the data ends first.
+    std::size_t ProssimaVirgoletta(std::size_t k)
+    {
+        while (Presente(k)) {
+            const char* inizio = m_buffer.data() + m_inizio + k;
+            const auto* trovata =
+                static_cast<const char*>(std::memchr(inizio, '"', m_fine - m_inizio - k));
+            if (trovata)
+                return k + static_cast<std::size_t>(trovata - inizio);
+            k = m_fine - m_inizio;
+        }
+        return 0;
+    }
+
+    // The offset of the first comma or LF, or of the end of the data.
+    std::size_t ProssimoDelimitatore()
+    {
+        std::size_t k = 0;
+        while (Presente(k)) {
+            const char* inizio = m_buffer.data() + m_inizio;
+            const char* fine = m_buffer.data() + m_fine;
+            const char* p = inizio + k;
+            while (p != fine && *p != ',' && *p != '\n')
+                ++p;
+            k = static_cast<std::size_t>(p - inizio);
+            if (p != fine)
+                break;
+        }
+        return k;
+    }
+
+    bool SaltaSpazi()
+    {
+        while (Presente(0) && Byte(0) == ' ')
+            Consuma(1);
+        return Presente(0);
+    }
+
+    CodiceErrore FineDati(CodiceErrore codice) const { return m_errore ? m_errore : codice; }
+
+    // Offsets count from the start of the item being read.
+    char Byte(std::size_t k) const { return m_buffer[m_inizio + k]; }
+    std::string_view Testo(std::size_t da, std::size_t lunghezza) const
+    {
+        return std::string_view(m_buffer.data() + m_inizio + da, lunghezza);
+    }
+    void Consuma(std::size_t k) { m_inizio += k; }
+
+    // True when the item's byte k is in the buffer, reading more as needed.
+    bool Presente(std::size_t k) { return m_inizio + k < m_fine || RiempiFino(k); }
+
+    // The rare path, kept out of the checks made for every byte.
+    [[gnu::noinline]] bool RiempiFino(std::size_t k)
+    {
+        while (m_inizio + k >= m_fine)
+            if (!Riempi())
+                return false;
+        return true;
+    }
+
+    bool Riempi()
+    {
+        if (m_finito)
+            return false;
+        // The item being read moves to the front; the buffer grows only for
+        // an item longer than a block.
+        if (m_inizio > 0) {
+            std::memmove(m_buffer.data(), m_buffer.data() + m_inizio, m_fine - m_inizio);
+            m_fine -= m_inizio;
+            m_inizio = 0;
+        }
+        if (m_fine == m_buffer.size())
+            m_buffer.resize(m_buffer.size() * 2);
+        std::size_t letti = 0;
+        m_errore = m_sorgente.Leggi(m_buffer.data() + m_fine, m_buffer.size() - m_fine, letti);
+        m_fine += letti;
+        m_finito = m_errore != NessunErrore || letti == 0;
+        return letti > 0;
+    }
+
+    SorgenteDati& m_sorgente;
+    std::string m_buffer;
+    std::size_t m_inizio = 0; // where the item being read starts
+    std::size_t m_fine = 0;   // the end of the bytes read so far
+    bool m_finito = false;
+    CodiceErrore m_errore = NessunErrore;
+};
+
+class SorgenteMemoria : public SorgenteDati {
+public:
+    explicit SorgenteMemoria(std::string_view dati) : m_dati(dati) {}
+
+    CodiceErrore Leggi(char* dove, std::size_t quanto, std::size_t& letti) override
+    {
+        letti = std::min(quanto, m_dati.size());
+        std::memcpy(dove, m_dati.data(), letti);
+        m_dati.remove_prefix(letti);
         return NessunErrore;
     }
 
 private:
-    bool ConsumaDelimitatore()
-    {
-        if (*m_p == ',' || *m_p == '\n') {
-            ++m_p;
-            return true;
-        }
-        if (*m_p == '\r' && m_p + 1 != m_fine && m_p[1] == '\n') {
-            m_p += 2;
-            return true;
-        }
-        return false;
-    }
-
-    const char* m_p;
-    const char* m_fine;
+    std::string_view m_dati;
 };
-
-// A decimal integer with an optional minus sign and trailing spaces (the
-// leading ones are skipped with the item), within 0..MaxRecord.
-bool LeggiConteggio(const Voce& voce, std::int16_t& conteggio)
-{
-    if (voce.virgolettata)
-        return false;
-    std::string_view t = voce.testo;
-    while (!t.empty() && t.back() == ' ')
-        t.remove_suffix(1);
-    const bool negativo = t.starts_with('-');
-    if (negativo)
-        t.remove_prefix(1);
-    if (t.empty() || t.find_first_not_of("0123456789") != std::string_view::npos)
-        return false;
-    t.remove_prefix(std::min(t.find_first_not_of('0'), t.size()));
-    // Past four significant digits the count is out of range anyway.
-    if (t.size() > 4)
-        return false;
-    int valore = 0;
-    std::from_chars(t.data(), t.data() + t.size(), valore);
-    if (negativo)
-        valore = -valore;
-    if (valore < 0 || valore > Schedario::MaxRecord)
-        return false;
-    conteggio = static_cast<std::int16_t>(valore);
-    return true;
-}
 
 // After a read that stopped part-way: the fields it never reached must not
 // keep texts of an earlier catalogue.
@@ -101,6 +294,28 @@ void SvuotaNonLetti(Schedario& schedario, std::int16_t primo, int campo, std::in
         for (int f = i == primo ? campo : 0; f < NumeroCampi; ++f)
             schedario.ScriviSlot(i, static_cast<Campo>(f), {});
     }
+}
+
+// The records after the count, field after field; i and f tell how far the
+// reader got when it stops.
+CodiceErrore LeggiRecord(Lettore& lettore, Schedario& schedario, std::int16_t conteggio,
+                         std::int16_t& i, int& f)
+{
+    Voce voce;
+    for (i = 1; i <= conteggio; ++i) {
+        for (f = 0; f < NumeroCampi; ++f) {
+            if (const auto codice = lettore.Leggi(voce))
+                return codice;
+            schedario.ScriviSlot(i, static_cast<Campo>(f), voce.testo);
+        }
+        // The record's end item, whatever it holds; its fields are all read.
+        if (const auto codice = lettore.Leggi(voce)) {
+            ++i;
+            f = 0;
+            return codice;
+        }
+    }
+    return lettore.ControllaFine();
 }
 
 void AggiungiTesto(std::string& dati, std::string_view testo)
@@ -116,36 +331,36 @@ void AggiungiTesto(std::string& dati, std::string_view testo)
 
 } // namespace
 
+// A store that memory cannot hold is a failed read like any other: the texts
+// of the slots not reached are cleared, which needs no memory.
+CodiceErrore LeggiDati(SorgenteDati& sorgente, Schedario& schedario, bool* schedarioToccato)
+{
+    bool toccato = false;
+    std::int16_t conteggio = 0, i = 1;
+    int f = 0;
+    CodiceErrore codice = NessunErrore;
+    try {
+        Lettore lettore(sorgente);
+        codice = lettore.LeggiConteggio(conteggio);
+        if (codice == NessunErrore) {
+            schedario.ImpostaNumeroRecord(conteggio);
+            toccato = true;
+            codice = LeggiRecord(lettore, schedario, conteggio, i, f);
+        }
+    } catch (const std::bad_alloc&) {
+        codice = ErrMemoriaEsaurita;
+    }
+    if (toccato && codice != NessunErrore && codice != ErrDatiInEccesso)
+        SvuotaNonLetti(schedario, i, f, conteggio);
+    if (schedarioToccato)
+        *schedarioToccato = toccato;
+    return codice;
+}
+
 CodiceErrore LeggiDati(std::string_view dati, Schedario& schedario, bool* schedarioToccato)
 {
-    if (schedarioToccato)
-        *schedarioToccato = false;
-    Lettore lettore(dati);
-    Voce voce;
-    if (const auto codice = lettore.Leggi(voce))
-        return codice;
-    std::int16_t conteggio = 0;
-    if (!LeggiConteggio(voce, conteggio))
-        return ErrFormatoNonValido;
-
-    schedario.ImpostaNumeroRecord(conteggio);
-    if (schedarioToccato)
-        *schedarioToccato = true;
-    for (std::int16_t i = 1; i <= conteggio; ++i) {
-        for (int f = 0; f < NumeroCampi; ++f) {
-            if (const auto codice = lettore.Leggi(voce)) {
-                SvuotaNonLetti(schedario, i, f, conteggio);
-                return codice;
-            }
-            schedario.ScriviSlot(i, static_cast<Campo>(f), voce.testo);
-        }
-        // The record's end item, whatever it holds.
-        if (const auto codice = lettore.Leggi(voce)) {
-            SvuotaNonLetti(schedario, i + 1, 0, conteggio);
-            return codice;
-        }
-    }
-    return NessunErrore;
+    SorgenteMemoria sorgente(dati);
+    return LeggiDati(sorgente, schedario, schedarioToccato);
 }
 
 std::string ComponiDati(const Schedario& schedario)

@@ -3,6 +3,7 @@
 #include "CodiceErrore.h"
 #include "Schedario.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,8 +12,21 @@ namespace brenvalo {
 // The data file's content, apart from the file: LeggiFileDati and
 // ScriviFileDati move these bytes between the store and the disk.
 
-// Reads the catalogue held in dati into schedario; the same contract as
-// LeggiFileDati once the file's bytes are in memory.
+// Where the reader takes the bytes from, a block at a time, so that it
+// holds no more of them than the item it is reading.
+class SorgenteDati {
+public:
+    virtual ~SorgenteDati() = default;
+    // Up to quanto bytes; letti is 0 at the end of the data.
+    virtual CodiceErrore Leggi(char* dove, std::size_t quanto, std::size_t& letti) = 0;
+};
+
+// Reads the catalogue from sorgente into schedario; the same contract as
+// LeggiFileDati once the file is open. The count is checked before anything
+// after it is read, and a failure stops the reading at once.
+CodiceErrore LeggiDati(SorgenteDati& sorgente, Schedario& schedario,
+                       bool* schedarioToccato = nullptr);
+// The same from bytes in memory.
 CodiceErrore LeggiDati(std::string_view dati, Schedario& schedario,
                        bool* schedarioToccato = nullptr);
 

@@ -12,7 +12,9 @@ namespace brenvalo {
 // the program. Texts here are UTF-8; paths are the host's bytes.
 
 enum Icona { IconaErrore, IconaDomanda, IconaAvviso, IconaInformazione };
-enum Pulsanti { PulsanteOk, PulsantiSiNo, PulsantiSiNoAnnulla };
+// The first button of a set is the default one, but in PulsantiSiNoPredefinitoNo:
+// Yes, No with No the default, for a question whose Yes loses data.
+enum Pulsanti { PulsanteOk, PulsantiSiNo, PulsantiSiNoAnnulla, PulsantiSiNoPredefinitoNo };
 enum Risposta { RispostaOk, RispostaSi, RispostaNo, RispostaAnnulla };
 
 // The cancel outcome of a common dialog opened with CancelError set.
@@ -31,8 +33,8 @@ public:
     std::string DefaultExt; // e.g. ".dat"
     std::string Filter;     // "description|pattern"
     bool CancelError = false;
-    std::string FileTitle;  // after: the bare name chosen
-    int Copies = 1;         // after ShowPrinter; callers take it as 16-bit
+    std::string FileTitle; // after: the bare name chosen
+    int Copies = 1;        // after ShowPrinter; callers take it as 16-bit
 
     // A confirmed file choice also makes the chosen file's folder the
     // process working directory.

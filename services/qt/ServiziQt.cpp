@@ -30,14 +30,15 @@ QMessageBox::Icon IconaQt(Icona icona)
     return QMessageBox::NoIcon;
 }
 
-// The buttons of a set, the first being the default; the last is also the
-// answer to Escape or to closing the box by its frame.
+// The buttons of a set; the last is also the answer to Escape or to closing
+// the box by its frame.
 QList<QMessageBox::StandardButton> PulsantiQt(Pulsanti pulsanti)
 {
     switch (pulsanti) {
     case PulsanteOk:
         return {QMessageBox::Ok};
     case PulsantiSiNo:
+    case PulsantiSiNoPredefinitoNo:
         return {QMessageBox::Yes, QMessageBox::No};
     case PulsantiSiNoAnnulla:
         return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
@@ -92,7 +93,8 @@ Risposta ServiziQt::MostraMessaggio(const std::string& testo, Icona icona, Pulsa
     const auto elenco = PulsantiQt(pulsanti);
     for (const auto pulsante : elenco)
         box.addButton(pulsante);
-    box.setDefaultButton(elenco.constFirst());
+    box.setDefaultButton(pulsanti == PulsantiSiNoPredefinitoNo ? QMessageBox::No
+                                                               : elenco.constFirst());
     box.setEscapeButton(elenco.constLast());
     box.exec();
     return RispostaDi(box.standardButton(box.clickedButton()));

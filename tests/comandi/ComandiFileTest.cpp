@@ -7,8 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <pwd.h>
+#include <sys/resource.h>
 
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -32,6 +36,25 @@ const std::string DiscoPieno = Messaggio("Disco pieno");
 const std::string Estensione = Messaggio("L'estensione del file deve essere .dat");
 const std::string Sovrascrivere =
     R"(MostraMessaggio("Sovrascrivere il file già esistente?", IconaDomanda, PulsantiSiNo, "Salva"))";
+std::string DomandaSalva(const std::string& testo)
+{
+    return "MostraMessaggio(\"" + testo + "\", IconaDomanda, PulsantiSiNoPredefinitoNo, \"Salva\")";
+}
+
+std::string NonLettoPerIntero(const std::string& nome)
+{
+    return DomandaSalva("Il file " + nome +
+                        " non è stato letto per intero: salvando, i dati che non è stato "
+                        "possibile leggere andranno persi. Vuoi sovrascriverlo?");
+}
+
+std::string ModificatoAltrove(const std::string& nome)
+{
+    return DomandaSalva("Il file " + nome +
+                        " è stato modificato da un altro programma dopo l'ultima lettura. "
+                        "Vuoi sovrascriverlo?");
+}
+
 const std::string ApriSalvando =
     R"(MostraMessaggio("Vuoi salvare prima di aprire un altro archivio?", IconaDomanda, PulsantiSiNoAnnulla, "Apri"))";
 
@@ -153,8 +176,9 @@ TEST_F(ComandiFileTest, theRootFolderGetsNoSecondSlash)
 
 // A data file that is there but cannot be read whole: nothing shows during
 // the load, the window reports it once on screen, and the channel the reader
-// left open makes the next Salva fail with "File già aperto"; the one after
-// that writes.
+// left open makes the next Salva fail with "File già aperto". The one after
+// that asks before it replaces a file that held more than the store took
+// in: No writes nothing and the question comes again, Sì writes.
 TEST_F(ComandiFileTest, aDamagedDataFileAtStartIsReportedAndItsChannelStaysOpen)
 {
     struct Caso {
@@ -162,11 +186,13 @@ TEST_F(ComandiFileTest, aDamagedDataFileAtStartIsReportedAndItsChannelStaysOpen)
         std::string contenuto;
         std::string messaggio;
         std::int16_t numero;
+        bool chiede;
     };
     const Caso casi[] = {
-        {"empty", "", Caricamento, 0},
-        {"count 3, two records", FileDi({Uno, Due}).replace(0, 1, "3"), Caricamento, 3},
-        {"a count that is no number", "tre\r\n", Formato, 0},
+        {"empty", "", Caricamento, 0, false},
+        {"count 3, two records", FileDi({Uno, Due}).replace(0, 1, "3"), Caricamento, 3, true},
+        {"a count that is no number", "tre\r\n", Formato, 0, true},
+        {"records beyond the count", FileDi({Uno, Due}).replace(0, 1, "1"), Caricamento, 1, true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -193,10 +219,30 @@ TEST_F(ComandiFileTest, aDamagedDataFileAtStartIsReportedAndItsChannelStaysOpen)
         EXPECT_TRUE(banco.form.Modificato);
         EXPECT_EQ(banco.canale.StatoCanale(), Canale::Chiuso);
 
+        const std::vector<std::string> domanda =
+            c.chiede ? std::vector<std::string>{NonLettoPerIntero("Brenvalo.Dat")}
+                     : std::vector<std::string>{};
+        if (c.chiede) {
+            banco.servizi.Chiamate.clear();
+            banco.servizi.Risposte = {RispostaNo};
+            EXPECT_FALSE(banco.file.Salva());
+            EXPECT_EQ(banco.servizi.Chiamate, domanda);
+            EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat"), c.contenuto);
+            EXPECT_TRUE(banco.form.Modificato);
+            EXPECT_EQ(banco.canale.StatoCanale(), Canale::Chiuso);
+            banco.servizi.Risposte = {RispostaSi};
+        }
+        banco.servizi.Chiamate.clear();
         EXPECT_TRUE(banco.file.Salva());
-        EXPECT_EQ(banco.servizi.Chiamate.size(), 2u);
+        EXPECT_EQ(banco.servizi.Chiamate, domanda);
         EXPECT_FALSE(banco.form.Modificato);
-        EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat").substr(0, 3), std::to_string(c.numero) + "\r\n");
+        // Once written, the file holds what the store does: no more questions.
+        banco.form.Modificato = true;
+        banco.servizi.Chiamate.clear();
+        EXPECT_TRUE(banco.file.Salva());
+        EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{});
+        EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat").substr(0, 3),
+                  std::to_string(c.numero) + "\r\n");
     }
 }
 
@@ -238,11 +284,11 @@ TEST_F(ComandiFileTest, apriReadsTheChosenFileAndSalvaThenWritesIt)
     b.archivio->ScriviSlot(1, Note, "cambiata");
     EXPECT_TRUE(b.file.Salva());
     EXPECT_EQ(ContenutoFile(altrove / "Altro.dat"), FileDi({[] {
-                                                             Scheda s = Tre;
-                                                             s[Note] = "cambiata";
-                                                             return s;
-                                                         }(),
-                                                         Uno}));
+                                                                Scheda s = Tre;
+                                                                s[Note] = "cambiata";
+                                                                return s;
+                                                            }(),
+                                                            Uno}));
     EXPECT_FALSE(fs::exists(cartella / "Brenvalo.Dat"));
 }
 
@@ -417,10 +463,17 @@ TEST_F(ComandiFileTest, salvaConNomeAsksBeforeReplacingAnythingThatExists)
         fs::create_directory(sua / "dentro");
         const fs::path scelto = sua.Percorso() / "dentro" / c.nome;
         switch (c.tipo) {
-        case Assente: break;
-        case File: ScriviFile(scelto, vecchio); break;
-        case CartellaVera: fs::create_directory(scelto); break;
-        case CollegamentoSospeso: fs::create_symlink("mancante.dat", scelto); break;
+        case Assente:
+            break;
+        case File:
+            ScriviFile(scelto, vecchio);
+            break;
+        case CartellaVera:
+            fs::create_directory(scelto);
+            break;
+        case CollegamentoSospeso:
+            fs::create_symlink("mancante.dat", scelto);
+            break;
         }
         banco.Riempi({Uno, Due});
         banco.form.Modificato = true;
@@ -459,7 +512,8 @@ TEST_F(ComandiFileTest, salvaKeepsTheTargetOfTheLastReadOrWrite)
         std::function<void(const fs::path&)> prepara; // the chosen path
         std::vector<Risposta> risposte;
         std::vector<std::string> dopoDialogo;
-        bool bersaglioNuovo; // Salva then writes the chosen file
+        bool bersaglioNuovo;     // Salva then writes the chosen file
+        bool incompleto = false; // Salva asks first, as the file was not read whole
     };
     const Caso casi[] = {
         {"Apri, read",
@@ -473,6 +527,7 @@ TEST_F(ComandiFileTest, salvaKeepsTheTargetOfTheLastReadOrWrite)
          [](const fs::path& p) { ScriviFile(p, FileDi({Tre}).replace(0, 1, "2")); },
          {RispostaOk},
          {Caricamento},
+         true,
          true},
         {"Apri, missing file", CmdApri, [](const fs::path&) {}, {RispostaOk}, {Caricamento}, false},
         {"Apri, bad count",
@@ -523,7 +578,10 @@ TEST_F(ComandiFileTest, salvaKeepsTheTargetOfTheLastReadOrWrite)
         EXPECT_EQ(banco.servizi.RisposteAvanzate(), "");
 
         banco.archivio->ScriviSlot(1, Note, "dopo");
+        if (c.incompleto)
+            banco.servizi.Risposte = {RispostaSi};
         ASSERT_TRUE(banco.file.Salva());
+        EXPECT_EQ(banco.servizi.Chiamate.back() == NonLettoPerIntero("Scelto.dat"), c.incompleto);
         const std::string scritto = FileDi(banco.Contenuto());
         if (c.bersaglioNuovo) {
             EXPECT_EQ(ContenutoFile(scelto), scritto);
@@ -604,9 +662,15 @@ TEST_F(ComandiFileTest, hostFailuresShowTheirMessage)
         banco.servizi.Risposte = {RispostaOk};
 
         switch (c.comando) {
-        case CmdApri: banco.file.Apri(); break;
-        case CmdSalva: EXPECT_FALSE(banco.file.Salva()); break;
-        case CmdSalvaConNome: banco.file.SalvaConNome(); break;
+        case CmdApri:
+            banco.file.Apri();
+            break;
+        case CmdSalva:
+            EXPECT_FALSE(banco.file.Salva());
+            break;
+        case CmdSalvaConNome:
+            banco.file.SalvaConNome();
+            break;
         }
 
         ASSERT_FALSE(banco.servizi.Chiamate.empty());
@@ -683,6 +747,7 @@ TEST_F(ComandiFileTest, refusedAccessShowsTheGeneralMessage)
     fs::permissions(altrove / "Segreto.dat", fs::perms::none);
     ScriviFile(cartella / "Brenvalo.Dat", FileDi({Due}));
     fs::permissions(cartella / "Brenvalo.Dat", fs::perms(0644));
+    ASSERT_EQ(b.file.AvvioForm1(), NessunErrore);
     b.Riempi({Uno});
     b.form.Modificato = true;
 
@@ -828,4 +893,220 @@ TEST_F(ComandiFileTest, theChannelLeftOpenAtStartClosesOnEveryWayOut)
         EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{});
         EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat"), FileDi({Uno}));
     }
+}
+
+// Another program, or a second copy of this one, changed the file since it
+// was read: Salva asks before it replaces the other's work.
+TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(const fs::path&)> cambia; // what the other program does
+        bool chiede;
+    };
+    const auto unSecondoDopo = [](const fs::path& p) {
+        struct stat st;
+        ::stat(p.c_str(), &st);
+        const timespec tempi[2] = {st.st_atim, {st.st_mtim.tv_sec + 1, st.st_mtim.tv_nsec}};
+        ::utimensat(AT_FDCWD, p.c_str(), tempi, 0);
+    };
+    const Caso casi[] = {
+        {"nothing", [](const fs::path&) {}, false},
+        {"replaced by a rename",
+         [](const fs::path& p) {
+             ScriviFile(p.string() + ".nuovo", FileDi({Tre}));
+             fs::rename(p.string() + ".nuovo", p);
+         },
+         true},
+        {"rewritten in place, same length",
+         [&](const fs::path& p) {
+             ScriviFile(p, FileDi({Libro("Alfieri", "Uno", "9"), Due}));
+             unSecondoDopo(p);
+         },
+         true},
+        {"rewritten in place, longer",
+         [](const fs::path& p) {
+             ScriviFile(p, FileDi({Uno, Due, Tre}));
+         },
+         true},
+        {"removed and made again",
+         [](const fs::path& p) {
+             fs::remove(p);
+             ScriviFile(p, FileDi({Uno, Due}));
+         },
+         true},
+        {"removed", [](const fs::path& p) { fs::remove(p); }, false},
+    };
+    for (const Caso& c : casi) {
+        for (const Risposta risposta : {RispostaNo, RispostaSi}) {
+            SCOPED_TRACE(std::string(c.nome) + (risposta == RispostaSi ? ", Sì" : ", No"));
+            CartellaDiProva sua;
+            const fs::path file = sua / "Brenvalo.Dat";
+            ScriviFile(file, FileDi({Uno, Due}));
+            Banco banco;
+            ASSERT_EQ(banco.file.AvvioForm1(), NessunErrore);
+            banco.archivio->ScriviSlot(1, Note, "mia");
+            banco.form.Modificato = true;
+            c.cambia(file);
+            const std::string altrui = fs::exists(file) ? ContenutoFile(file) : "";
+            if (c.chiede)
+                banco.servizi.Risposte = {risposta};
+
+            const bool salvato = banco.file.Salva();
+
+            EXPECT_EQ(banco.servizi.Chiamate,
+                      c.chiede ? std::vector<std::string>{ModificatoAltrove("Brenvalo.Dat")}
+                               : std::vector<std::string>{});
+            const bool scritto = !c.chiede || risposta == RispostaSi;
+            EXPECT_EQ(salvato, scritto);
+            EXPECT_EQ(banco.form.Modificato, !scritto);
+            EXPECT_EQ(ContenutoFile(file), scritto ? FileDi(banco.Contenuto()) : altrui);
+            EXPECT_EQ(banco.canale.StatoCanale(), Canale::Chiuso);
+            if (!c.chiede)
+                break;
+            // Once written, or still unchanged since the question, it is ours.
+            if (scritto) {
+                banco.servizi.Chiamate.clear();
+                banco.archivio->ScriviSlot(1, Note, "di nuovo");
+                EXPECT_TRUE(banco.file.Salva());
+                EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{});
+            }
+        }
+    }
+}
+
+// Nuovo, Salva, Salva: the second save has nothing new, so the backup still
+// holds the catalogue before Nuovo.
+TEST_F(ComandiFileTest, aSaveWithNothingNewKeepsTheBackup)
+{
+    ScriviFile(cartella / "Brenvalo.Dat", FileDi({Uno, Due}));
+    ASSERT_EQ(b.file.AvvioForm1(), NessunErrore);
+    b.record.Nuovo();
+    b.servizi.Chiamate.clear();
+    EXPECT_TRUE(b.file.Salva());
+    EXPECT_TRUE(b.file.Salva());
+    b.form.Modificato = true; // browsing sets it without changing anything
+    EXPECT_TRUE(b.file.Salva());
+    EXPECT_FALSE(b.form.Modificato);
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), "0\r\n");
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat~"), FileDi({Uno, Due}));
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
+}
+
+TEST_F(ComandiFileTest, aBackupThatCannotBeMadeIsReportedAfterTheSave)
+{
+    ScriviFile(cartella / "Brenvalo.Dat", FileDi({Uno}));
+    ASSERT_EQ(b.file.AvvioForm1(), NessunErrore);
+    fs::create_directory(cartella / "Brenvalo.Dat~");
+    b.Riempi({Uno, Due});
+    b.form.Modificato = true;
+    b.servizi.Risposte = {RispostaOk};
+
+    EXPECT_TRUE(b.file.Salva());
+
+    EXPECT_EQ(b.servizi.Chiamate,
+              std::vector<std::string>{
+                  "MostraMessaggio(\"Salvataggio eseguito, ma non è stato possibile aggiornare la "
+                  "copia di sicurezza Brenvalo.Dat~\", IconaAvviso, PulsanteOk, \"Salva\")"});
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), FileDi({Uno, Due}));
+    EXPECT_FALSE(b.form.Modificato);
+    EXPECT_TRUE(fs::is_directory(cartella / "Brenvalo.Dat~"));
+}
+
+// The catalogue's folder deleted, or its USB stick pulled out: Salva cannot
+// reach it, but Salva con nome opens its dialog all the same, in the folder
+// of that name if there is one again, else in the home folder, and saves
+// wherever the user chooses.
+TEST_F(ComandiFileTest, salvaConNomeOpensItsDialogWhenTheFolderHasGone)
+{
+    const passwd* utente = ::getpwuid(::getuid());
+    ASSERT_NE(utente, nullptr);
+    const std::string casa = std::string(utente->pw_dir) + "/";
+    for (const bool ricreata : {false, true}) {
+        SCOPED_TRACE(ricreata ? "folder made again" : "folder gone");
+        CartellaDiProva sua;
+        const fs::path via = sua.Percorso() / "chiavetta";
+        fs::create_directory(via);
+        fs::current_path(via);
+        Banco banco;
+        ASSERT_EQ(banco.file.AvvioForm1(), NessunErrore);
+        banco.Riempi({Uno, Due});
+        banco.form.Modificato = true;
+        fs::remove(via);
+        if (ricreata)
+            fs::create_directory(via);
+
+        banco.servizi.Risposte = {RispostaOk};
+        EXPECT_FALSE(banco.file.Salva());
+        EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{Percorso});
+
+        banco.servizi.Chiamate.clear();
+        const fs::path scelto = sua.Percorso() / "salvo.dat";
+        banco.servizi.ScegliFile(scelto);
+        banco.file.SalvaConNome();
+
+        EXPECT_EQ(banco.servizi.Chiamate,
+                  std::vector<std::string>{ricreata ? ShowSave(via) : ShowSave(casa)});
+        EXPECT_EQ(ContenutoFile(scelto), FileDi({Uno, Due}));
+        EXPECT_FALSE(banco.form.Modificato);
+        EXPECT_EQ(banco.form.NomeFile, "salvo.dat");
+        banco.servizi.Chiamate.clear();
+        banco.form.Modificato = true;
+        EXPECT_TRUE(banco.file.Salva());
+    }
+}
+
+namespace {
+
+// Runs f in a child process whose address space may grow by at most
+// margine bytes, and gives back what f returns.
+std::string ConMemoriaLimitata(std::size_t margine, const std::function<std::string()>& f)
+{
+    int tubo[2];
+    if (::pipe(tubo) != 0)
+        return "pipe failed";
+    const pid_t figlio = ::fork();
+    if (figlio == 0) {
+        ::close(tubo[0]);
+        std::size_t pagine = 0;
+        std::sscanf(ContenutoFile("/proc/self/statm").c_str(), "%zu", &pagine);
+        const rlim_t limite = pagine * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + margine;
+        const rlimit r{limite, limite};
+        std::string esito = ::setrlimit(RLIMIT_AS, &r) == 0 ? f() : "setrlimit failed";
+        const auto scritti = ::write(tubo[1], esito.data(), esito.size());
+        ::_exit(scritti == static_cast<ssize_t>(esito.size()) ? 0 : 3);
+    }
+    ::close(tubo[1]);
+    std::string letto;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(tubo[0], buffer, sizeof buffer)) > 0;)
+        letto.append(buffer, static_cast<std::size_t>(n));
+    ::close(tubo[0]);
+    int stato = 0;
+    ::waitpid(figlio, &stato, 0);
+    if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0)
+        return letto + " (the child ended with status " + std::to_string(stato) + ")";
+    return letto;
+}
+
+} // namespace
+
+// A text bigger than the memory left is a failed read, with the command's
+// message, and the program goes on.
+TEST_F(ComandiFileTest, aFileTooBigForMemoryIsAFailedReadNotACrash)
+{
+    const fs::path enorme = altrove / "enorme.dat";
+    ScriviFile(enorme, "1\r\n\"");
+    fs::resize_file(enorme, 1ULL << 30); // a quoted text of a GiB of zeros
+    b.Riempi({Uno});
+    const std::string esito = ConMemoriaLimitata(256u << 20, [this, &enorme] {
+        b.servizi.ScegliFile(enorme);
+        b.servizi.Risposte = {RispostaOk};
+        b.file.Apri();
+        return Riassunto(b) + " numero=" + std::to_string(b.archivio->NumeroRecord()) +
+               " campo=" + std::to_string(b.archivio->Campo(1, Collocazione).size());
+    });
+    EXPECT_EQ(esito, ShowOpen(cartella.Percorso()) + "\n" + Caricamento +
+                         "\nModificato=0 NomeFile=enorme.dat cwd=" + altrove.string() +
+                         " numero=1 campo=0");
 }

@@ -1,7 +1,8 @@
 // A small program around the reader and writer, for the checks that must
 // watch, fault or kill a real process:
 //   salva PATH N SEED   writes the N-record catalogue drawn from SEED;
-//                       exits with the failure code (0 on success)
+//                       exits with the failure code (0 on success), and
+//                       says so when the backup could not be made
 //   leggi PATH          prints the code, the count and a fingerprint
 #include "CatalogoProva.h"
 #include "FileDati.h"
@@ -21,8 +22,11 @@ int main(int argc, char** argv)
     if (comando == "salva" && argc == 5) {
         prova::RiempiCatalogo(*schedario, static_cast<std::int16_t>(std::atoi(argv[3])),
                               static_cast<std::uint32_t>(std::strtoul(argv[4], nullptr, 10)));
-        const CodiceErrore codice = ScriviFileDati(canale, argv[2], *schedario);
+        EsitoScrittura esito;
+        const CodiceErrore codice = ScriviFileDati(canale, argv[2], *schedario, &esito);
         canale.Chiudi();
+        if (!esito.copiaNonAggiornata.empty())
+            std::printf("copia non aggiornata: %s\n", esito.copiaNonAggiornata.c_str());
         return codice > 255 ? 255 : codice;
     }
     if (comando == "leggi" && argc == 3) {

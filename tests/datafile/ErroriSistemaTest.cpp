@@ -121,7 +121,7 @@ TEST_F(ErroriSistemaTest, refusedAccessAsAnotherUser)
             << caso.nome;
     EXPECT_EQ(ContenutoFile(solaLettura), "0\r\n");
     EXPECT_FALSE(Esiste(cartella / "nuovo.Dat"));
-    EXPECT_FALSE(Esiste(aperta + "/" + Canale::NomeTemporaneo("Brenvalo.Dat")));
+    EXPECT_EQ(Voci(aperta), std::vector<std::string>{"Brenvalo.Dat"});
 }
 
 TEST_F(ErroriSistemaTest, fullDiskKeepsTheOldFile)
@@ -137,11 +137,10 @@ TEST_F(ErroriSistemaTest, fullDiskKeepsTheOldFile)
     // About 150 KB into 64 KB: the write runs short, then fails.
     EXPECT_EQ(Salva(file, Schedario::MaxRecord, 2), ErrDiscoPieno);
     EXPECT_EQ(canale.StatoCanale(), Canale::ApertoInScrittura);
-    EXPECT_FALSE(Esiste(disco + "/" + Canale::NomeTemporaneo("Brenvalo.Dat")))
-        << "the failed write frees its space at once";
+    EXPECT_EQ(Voci(disco), std::vector<std::string>{"Brenvalo.Dat"})
+        << "the failed write frees its space at once, and keeps no backup";
     canale.Chiudi();
     EXPECT_EQ(ContenutoFile(file), vecchio);
-    EXPECT_FALSE(Esiste(disco + "/" + Canale::NomePrecedente("Brenvalo.Dat")));
 
     // Nothing of the failed save stands in the way of the next one.
     ASSERT_EQ(Salva(file, 30, 3), NessunErrore);

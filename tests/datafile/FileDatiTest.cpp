@@ -1,9 +1,15 @@
 #include "FileDati.h"
 #include "CatalogoProva.h"
+#include "FormatoDati.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <fcntl.h>
 #include <memory>
+#include <sstream>
+#include <unistd.h>
 #include <vector>
 
 using namespace brenvalo;
@@ -70,7 +76,11 @@ protected:
     CodiceErrore Leggi(const std::string& contenuto, bool* toccato = nullptr)
     {
         ScriviFile(File(), contenuto);
-        return LeggiFileDati(canale, File(), *schedario, toccato);
+        EsitoLettura esito;
+        const CodiceErrore codice = LeggiFileDati(canale, File(), *schedario, &esito);
+        if (toccato)
+            *toccato = esito.schedarioToccato;
+        return codice;
     }
 
     CartellaTemporanea cartella;
@@ -130,7 +140,8 @@ TEST_F(FileDatiTest, everyAcceptedLayoutReadsIntoTheSameStore)
         {"unquoted texts and end item", "2\r\n" + RigheDi(a) + senzaVirgolette + "fine\r\n"},
         {"LF alone as line end", SoloLF("2\r\n" + RigheDi(a)) + RigaConVirgoleDi(b)},
         {"end item at end of file", "2\r\n" + RigheDi(a) + senzaVirgolette + "fine"},
-        {"anything after the last record", "2\r\n" + RigheDi(a) + RigheDi(b) + "\"c\"\r\nxyz"},
+        {"blanks and line ends after the last record",
+         "2\r\n" + RigheDi(a) + RigheDi(b) + "\r\n \t\r\n\n  "},
     };
     for (const auto& caso : casi) {
         CaricaVecchio();
@@ -226,12 +237,10 @@ TEST_F(FileDatiTest, failedReadKeepsReadRecordsAndBlanksTheRest)
          "2\r\n" + RigheDi(a) + inizioB,
          ErrFormatoNonValido,
          {a, bDue}},
-        {"characters after a closing quote",
+        {"a quote followed by text, and none that closes",
          "2\r\n\"a1\"x\r\n",
          ErrFormatoNonValido,
          {vuota, vuota}},
-        {"blank after a closing quote", "1\r\n\"a1\" \r\n", ErrFormatoNonValido, {vuota}},
-        {"lone CR after a closing quote", "1\r\n\"a1\"\r\"a2\"\r\n", ErrFormatoNonValido, {vuota}},
     };
     for (const auto& caso : casi) {
         CaricaVecchio();
@@ -291,7 +300,7 @@ TEST_F(FileDatiTest, channelRefusesSecondOpenAndKeepsItsState)
     EXPECT_EQ(canale.StatoCanale(), Canale::ApertoInLettura);
     EXPECT_EQ(canale.Percorso(), File());
     EXPECT_EQ(ContenutoFile(altro), "0\r\n");
-    EXPECT_FALSE(Esiste(cartella / Canale::NomeTemporaneo("Altro.Dat")));
+    EXPECT_EQ(Voci(cartella.Percorso()), (std::vector<std::string>{"Altro.Dat", "Brenvalo.Dat"}));
 
     canale.Chiudi();
     canale.Chiudi();
@@ -303,10 +312,11 @@ TEST_F(FileDatiTest, channelRefusesSecondOpenAndKeepsItsState)
 TEST_F(FileDatiTest, failedOpenLeavesChannelClosedAndStoreUnchanged)
 {
     CaricaVecchio();
-    bool toccato = true;
-    EXPECT_EQ(LeggiFileDati(canale, cartella / "manca.Dat", *schedario, &toccato),
-              ErrFileNonTrovato);
-    EXPECT_FALSE(toccato);
+    EsitoLettura esito;
+    esito.schedarioToccato = true;
+    EXPECT_EQ(LeggiFileDati(canale, cartella / "manca.Dat", *schedario, &esito), ErrFileNonTrovato);
+    EXPECT_FALSE(esito.schedarioToccato);
+    EXPECT_FALSE(esito.identita);
     EXPECT_EQ(canale.StatoCanale(), Canale::Chiuso);
     EXPECT_EQ(schedario->NumeroRecord(), 5);
     EXPECT_EQ(schedario->Record(5), Vecchia);
@@ -319,6 +329,208 @@ TEST_F(FileDatiTest, fullCatalogueRoundTrip)
     auto letto = std::make_unique<Schedario>();
     ASSERT_EQ(LeggiFileDati(canale, File(), *letto), NessunErrore);
     EXPECT_TRUE(StessoCatalogo(*schedario, *letto));
+}
+
+// What the old program wrote (a typed quote unchanged) and what a text
+// editor leaves (blanks after a closing quote) reads as the user meant it.
+TEST_F(FileDatiTest, quotesInsideTextsAndBlanksAfterThemAreSalvaged)
+{
+    const struct {
+        const char* nome;
+        std::string campo; // the first field of a one-record file, with its delimiter
+        Testo atteso;
+    } casi[] = {
+        {"blanks after the closing quote", "\"Titolo 2\" \t \r\n", "Titolo 2"},
+        {"quotes inside the text", "\"Dice \"ciao\" e va\"\r\n", "Dice \"ciao\" e va"},
+        {"a quote then blanks then text", "\"a\"  b\"\r\n", "a\"  b"},
+        {"a quote right before the closing one", "\"\"x\"\"\r\n", "\"x\""},
+        {"blanks then a comma close the text", "\"a\" ,", "a"},
+        {"a lone CR is no line end", "\"a1\"\r\"a2\"\r\n", "a1\"\r\"a2"},
+        {"LF alone after blanks", "\"a\" \n", "a"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        std::string contenuto = "1\r\n" + caso.campo;
+        for (int f = 1; f < NumeroCampi; ++f)
+            contenuto += "\"f" + std::to_string(f) + "\"\r\n";
+        contenuto += "\r\n";
+        CaricaVecchio();
+        ASSERT_EQ(Leggi(contenuto), NessunErrore);
+        ASSERT_EQ(schedario->NumeroRecord(), 1);
+        EXPECT_EQ(schedario->Campo(1, Collocazione), caso.atteso);
+        EXPECT_EQ(schedario->Campo(1, Note), "f10");
+    }
+}
+
+// Reference files: the layout of one record A..K as the writer lays it out,
+// and a file of the old program with its stray quotes and blanks, which a
+// save turns into the writer's layout.
+TEST_F(FileDatiTest, referenceFilesReadAndWriteByteForByte)
+{
+    const std::string libro = ContenutoFile(DATI_PROVA "/libro-a-k.dat");
+    ASSERT_FALSE(libro.empty());
+    ASSERT_EQ(Leggi(libro), NessunErrore);
+    EXPECT_EQ(schedario->Record(1),
+              (Scheda{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"}));
+    ASSERT_EQ(ScriviFileDati(canale, cartella / "scritto.dat", *schedario), NessunErrore);
+    EXPECT_EQ(ContenutoFile(cartella / "scritto.dat"), libro);
+
+    ASSERT_EQ(Leggi(ContenutoFile(DATI_PROVA "/vecchio-programma.dat")), NessunErrore);
+    EXPECT_EQ(schedario->NumeroRecord(), 2);
+    EXPECT_EQ(schedario->Campo(1, Titolo), "Dice \"ciao\" e va");
+    EXPECT_EQ(schedario->Campo(2, Titolo), "Il \"Gattopardo\"");
+    ASSERT_EQ(ScriviFileDati(canale, cartella / "salvato.dat", *schedario), NessunErrore);
+    EXPECT_EQ(ContenutoFile(cartella / "salvato.dat"),
+              ContenutoFile(DATI_PROVA "/vecchio-programma-salvato.dat"));
+}
+
+// A count smaller than the records that follow would make a save drop them.
+TEST_F(FileDatiTest, contentAfterTheLastRecordIsAReadThatStopped)
+{
+    const Scheda a = SchedaDi("a"), b = SchedaDi("b");
+    for (const std::string& dopo :
+         {std::string("\"c\"\r\nxyz"), RigheDi(SchedaDi("c")), std::string(" \r\n,")}) {
+        SCOPED_TRACE(dopo);
+        CaricaVecchio();
+        bool toccato = false;
+        EXPECT_EQ(Leggi("2\r\n" + RigheDi(a) + RigheDi(b) + dopo, &toccato), ErrDatiInEccesso);
+        EXPECT_TRUE(toccato);
+        ASSERT_EQ(schedario->NumeroRecord(), 2);
+        EXPECT_EQ(schedario->Record(1), a);
+        EXPECT_EQ(schedario->Record(2), b);
+        EXPECT_EQ(canale.StatoCanale(), Canale::ApertoInLettura);
+        canale.Chiudi();
+    }
+}
+
+namespace {
+
+// Hands the data out a few bytes at a time, so that every item of a file
+// somewhere crosses the end of a block.
+class SorgenteAPezzi : public SorgenteDati {
+public:
+    SorgenteAPezzi(std::string_view dati, std::size_t pezzo) : m_dati(dati), m_pezzo(pezzo) {}
+    CodiceErrore Leggi(char* dove, std::size_t quanto, std::size_t& letti) override
+    {
+        letti = std::min({quanto, m_pezzo, m_dati.size()});
+        std::copy_n(m_dati.data(), letti, dove);
+        m_dati.remove_prefix(letti);
+        return NessunErrore;
+    }
+
+private:
+    std::string_view m_dati;
+    std::size_t m_pezzo;
+};
+
+} // namespace
+
+TEST_F(FileDatiTest, itemsAcrossBlocksReadAsInOneBlock)
+{
+    const Scheda a = SchedaDi("a");
+    const std::string lunga(200000, 'x'); // longer than the reader's block
+    const std::string contenuti[] = {
+        "2\r\n" + RigheDi(a) + RigaConVirgoleDi(SchedaDi("b")),
+        ContenutoFile(DATI_PROVA "/vecchio-programma.dat"),
+        "  1 \r\n\"" + lunga + "\" \t\r\n" + RigheDi(a).substr(RigheDi(a).find('\n') + 1),
+        "3\r\n" + RigheDi(a) + "\"tronc",
+        "1\r\n" + RigheDi(a) + "resto",
+        "12x\r\n",
+    };
+    for (const std::string& contenuto : contenuti) {
+        SCOPED_TRACE(contenuto.substr(0, 40));
+        auto intero = std::make_unique<Schedario>();
+        const CodiceErrore atteso = LeggiDati(contenuto, *intero);
+        for (const std::size_t pezzo : {1u, 2u, 3u, 7u, 65535u}) {
+            auto aPezzi = std::make_unique<Schedario>();
+            SorgenteAPezzi sorgente(contenuto, pezzo);
+            EXPECT_EQ(LeggiDati(sorgente, *aPezzi), atteso) << pezzo;
+            EXPECT_TRUE(StessoCatalogo(*aPezzi, *intero)) << pezzo;
+        }
+    }
+    auto lungo = std::make_unique<Schedario>();
+    ASSERT_EQ(LeggiDati(contenuti[2], *lungo), NessunErrore);
+    EXPECT_EQ(lungo->Campo(1, Collocazione), lunga);
+}
+
+namespace {
+
+// What this process has read from files so far, from the kernel's count.
+long long ByteLetti()
+{
+    std::istringstream io(ContenutoFile("/proc/self/io"));
+    std::string chiave;
+    long long valore = 0;
+    while (io >> chiave >> valore)
+        if (chiave == "rchar:")
+            return valore;
+    return -1;
+}
+
+} // namespace
+
+// A file that is no catalogue costs what it takes to see so: its first block.
+TEST_F(FileDatiTest, aHugeFileThatIsNoCatalogueIsGivenUpAtOnce)
+{
+    const std::string enorme = cartella / "enorme.dat";
+    {
+        ScriviFile(enorme, "");
+        ASSERT_EQ(truncate(enorme.c_str(), 4LL << 30), 0) << "a sparse file of 4 GiB of zeros";
+    }
+    for (const std::string& inizio : {std::string(), std::string("0\r\n")}) {
+        SCOPED_TRACE(inizio);
+        if (!inizio.empty()) {
+            const int fd = open(enorme.c_str(), O_WRONLY);
+            ASSERT_EQ(pwrite(fd, inizio.data(), inizio.size(), 0),
+                      static_cast<ssize_t>(inizio.size()));
+            close(fd);
+        }
+        CaricaVecchio();
+        const long long prima = ByteLetti();
+        const auto inizioTempo = std::chrono::steady_clock::now();
+        EXPECT_NE(LeggiFileDati(canale, enorme, *schedario), NessunErrore);
+        const auto durata = std::chrono::steady_clock::now() - inizioTempo;
+        canale.Chiudi();
+        EXPECT_LT(ByteLetti() - prima, 1 << 20);
+        EXPECT_LT(durata, std::chrono::milliseconds(500));
+    }
+}
+
+namespace {
+
+// Gives the data, then runs out of memory at its second block.
+class SorgenteSenzaMemoria : public SorgenteAPezzi {
+public:
+    using SorgenteAPezzi::SorgenteAPezzi;
+    CodiceErrore Leggi(char* dove, std::size_t quanto, std::size_t& letti) override
+    {
+        if (m_blocchi++ == 1)
+            throw std::bad_alloc();
+        return SorgenteAPezzi::Leggi(dove, quanto, letti);
+    }
+
+private:
+    int m_blocchi = 0;
+};
+
+} // namespace
+
+TEST_F(FileDatiTest, runningOutOfMemoryIsAFailedRead)
+{
+    const Scheda a = SchedaDi("a");
+    const std::string contenuto = "2\r\n" + RigheDi(a) + RigheDi(SchedaDi("b"));
+    CaricaVecchio();
+    // The first block ends in the middle of record 2's second field.
+    SorgenteSenzaMemoria sorgente(contenuto, 3 + RigheDi(a).size() + 8);
+    bool toccato = false;
+    EXPECT_EQ(LeggiDati(sorgente, *schedario, &toccato), ErrMemoriaEsaurita);
+    EXPECT_TRUE(toccato);
+    ASSERT_EQ(schedario->NumeroRecord(), 2);
+    EXPECT_EQ(schedario->Record(1), a);
+    Scheda b{};
+    b[Collocazione] = "b1";
+    EXPECT_EQ(schedario->Record(2), b);
+    EXPECT_EQ(schedario->Record(3), Vecchia) << "a slot above the count";
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "CatalogoProva.h"
+#include "ComeNessuno.h"
 #include "FileDati.h"
+#include "FormatoDati.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sys/stat.h>
@@ -24,18 +27,15 @@ protected:
         return codice;
     }
 
+    // The bytes the writer lays out for that catalogue.
     std::string Atteso(std::uint32_t seme)
     {
         auto s = std::make_unique<Schedario>();
         RiempiCatalogo(*s, 3, seme);
-        const std::string percorso = cartella / "atteso";
-        Canale c;
-        EXPECT_EQ(ScriviFileDati(c, percorso, *s), NessunErrore);
-        return ContenutoFile(percorso);
+        return ComponiDati(*s);
     }
 
     std::string File() const { return cartella / "Brenvalo.Dat"; }
-    std::string Temporaneo() const { return cartella / Canale::NomeTemporaneo("Brenvalo.Dat"); }
     std::string Precedente() const { return cartella / Canale::NomePrecedente("Brenvalo.Dat"); }
 
     CartellaTemporanea cartella;
@@ -55,7 +55,8 @@ TEST_F(SalvataggioTest, eachSaveKeepsTheFileItReplaces)
     ASSERT_EQ(Salva(File(), 3), NessunErrore);
     EXPECT_EQ(ContenutoFile(File()), Atteso(3));
     EXPECT_EQ(ContenutoFile(Precedente()), Atteso(2));
-    EXPECT_FALSE(Esiste(Temporaneo()));
+    EXPECT_EQ(Voci(cartella.Percorso()),
+              (std::vector<std::string>{"Brenvalo.Dat", "Brenvalo.Dat~"}));
 }
 
 TEST_F(SalvataggioTest, previousVersionThatCannotBeKeptDoesNotStopTheSave)
@@ -128,25 +129,34 @@ TEST_F(SalvataggioTest, targetThatIsNoRegularFileIsRefusedAndKept)
     ASSERT_EQ(symlink("cartella.Dat", (cartella / "collegamento.Dat").c_str()), 0);
     EXPECT_EQ(Salva(cartella / "collegamento.Dat", 1), ErrAccessoPercorso);
     EXPECT_TRUE(std::filesystem::is_directory(cartellaDati + "/dentro"));
-    EXPECT_FALSE(Esiste(cartella / Canale::NomeTemporaneo("cartella.Dat")));
+    EXPECT_EQ(Voci(cartella.Percorso()),
+              (std::vector<std::string>{"Brenvalo.Dat", "cartella.Dat", "collegamento.Dat"}));
 }
 
-TEST_F(SalvataggioTest, leftoverTemporaryFileIsReplacedNotFollowed)
+// What killed saves leave, and a link a hostile hand might put in the place
+// of one, go with the next save; names that only look alike stay.
+TEST_F(SalvataggioTest, leftoverTemporaryFilesAreRemovedNotFollowed)
 {
     ASSERT_EQ(Salva(File(), 1), NessunErrore);
-    // As a killed save would leave it, and as a link a hostile hand might
-    // put in its place.
-    ScriviFile(Temporaneo(), "resto di un salvataggio interrotto");
-    ASSERT_EQ(Salva(File(), 2), NessunErrore);
-    EXPECT_FALSE(Esiste(Temporaneo()));
-
     const std::string estraneo = cartella / "estraneo";
     ScriviFile(estraneo, "da non toccare");
-    ASSERT_EQ(symlink(estraneo.c_str(), Temporaneo().c_str()), 0);
-    ASSERT_EQ(Salva(File(), 3), NessunErrore);
+    for (const char* avanzo :
+         {".Brenvalo.Dat.tmp", ".Brenvalo.Dat.a1B2c3.tmp", ".Brenvalo.Dat~.Zz9yX8.tmp"})
+        ScriviFile(cartella / avanzo, "resto di un salvataggio interrotto");
+    ASSERT_EQ(symlink(estraneo.c_str(), (cartella / ".Brenvalo.Dat.LINK00.tmp").c_str()), 0);
+    const std::vector<std::string> simili = {".Altro.Dat.a1B2c3.tmp", ".Brenvalo.Dat.corto.tmp",
+                                             "Brenvalo.Dat.tmp"};
+    for (const auto& nome : simili)
+        ScriviFile(cartella / nome, "mio");
+
+    ASSERT_EQ(Salva(File(), 2), NessunErrore);
+
+    std::vector<std::string> attese = simili;
+    attese.insert(attese.end(), {"Brenvalo.Dat", "Brenvalo.Dat~", "estraneo"});
+    std::sort(attese.begin(), attese.end());
+    EXPECT_EQ(Voci(cartella.Percorso()), attese);
     EXPECT_EQ(ContenutoFile(estraneo), "da non toccare");
-    EXPECT_EQ(ContenutoFile(File()), Atteso(3));
-    EXPECT_FALSE(Esiste(Temporaneo()));
+    EXPECT_EQ(ContenutoFile(File()), Atteso(2));
 }
 
 TEST_F(SalvataggioTest, closingDuringAWriteAbandonsIt)
@@ -156,11 +166,91 @@ TEST_F(SalvataggioTest, closingDuringAWriteAbandonsIt)
     EXPECT_EQ(canale.StatoCanale(), Canale::ApertoInScrittura);
     EXPECT_EQ(canale.Percorso(), File());
     ASSERT_EQ(canale.Scrivi("0\r\n"), NessunErrore);
-    EXPECT_TRUE(Esiste(Temporaneo()));
+    EXPECT_EQ(Voci(cartella.Percorso()).size(), 2u) << "the file and its temporary one";
     canale.Chiudi();
-    EXPECT_FALSE(Esiste(Temporaneo()));
+    EXPECT_EQ(Voci(cartella.Percorso()), std::vector<std::string>{"Brenvalo.Dat"});
     EXPECT_EQ(ContenutoFile(File()), Atteso(1));
-    EXPECT_FALSE(Esiste(Precedente()));
+}
+
+// Browsing marks the catalogue modified, so a save often has nothing new:
+// it must not rotate the only earlier version out of the backup.
+TEST_F(SalvataggioTest, theSameBytesAreNotWrittenAgain)
+{
+    ASSERT_EQ(Salva(File(), 1), NessunErrore);
+    ASSERT_EQ(Salva(File(), 2), NessunErrore);
+    const auto prima = IdentitaDi(File());
+    const auto backupPrima = IdentitaDi(Precedente());
+
+    EsitoScrittura esito;
+    ASSERT_EQ(ScriviFileDati(canale, File(), *schedario, &esito), NessunErrore);
+    EXPECT_TRUE(esito.invariato);
+    EXPECT_EQ(esito.identita, prima);
+    EXPECT_EQ(IdentitaDi(File()), prima);
+    EXPECT_EQ(IdentitaDi(Precedente()), backupPrima);
+    EXPECT_EQ(ContenutoFile(Precedente()), Atteso(1));
+    EXPECT_EQ(canale.StatoCanale(), Canale::Chiuso);
+
+    // A different catalogue of the same length is written.
+    ASSERT_EQ(Salva(File(), 3), NessunErrore);
+    EXPECT_EQ(ContenutoFile(File()), Atteso(3));
+    EXPECT_EQ(ContenutoFile(Precedente()), Atteso(2));
+}
+
+TEST_F(SalvataggioTest, aWriteReportsTheFileItPutInPlace)
+{
+    EsitoScrittura esito;
+    RiempiCatalogo(*schedario, 3, 1);
+    ASSERT_EQ(ScriviFileDati(canale, File(), *schedario, &esito), NessunErrore);
+    EXPECT_FALSE(esito.invariato);
+    EXPECT_EQ(esito.copiaNonAggiornata, "") << "there was no earlier file to keep";
+    ASSERT_TRUE(esito.identita);
+    EXPECT_EQ(esito.identita, IdentitaDi(File()));
+    EXPECT_EQ(esito.identita->dimensione, static_cast<std::int64_t>(ContenutoFile(File()).size()));
+}
+
+// The file comes first: a backup that cannot be brought up to date stops
+// nothing, keeps what it held, and is reported.
+TEST_F(SalvataggioTest, aBackupThatCannotBeMadeIsReportedAndTheFileStillSaved)
+{
+    ASSERT_EQ(Salva(File(), 1), NessunErrore);
+    std::filesystem::create_directories(Precedente() + "/occupato");
+    RiempiCatalogo(*schedario, 3, 2);
+    EsitoScrittura esito;
+    ASSERT_EQ(ScriviFileDati(canale, File(), *schedario, &esito), NessunErrore);
+    EXPECT_EQ(esito.copiaNonAggiornata, "Brenvalo.Dat~");
+    EXPECT_EQ(ContenutoFile(File()), Atteso(2));
+    EXPECT_TRUE(std::filesystem::is_directory(Precedente() + "/occupato"));
+    EXPECT_EQ(Voci(cartella.Percorso()),
+              (std::vector<std::string>{"Brenvalo.Dat", "Brenvalo.Dat~"}));
+}
+
+// A save by root keeps a user's file theirs; an unprivileged user, who
+// may not give a file away, still saves.
+TEST_F(SalvataggioTest, theReplacedFilesOwnerIsKept)
+{
+    chmod(cartella.Percorso().c_str(), 0777);
+    ScriviFile(File(), "0\r\n");
+    chmod(File().c_str(), 0666);
+    const uid_t nessuno = 65534;
+    if (geteuid() == 0) {
+        ASSERT_EQ(chown(File().c_str(), nessuno, nessuno), 0);
+        ASSERT_EQ(Salva(File(), 1), NessunErrore);
+        struct stat st;
+        ASSERT_EQ(stat(File().c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, nessuno);
+        EXPECT_EQ(st.st_gid, nessuno);
+        EXPECT_EQ(st.st_mode & 07777, 0666u);
+        ASSERT_EQ(chown(File().c_str(), 0, 0), 0);
+    }
+    const auto comeNessuno = ComeNessuno([this] {
+        RiempiCatalogo(*schedario, 3, 2);
+        Canale suo;
+        return std::to_string(ScriviFileDati(suo, File(), *schedario));
+    });
+    if (!comeNessuno)
+        GTEST_SKIP() << "cannot run as an unprivileged user";
+    EXPECT_EQ(*comeNessuno, std::to_string(NessunErrore));
+    EXPECT_EQ(ContenutoFile(File()), Atteso(2));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Kills the driver with SIGKILL at random moments while it saves a full
-// catalogue: the data file must always hold exactly the old or the new one.
+// catalogue: the data file must always hold exactly the old or the new one,
+// and, once a save has kept one, the backup a complete catalogue too.
 #include "CatalogoProva.h"
 #include "FileDati.h"
 
@@ -48,7 +49,13 @@ TEST(Uccisioni, killedSaveLeavesOldOrNewCatalogue)
 {
     CartellaTemporanea cartella;
     const std::string file = cartella / "Brenvalo.Dat";
-    const std::string temporaneo = cartella / Canale::NomeTemporaneo("Brenvalo.Dat");
+    const std::string precedente = cartella / Canale::NomePrecedente("Brenvalo.Dat");
+    const auto temporanei = [&cartella] {
+        int n = 0;
+        for (const auto& voce : Voci(cartella.Percorso()))
+            n += Canale::NomeTemporaneo(voce, "Brenvalo.Dat");
+        return n;
+    };
     std::unique_ptr<Schedario> cataloghi[2] = {std::make_unique<Schedario>(),
                                                std::make_unique<Schedario>()};
     for (int c = 0; c < 2; ++c)
@@ -68,7 +75,7 @@ TEST(Uccisioni, killedSaveLeavesOldOrNewCatalogue)
     std::mt19937 caso(2024);
     std::uniform_int_distribution<long> attesa(0, durata.count() * 6 / 5);
     auto letto = std::make_unique<Schedario>();
-    int uccisioni = 0, danneggiati = 0, completati = 0;
+    int uccisioni = 0, danneggiati = 0, senzaCopia = 0, completati = 0;
     for (int tentativo = 0; uccisioni < UccisioniMinime && tentativo < 20 * UccisioniMinime;
          ++tentativo) {
         const int nuovo = 1 - attuale;
@@ -90,19 +97,28 @@ TEST(Uccisioni, killedSaveLeavesOldOrNewCatalogue)
             attuale = nuovo;
         else if (!leggibile || !StessoCatalogo(*letto, *cataloghi[attuale]))
             ++danneggiati;
+        // The backup holds one of the two catalogues: never missing, never cut.
+        const bool copiaLeggibile = LeggiFileDati(canale, precedente, *letto) == NessunErrore;
+        if (!copiaLeggibile ||
+            (!StessoCatalogo(*letto, *cataloghi[0]) && !StessoCatalogo(*letto, *cataloghi[1])))
+            ++senzaCopia;
+        canale.Chiudi();
         if (!ucciso) {
             ++completati;
             EXPECT_EQ(attuale, nuovo) << "a completed save must leave the new catalogue";
-            EXPECT_FALSE(Esiste(temporaneo)) << "temporary file left after a completed save";
+            EXPECT_EQ(temporanei(), 0) << "temporary file left after a completed save: "
+                                       << testing::PrintToString(Voci(cartella.Percorso()));
         }
     }
     ASSERT_EQ(SalvaFinoInFondo(file, Semi[1 - attuale]), 0);
-    EXPECT_FALSE(Esiste(temporaneo));
+    EXPECT_EQ(temporanei(), 0);
 
-    std::printf("%d kills, %d damaged (%d saves completed, %lld us per save)\n", uccisioni,
-                danneggiati, completati, static_cast<long long>(durata.count()));
+    std::printf("%d kills, %d damaged, %d without backup (%d saves completed, %lld us per save)\n",
+                uccisioni, danneggiati, senzaCopia, completati,
+                static_cast<long long>(durata.count()));
     EXPECT_GE(uccisioni, UccisioniMinime);
     EXPECT_EQ(danneggiati, 0);
+    EXPECT_EQ(senzaCopia, 0);
 }
 
 } // namespace

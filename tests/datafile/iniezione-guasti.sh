@@ -2,7 +2,8 @@
 # iniezione-guasti.sh DRIVER — faults the driver's save with strace. Every
 # failure or kill before the rename must leave the data file byte for byte as
 # it was; the next save must write the new catalogue and leave no temporary
-# file behind. Exits 77 (skipped) when strace is missing or cannot trace.
+# file behind. Two saves at once must leave one catalogue and the other as
+# its backup. Exits 77 (skipped) when strace is missing or cannot trace.
 set -uo pipefail
 driver="$1"
 command -v strace >/dev/null || { echo "SKIP: strace is not installed"; exit 77; }
@@ -11,12 +12,14 @@ strace -f -o /dev/null true 2>/dev/null || { echo "SKIP: strace cannot trace her
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 file="$dir/Brenvalo.Dat"
-temporaneo="$dir/.Brenvalo.Dat.tmp"
 precedente="$dir/Brenvalo.Dat~"
 seme=1
 falliti=0
 
 fallisci() { echo "FAIL $1: $2"; falliti=$((falliti + 1)); }
+
+# Whether a save's temporary file is in the folder.
+temporanei() { compgen -G "$dir/.Brenvalo.Dat*.tmp" >/dev/null; }
 
 # The reference bytes of the catalogue drawn from a seed, saved elsewhere.
 riferimento() { mkdir -p "$dir/rif" && "$driver" salva "$dir/rif/$1.Dat" 1000 "$1" && echo "$dir/rif/$1.Dat"; }
@@ -27,7 +30,7 @@ salva_e_controlla() {
     seme=$((seme + 1))
     "$driver" salva "$file" 1000 "$seme" || fallisci "$nome" "the next save failed"
     cmp -s "$file" "$(riferimento "$seme")" || fallisci "$nome" "the next save wrote wrong bytes"
-    [[ -e "$temporaneo" ]] && fallisci "$nome" "temporary file left after the next save"
+    temporanei && fallisci "$nome" "temporary file left after the next save"
 }
 
 # guasto NAME EXPECTED_STATUS STRACE_ARGS...: a fault before the rename.
@@ -42,9 +45,9 @@ guasto() {
     cmp -s "$file" "$dir/vecchio" || fallisci "$nome" "the data file changed"
     # A reported failure removes its temporary file at once; a kill cannot.
     if [[ "$atteso" == 137 ]]; then
-        [[ -e "$temporaneo" ]] || fallisci "$nome" "the kill left no temporary file to clean up"
+        temporanei || fallisci "$nome" "the kill left no temporary file to clean up"
     else
-        [[ -e "$temporaneo" ]] && fallisci "$nome" "temporary file left"
+        temporanei && fallisci "$nome" "temporary file left"
     fi
     salva_e_controlla "$nome"
     echo "ok   $nome"
@@ -62,6 +65,7 @@ guasto "rename EIO"         57  -e inject=renameat,renameat2:error=EIO
 guasto "killed at write"    137 -e inject=write:signal=SIGKILL
 guasto "killed at fdatasync" 137 -e inject=fdatasync:signal=SIGKILL
 guasto "killed at rename"   137 -e inject=renameat,renameat2:signal=SIGKILL
+guasto "killed at the file's rename" 137 -e inject=renameat,renameat2:signal=SIGKILL:when=2
 
 # Where hard links fail, the previous version is kept as a copy.
 cp "$file" "$dir/vecchio"
@@ -71,6 +75,39 @@ cmp -s "$precedente" "$dir/vecchio" || fallisci "no hard links" "previous versio
 [[ "$(stat -c %h "$precedente")" == 1 ]] || fallisci "no hard links" "previous version is a link"
 cmp -s "$file" "$(riferimento 77)" || fallisci "no hard links" "wrong bytes saved"
 echo "ok   no hard links"
+
+# A backup that cannot be copied keeps the previous one; the file is saved.
+cp "$precedente" "$dir/vecchio~"
+esito="$(strace -f -o /dev/null -e inject=linkat:error=EXDEV -e inject=write:error=ENOSPC:when=2 \
+    "$driver" salva "$file" 1000 79 2>/dev/null)" || fallisci "backup copy fails" "the save failed"
+[[ "$esito" == "copia non aggiornata: Brenvalo.Dat~" ]] ||
+    fallisci "backup copy fails" "not reported: '$esito'"
+cmp -s "$precedente" "$dir/vecchio~" || fallisci "backup copy fails" "the old backup changed"
+cmp -s "$file" "$(riferimento 79)" || fallisci "backup copy fails" "wrong bytes saved"
+temporanei && fallisci "backup copy fails" "temporary file left"
+echo "ok   backup copy fails"
+
+# Two saves at once, the first slowed at its flush: shorter than a save waits
+# for another in the same folder, and longer. Either way one catalogue is the
+# file, the other its backup, both saves succeed and nothing is left over.
+for ritardo in 500000 3000000; do
+    nome="two saves at once, ${ritardo}us"
+    strace -f -o /dev/null -e inject=fdatasync:delay_enter="$ritardo" \
+        "$driver" salva "$file" 1000 81 2>/dev/null &
+    primo=$!
+    sleep 0.2
+    "$driver" salva "$file" 1000 82 || fallisci "$nome" "the second save failed"
+    wait "$primo" || fallisci "$nome" "the first save failed"
+    if cmp -s "$file" "$(riferimento 81)"; then
+        cmp -s "$precedente" "$(riferimento 82)" || fallisci "$nome" "backup is not the other save"
+    elif cmp -s "$file" "$(riferimento 82)"; then
+        cmp -s "$precedente" "$(riferimento 81)" || fallisci "$nome" "backup is not the other save"
+    else
+        fallisci "$nome" "the file is neither catalogue"
+    fi
+    temporanei && fallisci "$nome" "temporary file left"
+    echo "ok   $nome"
+done
 
 # After the rename the new file is in place, but a folder that cannot be
 # flushed makes the save unsafe: it is reported.

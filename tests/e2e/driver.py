@@ -134,31 +134,38 @@ class Programma:
         self.scrivi(testo)
 
     def rispondi(self, titolo, tasto="Return", tranne=()):
-        """Waits for a message box by its title and answers it with a key:
-        Return takes its default (first) button, Escape its last one."""
+        """Waits for a message box by its title and answers it with a key,
+        or a list of keys: Return takes its default button, Escape its last
+        one."""
         box = self.finestra(titolo, tranne)
         time.sleep(0.2)
-        self.tasti(tasto, finestra=box)
+        self.tasti(*([tasto] if isinstance(tasto, str) else tasto), finestra=box)
         self.sparita(box)
 
     def doppio_clic(self, finestra, x, y):
         xdotool("mousemove", "--window", finestra, str(x), str(y))
         xdotool("click", "--repeat", "2", "--delay", "80", "1")
 
-    def contenuto(self):
+    def contenuto(self, file=None):
         try:
-            with open(self.file, "rb") as f:
+            with open(file or self.file, "rb") as f:
                 return f.read()
         except FileNotFoundError:
             return None
 
-    def attendi_file(self, atteso, attesa=5):
-        """Waits until Brenvalo.Dat holds exactly `atteso`."""
+    def scrivi_file(self, contenuto, file=None):
+        """Writes the data file as another program would."""
+        with open(file or self.file, "wb") as f:
+            f.write(contenuto)
+
+    def attendi_file(self, atteso, attesa=5, file=None):
+        """Waits until Brenvalo.Dat (or `file`) holds exactly `atteso`."""
         fine = time.monotonic() + attesa
-        while self.contenuto() != atteso:
+        while self.contenuto(file) != atteso:
             if time.monotonic() >= fine:
-                raise Fallimento("Brenvalo.Dat differs:\n expected %r\n found    %r"
-                                 % (atteso, self.contenuto()))
+                raise Fallimento("%s differs:\n expected %r\n found    %r"
+                                 % (os.path.basename(file or self.file), atteso,
+                                    self.contenuto(file)))
             time.sleep(0.1)
 
     def attendi_fine(self, attesa=10):

@@ -1,7 +1,11 @@
 """The stories of the program through its real window, one per test.
 Usage: storie.py STORY path/to/brenvalo path/to/e2e_chiudi_finestra"""
 
+import os
+import shutil
 import sys
+import tempfile
+import time
 
 from driver import Fallimento, Programma, catalogo, controlla_ambiente, scheda
 
@@ -155,6 +159,10 @@ def chiusura_senza_modifiche(p):
     p.attendi_file(catalogo([PRIMO, SECONDO]), attesa=0)
 
 
+# Sì in a box whose default is No: back from No to Sì, then press it.
+SI_NON_PREDEFINITO = ["shift+Tab", "space"]
+
+
 def file_danneggiato(p, danneggiato):
     # The count promises three records; the reader stops after two, having
     # left the channel open and slot 3 empty.
@@ -163,12 +171,91 @@ def file_danneggiato(p, danneggiato):
     p.finestra("Errore")
     p.attendi_file(danneggiato, attesa=0)
     p.rispondi("Errore")
+    # The file holds more than the catalogue: the next save asks, No first.
     p.tasti("ctrl+s")
+    p.rispondi("Salva")
+    p.nessuna_finestra("Errore")
+    p.attendi_file(danneggiato, attesa=0)
+    p.tasti("ctrl+s")
+    p.rispondi("Salva", SI_NON_PREDEFINITO)
     p.attendi_file(catalogo([PRIMO, SECONDO, scheda()]))
     p.nessuna_finestra("Errore")
 
 
+def file_del_vecchio_programma(p):
+    # Straight quotes inside texts and blanks after them: read whole, so
+    # nothing to report, and a save writes the file in the writer's layout.
+    p.nessuna_finestra("Errore")
+    p.tasti("ctrl+s")
+    p.attendi_file(DATI_PROVA["vecchio-programma-salvato.dat"])
+    p.nessuna_finestra("Salva")
+
+
+def copia_di_sicurezza(p):
+    precedente = p.file + "~"
+    vecchio = catalogo([PRIMO])
+    p.scrivi_file(vecchio, precedente)
+    # Browsing marks the catalogue modified, but a save has nothing new to
+    # write: the backup keeps the earlier version.
+    p.tasti("ctrl+v", "shift+Tab", "shift+Tab", "space")
+    p.tasti("ctrl+s")
+    p.nessuna_finestra("Errore")
+    p.attendi_file(vecchio, file=precedente, attesa=0)
+    p.attendi_file(DUE, attesa=0)
+    # A real change: the file before it becomes the backup.
+    p.tasti("Tab", "Tab", "Tab")
+    p.sostituisci_testo("Rossi")
+    p.tasti("ctrl+s")
+    p.attendi_file(catalogo([PRIMO, scheda("A2", "Rossi", "Secondo")]))
+    p.attendi_file(DUE, file=precedente, attesa=0)
+
+
+def altro_programma(p):
+    p.tasti("ctrl+v", "Tab")
+    p.sostituisci_testo("Rossi")
+    altrui = catalogo([PRIMO, SECONDO, scheda("A3", "Zeta", "Terzo")])
+    p.scrivi_file(altrui)
+    # No, the default, keeps the other program's file.
+    p.tasti("ctrl+s")
+    p.rispondi("Salva")
+    p.attendi_file(altrui, attesa=0)
+    p.tasti("ctrl+s")
+    p.rispondi("Salva", SI_NON_PREDEFINITO)
+    p.attendi_file(catalogo([scheda("A1", "Rossi", "Primo"), SECONDO]))
+
+
+def cartella_sparita(p):
+    # The folder of the catalogue goes, as with a USB stick pulled out.
+    p.tasti("ctrl+v", "Tab")
+    p.sostituisci_testo("Rossi")
+    shutil.rmtree(p.cartella)
+    p.tasti("ctrl+s")
+    p.rispondi("Errore")
+    # File > Salva con nome still opens its dialog; the name typed there
+    # names a file in another folder.
+    altrove = tempfile.mkdtemp(prefix="brenvalo-e2e-altrove-")
+    try:
+        # The menu opens on Nuovo; past Apri and Salva.
+        p.tasti("alt+f")
+        p.tasti("Down", "Down", "Down", "Return")
+        dialogo = p.finestra(".+", tranne=[p.principale])
+        time.sleep(0.3)
+        p.tasti("ctrl+a", finestra=dialogo)
+        p.scrivi(os.path.join(altrove, "Salvato.dat"), finestra=dialogo)
+        p.tasti("Return", finestra=dialogo)
+        p.sparita(dialogo)
+        p.attendi_file(catalogo([scheda("A1", "Rossi", "Primo"), SECONDO]),
+                       file=os.path.join(altrove, "Salvato.dat"))
+    finally:
+        shutil.rmtree(altrove, ignore_errors=True)
+
+
 DUE = catalogo([PRIMO, SECONDO])
+
+# The reference catalogues the data file tests read too.
+CARTELLA_DATI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+DATI_PROVA = {nome: open(os.path.join(CARTELLA_DATI, nome), "rb").read()
+              for nome in ("vecchio-programma.dat", "vecchio-programma-salvato.dat")}
 DANNEGGIATO = b"3" + DUE[1:]
 
 # story: (what Brenvalo.Dat holds at start, the steps)
@@ -183,7 +270,11 @@ STORIE = {
                trova)],
     "esci": [(DUE, esci)],
     "chiusura": [(DUE, chiusura), (DUE, chiusura_senza_modifiche)],
-    "file_danneggiato": [(DANNEGGIATO, lambda p: file_danneggiato(p, DANNEGGIATO))],
+    "file_danneggiato": [(DANNEGGIATO, lambda p: file_danneggiato(p, DANNEGGIATO)),
+                         (DATI_PROVA["vecchio-programma.dat"], file_del_vecchio_programma)],
+    "copia_di_sicurezza": [(DUE, copia_di_sicurezza)],
+    "altro_programma": [(DUE, altro_programma)],
+    "cartella_sparita": [(DUE, cartella_sparita)],
 }
 
 

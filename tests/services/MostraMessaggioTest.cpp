@@ -131,6 +131,9 @@ TEST_F(MostraMessaggioTest, answerFollowsButtonKeyOrFrame)
         {PulsantiSiNoAnnulla, Invio, QMessageBox::NoButton, RispostaSi},
         {PulsantiSiNoAnnulla, Esc, QMessageBox::NoButton, RispostaAnnulla},
         {PulsantiSiNoAnnulla, Cornice, QMessageBox::NoButton, RispostaAnnulla},
+        {PulsantiSiNoPredefinitoNo, Clic, QMessageBox::Yes, RispostaSi},
+        {PulsantiSiNoPredefinitoNo, Invio, QMessageBox::NoButton, RispostaNo},
+        {PulsantiSiNoPredefinitoNo, Esc, QMessageBox::NoButton, RispostaNo},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << "buttons " << c.pulsanti << ", way " << c.modo

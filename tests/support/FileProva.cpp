@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,6 +47,15 @@ bool Esiste(const std::string& percorso)
 {
     struct stat st;
     return lstat(percorso.c_str(), &st) == 0;
+}
+
+std::vector<std::string> Voci(const std::string& cartella)
+{
+    std::vector<std::string> voci;
+    for (const auto& voce : std::filesystem::directory_iterator(cartella))
+        voci.push_back(voce.path().filename().string());
+    std::sort(voci.begin(), voci.end());
+    return voci;
 }
 
 } // namespace brenvalo::prova

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace brenvalo::prova {
 
@@ -24,5 +25,7 @@ private:
 std::string ContenutoFile(const std::string& percorso);
 void ScriviFile(const std::string& percorso, const std::string& contenuto);
 bool Esiste(const std::string& percorso);
+// The names in a folder, sorted.
+std::vector<std::string> Voci(const std::string& cartella);
 
 } // namespace brenvalo::prova

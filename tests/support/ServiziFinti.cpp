@@ -14,10 +14,14 @@ namespace {
 const char* NomeIcona(Icona icona)
 {
     switch (icona) {
-    case IconaErrore: return "IconaErrore";
-    case IconaDomanda: return "IconaDomanda";
-    case IconaAvviso: return "IconaAvviso";
-    case IconaInformazione: return "IconaInformazione";
+    case IconaErrore:
+        return "IconaErrore";
+    case IconaDomanda:
+        return "IconaDomanda";
+    case IconaAvviso:
+        return "IconaAvviso";
+    case IconaInformazione:
+        return "IconaInformazione";
     }
     return "?";
 }
@@ -25,16 +29,20 @@ const char* NomeIcona(Icona icona)
 const char* NomePulsanti(Pulsanti pulsanti)
 {
     switch (pulsanti) {
-    case PulsanteOk: return "PulsanteOk";
-    case PulsantiSiNo: return "PulsantiSiNo";
-    case PulsantiSiNoAnnulla: return "PulsantiSiNoAnnulla";
+    case PulsanteOk:
+        return "PulsanteOk";
+    case PulsantiSiNo:
+        return "PulsantiSiNo";
+    case PulsantiSiNoAnnulla:
+        return "PulsantiSiNoAnnulla";
+    case PulsantiSiNoPredefinitoNo:
+        return "PulsantiSiNoPredefinitoNo";
     }
     return "?";
 }
 
 // The next scripted answer for chiamata; an empty queue fails the test.
-template <typename T>
-T Prossimo(std::deque<T>& coda, const std::string& chiamata)
+template <typename T> T Prossimo(std::deque<T>& coda, const std::string& chiamata)
 {
     if (coda.empty())
         throw std::logic_error("ServiziFinti: no scripted answer for " + chiamata);

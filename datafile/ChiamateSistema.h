@@ -1,0 +1,41 @@
+#pragma once
+
+#include "CodiceErrore.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace brenvalo {
+
+// The system calls under the data channel, with their failures as codes.
+
+enum class Fase { Apertura, Trasferimento };
+
+CodiceErrore CodiceDaErrno(int e, Fase fase);
+
+// The folder part of a path: "." when there is none, "/" for the root.
+std::string CartellaDi(const std::string& percorso);
+
+// A missing file in an existing folder, or a missing folder on the path.
+CodiceErrore CodiceMancante(const std::string& percorso);
+
+// Follows the symlinks at percorso to the path they finally name, so that a
+// save replaces the file a link points to and the link stays a link. A
+// dangling link names the file to create. Returns 0 or an errno value.
+int SeguiCollegamenti(std::string& percorso);
+
+// Up to quanto bytes from fd; letti is 0 at the end of the file.
+CodiceErrore LeggiParte(int fd, char* dove, std::size_t quanto, std::size_t& letti);
+// All of dati to fd; a write that takes nothing means a full disk.
+CodiceErrore ScriviTutto(int fd, std::string_view dati);
+
+// The rest of src appended to dst; false on any failure.
+bool CopiaContenuto(int src, int dst);
+// True when the file open on fd, read from its start, holds exactly dati.
+bool StessoContenuto(int fd, std::string_view dati);
+
+// Six letters or digits, for names that no other save picks at once.
+std::string SuffissoCasuale();
+
+} // namespace brenvalo
