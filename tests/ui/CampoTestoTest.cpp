@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -20,6 +21,28 @@ void Digita(QWidget* campo, const QString& testo)
         QCoreApplication::sendEvent(campo, &rilasciato);
     }
 }
+
+void Incolla(QLineEdit* campo, const QString& testo)
+{
+    QGuiApplication::clipboard()->setText(testo);
+    campo->paste();
+}
+
+// Text typed through an input method, which can carry any character.
+void Componi(QLineEdit* campo, const QString& testo)
+{
+    QInputMethodEvent evento;
+    evento.setCommitString(testo);
+    QCoreApplication::sendEvent(campo, &evento);
+}
+
+// The ways a text gets into a box besides key by key.
+struct Ingresso {
+    const char* nome;
+    void (*inserisci)(QLineEdit* campo, const QString& testo);
+};
+
+const Ingresso Ingressi[] = {{"pasted", Incolla}, {"typed", Componi}};
 
 class CampoTesto : public BancoForm1 {
 protected:
@@ -179,6 +202,60 @@ TEST_F(CampoTesto, aCharacterOutsideWindows1252IsRefused)
     QGuiApplication::clipboard()->setText(QString::fromUtf8(" e Šimon"));
     autore->paste();
     EXPECT_EQ(schedario().Campo(1, Autore), "Alfa e \x8Aimon");
+}
+
+TEST_F(CampoTesto, aControlCharacterBecomesASpaceInTheBoxAndInTheStore)
+{
+    struct Caso {
+        const char* nome;
+        QString inserito;
+        std::string mostrato; // UTF-8
+        Testo byte;
+    };
+    const Caso casi[] = {
+        {"tab", "a\tb", "a b", "a b"},
+        {"CR LF, one space each", "riga 1\r\nriga 2", "riga 1  riga 2", "riga 1  riga 2"},
+        {"lone LF", "\n", " ", " "},
+        {"NUL and unit separator", QString(QChar(0)) + "x\x1F", " x ", " x "},
+        {"DEL", "\x7F", " ", " "},
+        {"no control: a no-break space, the euro sign", QString::fromUtf8("\u00A0€"), "\u00A0€",
+         "\xA0\x80"},
+    };
+    Carica({"Alfa"});
+    modello().ImpostaVista(VistaScorrimento);
+    MostraScheda(1);
+    QLineEdit* note = Box("TextNote");
+    for (const Ingresso& ingresso : Ingressi) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(testing::Message() << c.nome << ", " << ingresso.nome);
+            note->setText("<>");
+            note->setCursorPosition(1);
+            ingresso.inserisci(note, c.inserito);
+            EXPECT_EQ(note->text().toStdString(), "<" + c.mostrato + ">");
+            EXPECT_EQ(note->cursorPosition(), 1 + QString::fromStdString(c.mostrato).size());
+            EXPECT_EQ(schedario().Campo(1, Note), "<" + c.byte + ">");
+        }
+    }
+}
+
+// A loaded text may hold control characters: the box shows it as the store
+// holds it, and the first edit turns them to spaces like typed ones.
+TEST_F(CampoTesto, aShownTextKeepsItsControlCharactersUntilItIsEdited)
+{
+    Carica({"Alfa"});
+    schedario().ScriviSlot(1, Note, "a\tb");
+    modello().ImpostaVista(VistaScorrimento);
+    MostraScheda(1);
+    modello().Modificato = false;
+    QLineEdit* note = Box("TextNote");
+    EXPECT_EQ(note->text(), "a\tb");
+    EXPECT_EQ(schedario().Campo(1, Note), "a\tb");
+    EXPECT_FALSE(modello().Modificato);
+
+    note->end(false);
+    QTest::keyClicks(note, "c");
+    EXPECT_EQ(note->text(), "a bc");
+    EXPECT_EQ(schedario().Campo(1, Note), "a bc");
 }
 
 TEST_F(CampoTesto, undoWritesThroughLikeTyping)

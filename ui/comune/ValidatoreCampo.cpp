@@ -13,6 +13,15 @@ bool ApreVirgolette(QChar precedente)
     return precedente.isSpace() || precedente == u'(' || precedente == u'[' || precedente == u'{';
 }
 
+QString SpaziPerControlli(QString testo)
+{
+    for (QChar& c : testo) {
+        if (c.unicode() < 32 || c.unicode() == 127)
+            c = u' ';
+    }
+    return testo;
+}
+
 } // namespace
 
 QString ValidatoreCampo::VirgoletteTipografiche(QString testo)
@@ -27,8 +36,10 @@ QString ValidatoreCampo::VirgoletteTipografiche(QString testo)
 
 QValidator::State ValidatoreCampo::validate(QString& input, int&) const
 {
-    // One quote is replaced by one quote, so the cursor stays where it was.
-    input = VirgoletteTipografiche(input);
+    if (input == m_mostrato) // as the program set it
+        return Acceptable;
+    // One character is replaced by one, so the cursor stays where it was.
+    input = VirgoletteTipografiche(SpaziPerControlli(input));
     if (Rappresentabile(input))
         return Acceptable;
     QApplication::beep();
