@@ -108,6 +108,7 @@ TEST(ChiediTesto, aPastedWordFollowsTheFieldBoxRules)
     };
     const Caso casi[] = {
         {"a tab and a line end become spaces", "mare\taperto\n", "mare aperto "},
+        {"an undefined code is refused", QString::fromUtf8("mare\u0081"), ""},
     };
     Canale canale;
     ServiziQt servizi(canale);

@@ -5,6 +5,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace brenvalo;
@@ -256,6 +257,51 @@ TEST_F(CampoTesto, aShownTextKeepsItsControlCharactersUntilItIsEdited)
     QTest::keyClicks(note, "c");
     EXPECT_EQ(note->text(), "a bc");
     EXPECT_EQ(schedario().Campo(1, Note), "a bc");
+}
+
+// The five codes Windows-1252 leaves undefined survive the round trip, so
+// that a loaded text keeps them; a box takes no new one.
+TEST_F(CampoTesto, anUndefinedCodeIsRefused)
+{
+    modello().ImpostaVista(VistaInserimento);
+    QLineEdit* titolo = Box("TextTitolo");
+    QSignalSpy rifiuti(titolo, &QLineEdit::inputRejected);
+    for (const Ingresso& ingresso : Ingressi) {
+        for (const char16_t codice : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+            SCOPED_TRACE(testing::Message() << std::hex << int(codice) << ", " << ingresso.nome);
+            rifiuti.clear();
+            ingresso.inserisci(titolo, "ab" + QString(QChar(codice)));
+            EXPECT_EQ(titolo->text(), "");
+            EXPECT_EQ(modello().TestoCampo(Titolo), "");
+            EXPECT_EQ(rifiuti.count(), 1);
+        }
+    }
+}
+
+TEST_F(CampoTesto, aShownTextWithAnUndefinedCodeStillTakesOrdinaryEdits)
+{
+    Carica({"Citt\xE0 \x81"});
+    modello().ImpostaVista(VistaScorrimento);
+    MostraScheda(1);
+    QLineEdit* autore = Box("TextAutore");
+    QSignalSpy rifiuti(autore, &QLineEdit::inputRejected);
+    autore->end(false);
+    QTest::keyClicks(autore, "x");
+    EXPECT_EQ(schedario().Campo(1, Autore), "Citt\xE0 \x81x");
+    EXPECT_EQ(rifiuti.count(), 0);
+
+    // A second one is new.
+    Incolla(autore, QString(QChar(0x9D)));
+    EXPECT_EQ(schedario().Campo(1, Autore), "Citt\xE0 \x81x");
+    EXPECT_EQ(rifiuti.count(), 1);
+
+    // Undoing a deletion brings back the one the text came with.
+    autore->selectAll();
+    QTest::keyClick(autore, Qt::Key_Delete);
+    EXPECT_EQ(schedario().Campo(1, Autore), "");
+    autore->undo();
+    EXPECT_EQ(schedario().Campo(1, Autore), "Citt\xE0 \x81x");
+    EXPECT_EQ(rifiuti.count(), 1);
 }
 
 TEST_F(CampoTesto, undoWritesThroughLikeTyping)

@@ -34,13 +34,20 @@ QString ValidatoreCampo::VirgoletteTipografiche(QString testo)
     return testo;
 }
 
+bool ValidatoreCampo::Ammesso(const QString& testo) const
+{
+    // The undefined codes round-trip, so that a loaded text keeps them; only
+    // those the box's text came with are let through.
+    return Rappresentabile(testo) && NonDefiniti(testo) <= NonDefiniti(m_mostrato);
+}
+
 QValidator::State ValidatoreCampo::validate(QString& input, int&) const
 {
     if (input == m_mostrato) // as the program set it
         return Acceptable;
     // One character is replaced by one, so the cursor stays where it was.
     input = VirgoletteTipografiche(SpaziPerControlli(input));
-    if (Rappresentabile(input))
+    if (Ammesso(input))
         return Acceptable;
     QApplication::beep();
     return Invalid;

@@ -8,13 +8,15 @@ namespace brenvalo {
 // carry a straight double quote, so a control character (codes below 32, and
 // 127) typed or pasted becomes a space, and a straight quote a typographic
 // one, at once, where the user sees it; a character that Windows-1252 cannot
-// hold is refused with a beep. Everything else is kept as typed.
+// hold, or one of the five codes it leaves undefined, is refused with a beep.
+// Everything else is kept as typed.
 class ValidatoreCampo : public QValidator {
 public:
     using QValidator::QValidator;
 
     // The program sets the box's text: the box shows it as it came, so that
-    // it holds what the store holds until the user edits it.
+    // it holds what the store holds until the user edits it, and the edits
+    // may keep the undefined codes it came with.
     void Mostra(const QString& testo) { m_mostrato = testo; }
 
     State validate(QString& input, int& pos) const override;
@@ -24,6 +26,8 @@ public:
     static QString VirgoletteTipografiche(QString testo);
 
 private:
+    bool Ammesso(const QString& testo) const;
+
     QString m_mostrato;
 };
 
