@@ -109,6 +109,8 @@ TEST(ChiediTesto, aPastedWordFollowsTheFieldBoxRules)
     const Caso casi[] = {
         {"a tab and a line end become spaces", "mare\taperto\n", "mare aperto "},
         {"an undefined code is refused", QString::fromUtf8("mare\u0081"), ""},
+        {"as long as the boxes take", QString(32767, u'm'), std::string(32767, 'm')},
+        {"one longer is refused whole, not cut", QString(32768, u'm'), ""},
     };
     Canale canale;
     ServiziQt servizi(canale);

@@ -304,6 +304,65 @@ TEST_F(CampoTesto, aShownTextWithAnUndefinedCodeStillTakesOrdinaryEdits)
     EXPECT_EQ(rifiuti.count(), 1);
 }
 
+// The box no longer cuts a paste at its limit: the validator refuses it
+// whole, with a beep.
+TEST_F(CampoTesto, aPastePastTheLengthLimitIsRefusedWhole)
+{
+    struct Caso {
+        const char* nome;
+        qsizetype incollati;
+        bool accettato;
+    };
+    const qsizetype limite = 32767;
+    const Caso casi[] = {
+        {"up to the limit", limite - 3, true},
+        {"one past it", limite - 2, false},
+        {"a megabyte", 1 << 20, false},
+    };
+    modello().ImpostaVista(VistaInserimento);
+    QLineEdit* note = Box("TextNote");
+    QSignalSpy rifiuti(note, &QLineEdit::inputRejected);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        note->setText("abc");
+        rifiuti.clear();
+        Incolla(note, QString(c.incollati, u'x'));
+        // Lengths, not the texts: a failure would print them whole.
+        const std::size_t lunghezza = c.accettato ? std::size_t(3 + c.incollati) : 3;
+        EXPECT_EQ(modello().TestoCampo(Note).size(), lunghezza);
+        EXPECT_EQ(modello().TestoCampo(Note).substr(0, 3), "abc");
+        EXPECT_EQ(note->text().size(), qsizetype(lunghezza));
+        EXPECT_EQ(rifiuti.count(), c.accettato ? 0 : 1);
+    }
+
+    // A full box refuses a typed letter as well.
+    note->setText(QString(limite, u'x'));
+    rifiuti.clear();
+    QTest::keyClick(note, Qt::Key_Y);
+    EXPECT_EQ(modello().TestoCampo(Note).size(), std::size_t(limite));
+    EXPECT_EQ(rifiuti.count(), 1);
+}
+
+// A data file may hold a longer text: the box shows it whole, and edits may
+// keep its length but not go beyond it.
+TEST_F(CampoTesto, aShownTextLongerThanTheLimitIsShownWholeAndStaysEditable)
+{
+    const std::size_t lunghezza = 40000;
+    Carica({"Alfa"});
+    schedario().ScriviSlot(1, Note, Testo(lunghezza, 'n'));
+    modello().ImpostaVista(VistaScorrimento);
+    MostraScheda(1);
+    QLineEdit* note = Box("TextNote");
+    EXPECT_EQ(note->text().size(), qsizetype(lunghezza));
+
+    note->end(false);
+    QTest::keyClick(note, Qt::Key_Backspace);
+    EXPECT_EQ(schedario().Campo(1, Note).size(), lunghezza - 1);
+    QTest::keyClicks(note, "xy");
+    EXPECT_EQ(schedario().Campo(1, Note).size(), lunghezza);
+    EXPECT_EQ(schedario().Campo(1, Note).back(), 'x');
+}
+
 TEST_F(CampoTesto, undoWritesThroughLikeTyping)
 {
     Carica({"Alfa"});

@@ -3,6 +3,10 @@
 #include "Codifica1252.h"
 
 #include <QApplication>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <limits>
 
 namespace brenvalo {
 
@@ -24,6 +28,14 @@ QString SpaziPerControlli(QString testo)
 
 } // namespace
 
+ValidatoreCampo* ValidatoreCampo::Applica(QLineEdit* campo)
+{
+    auto* validatore = new ValidatoreCampo(campo);
+    campo->setValidator(validatore);
+    campo->setMaxLength(std::numeric_limits<int>::max());
+    return validatore;
+}
+
 QString ValidatoreCampo::VirgoletteTipografiche(QString testo)
 {
     for (qsizetype i = 0; i < testo.size(); ++i) {
@@ -36,9 +48,11 @@ QString ValidatoreCampo::VirgoletteTipografiche(QString testo)
 
 bool ValidatoreCampo::Ammesso(const QString& testo) const
 {
-    // The undefined codes round-trip, so that a loaded text keeps them; only
-    // those the box's text came with are let through.
-    return Rappresentabile(testo) && NonDefiniti(testo) <= NonDefiniti(m_mostrato);
+    // A loaded text may hold undefined codes, which round-trip so that it
+    // keeps them, and be longer than the limit: an edit may keep as many
+    // codes and as much length as the box's text came with, no more.
+    return testo.size() <= std::max(LunghezzaMassima, m_mostrato.size()) &&
+           Rappresentabile(testo) && NonDefiniti(testo) <= NonDefiniti(m_mostrato);
 }
 
 QValidator::State ValidatoreCampo::validate(QString& input, int&) const

@@ -6,9 +6,9 @@
 namespace brenvalo {
 
 CampoTesto::CampoTesto(ModelloForm1& modello, Campo campo, QWidget* parent)
-    : QLineEdit(parent), m_modello(modello), m_campo(campo), m_validatore(new ValidatoreCampo(this))
+    : QLineEdit(parent), m_modello(modello), m_campo(campo),
+      m_validatore(ValidatoreCampo::Applica(this))
 {
-    setValidator(m_validatore);
     connect(this, &QLineEdit::textChanged, this, &CampoTesto::SuTestoCambiato);
 }
 
