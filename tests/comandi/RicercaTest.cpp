@@ -94,12 +94,14 @@ TEST(Trova, hidesThePanelAndSetsTheModeWhateverTheWord)
         b.Digita(Titolo, "a metà");
         b.form.Modificato = false;
         b.servizi.Testi = {c.parola};
+        b.servizi.Risposte = {RispostaSi}; // the typed record goes
         if (c.dopo == std::vector<std::string>{NonTrovato})
-            b.servizi.Risposte = {RispostaOk};
+            b.servizi.Risposte.push_back(RispostaOk);
 
         b.ricerca.Trova();
 
-        std::vector<std::string> attese = Apertura;
+        std::vector<std::string> attese = {DomandaScarto("Trova")};
+        attese.insert(attese.end(), Apertura.begin(), Apertura.end());
         attese.insert(attese.end(), c.dopo.begin(), c.dopo.end());
         EXPECT_EQ(b.servizi.Chiamate, attese);
         EXPECT_EQ(b.form.Modalita, ModoTrova);
@@ -181,16 +183,19 @@ TEST(ListTrovaDblClick, noSelectionDoesNothingAtAll)
     EXPECT_FALSE(b.form.Modificato);
 }
 
-TEST(ListTrovaDblClick, whileTypingANewRecordReplacesTheTypedTexts)
+TEST(ListTrovaDblClick, whileTypingANewRecordReplacesTheTypedTextsOnceTheyAreDiscarded)
 {
     Banco b;
     b.Riempi(Catalogo);
     b.record.Inserisci();
     b.Digita(Autore, "Pavese");
     b.Digita(Titolo, "La luna e i falò");
+    b.servizi.Chiamate.clear();
+    b.servizi.Risposte = {RispostaSi};
 
     b.ricerca.ListTrovaDblClick(Testo("Citt\xE0 invisibili"));
 
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{DomandaScarto("Trova")});
     EXPECT_EQ(b.form.Vista(), VistaScorrimento);
     EXPECT_EQ(b.form.Modalita, ModoInserisci);
     EXPECT_EQ(b.archivio->RecordCorrente(), 2);
