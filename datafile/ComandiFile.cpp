@@ -1,6 +1,7 @@
 #include "ComandiFile.h"
 
 #include "FileDati.h"
+#include "NuovoRecord.h"
 #include "Testo.h"
 
 #include <fcntl.h>
@@ -90,6 +91,8 @@ void ComandiFile::SegnalaCaricamentoFallito(CodiceErrore codice)
 
 void ComandiFile::Apri()
 {
+    if (!ScartaNuovoRecord(m_form, m_servizi, "Apri"))
+        return;
     if (!SalvaSeRichiesto("Vuoi salvare prima di aprire un altro archivio?", "Apri"))
         return;
     CodiceErrore codice = ScegliFile(false);

@@ -111,7 +111,7 @@ Testo ServiziQt::ChiediTesto(const std::string& prompt, const std::string& titol
     // The word is looked for in the catalogue's texts: the same entry rule
     // as the field boxes, so that it holds only what they can hold.
     if (auto* campo = box.findChild<QLineEdit*>())
-        campo->setValidator(new ValidatoreCampo(campo));
+        ValidatoreCampo::Applica(campo);
     if (box.exec() != QDialog::Accepted)
         return {};
     return CodificaTesto(box.textValue());

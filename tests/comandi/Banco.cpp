@@ -33,6 +33,11 @@ void SpecchioRegistrato::MostraTesto(Campo, const Testo&)
         m_registro.push_back("Riquadri");
 }
 
+void ElencoFinto::Aggiungi(const Testo& titolo)
+{
+    m_registro.push_back("Aggiungi(" + titolo + ")");
+}
+
 void Banco::RegistraFinestra()
 {
     form.Collega(&m_specchio);

@@ -6,6 +6,7 @@
 #include "ComeNessuno.h"
 #include "FileProva.h"
 #include "ModelloForm1.h"
+#include "Ricerca.h"
 #include "Schedario.h"
 #include "ServiziFinti.h"
 
@@ -32,6 +33,19 @@ private:
     std::vector<std::string>& m_registro;
 };
 
+// The results window, reduced to its calls, logged with the services' own.
+class ElencoFinto : public ElencoTrova {
+public:
+    explicit ElencoFinto(std::vector<std::string>& registro) : m_registro(registro) {}
+    void CreaSeAssente() override { m_registro.push_back("CreaSeAssente"); }
+    void Svuota() override { m_registro.push_back("Svuota"); }
+    void Aggiungi(const Testo& titolo) override;
+    void Mostra() override { m_registro.push_back("Mostra"); }
+
+private:
+    std::vector<std::string>& m_registro;
+};
+
 // What every command test works on: the store (on the heap, it is large),
 // the window model, the data channel, the scripted services and the
 // commands, wired as the program wires them.
@@ -42,6 +56,8 @@ struct Banco {
     ServiziFinti servizi;
     ComandiFile file{form, canale, servizi};
     ComandiRecord record{form, file, servizi};
+    ElencoFinto elenco{servizi.Chiamate};
+    Ricerca ricerca{form, servizi, elenco};
 
     // Puts the records in the store in the given order, as a load does.
     void Riempi(const std::vector<Scheda>& libri);

@@ -1,4 +1,3 @@
-#include "Ricerca.h"
 #include "Banco.h"
 
 #include <gtest/gtest.h>
@@ -11,27 +10,6 @@ const std::string Chiedi = R"(ChiediTesto("Inserisci una parola", "Trova"))";
 const std::string NonTrovato =
     R"(MostraMessaggio("Non sono stati trovati dati contenenti l'elemento immesso", IconaInformazione, PulsanteOk, "Trova"))";
 const std::vector<std::string> Apertura = {Chiedi, "CreaSeAssente", "Svuota"};
-
-// The results window, reduced to its calls, logged with the services' own.
-class ElencoFinto : public ElencoTrova {
-public:
-    explicit ElencoFinto(std::vector<std::string>& registro) : m_registro(registro) {}
-    void CreaSeAssente() override { m_registro.push_back("CreaSeAssente"); }
-    void Svuota() override { m_registro.push_back("Svuota"); }
-    void Aggiungi(const Testo& titolo) override
-    {
-        m_registro.push_back("Aggiungi(" + titolo + ")");
-    }
-    void Mostra() override { m_registro.push_back("Mostra"); }
-
-private:
-    std::vector<std::string>& m_registro;
-};
-
-struct BancoRicerca : Banco {
-    ElencoFinto elenco{servizi.Chiamate};
-    Ricerca ricerca{form, servizi, elenco};
-};
 
 Scheda Con(Scheda s, Campo campo, const Testo& testo)
 {
@@ -75,7 +53,7 @@ TEST(Trova, listsOneTitlePerMatchingRecordOrSaysNothingFound)
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        BancoRicerca b;
+        Banco b;
         b.Riempi(Catalogo);
         b.servizi.Testi = {c.parola};
         if (c.titoli.empty())
@@ -109,19 +87,21 @@ TEST(Trova, hidesThePanelAndSetsTheModeWhateverTheWord)
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        BancoRicerca b;
+        Banco b;
         b.Riempi(c.libri);
         b.form.Modalita = ModoInserisci;
         b.form.ImpostaVista(VistaInserimento);
         b.Digita(Titolo, "a metà");
         b.form.Modificato = false;
         b.servizi.Testi = {c.parola};
+        b.servizi.Risposte = {RispostaSi}; // the typed record goes
         if (c.dopo == std::vector<std::string>{NonTrovato})
-            b.servizi.Risposte = {RispostaOk};
+            b.servizi.Risposte.push_back(RispostaOk);
 
         b.ricerca.Trova();
 
-        std::vector<std::string> attese = Apertura;
+        std::vector<std::string> attese = {DomandaScarto("Trova")};
+        attese.insert(attese.end(), Apertura.begin(), Apertura.end());
         attese.insert(attese.end(), c.dopo.begin(), c.dopo.end());
         EXPECT_EQ(b.servizi.Chiamate, attese);
         EXPECT_EQ(b.form.Modalita, ModoTrova);
@@ -133,7 +113,7 @@ TEST(Trova, hidesThePanelAndSetsTheModeWhateverTheWord)
 
 TEST(ListTrovaDblClick, opensTheFirstRecordWithExactlyThatTitle)
 {
-    BancoRicerca b;
+    Banco b;
     b.Riempi(Catalogo);
     b.form.Modalita = ModoTrova;
     b.form.ImpostaVista(VistaNascosta);
@@ -171,7 +151,7 @@ TEST(ListTrovaDblClick, withoutARecordToOpenOnlyShowsThePanel)
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        BancoRicerca b;
+        Banco b;
         b.Riempi(Catalogo);
         b.archivio->ImpostaRecordCorrente(2);
         b.form.MostraRecord(2);
@@ -194,7 +174,7 @@ TEST(ListTrovaDblClick, withoutARecordToOpenOnlyShowsThePanel)
 
 TEST(ListTrovaDblClick, noSelectionDoesNothingAtAll)
 {
-    BancoRicerca b;
+    Banco b;
     b.Riempi(Catalogo);
     b.form.ImpostaVista(VistaInserimento);
     b.ricerca.ListTrovaDblClick(std::nullopt);
@@ -203,16 +183,19 @@ TEST(ListTrovaDblClick, noSelectionDoesNothingAtAll)
     EXPECT_FALSE(b.form.Modificato);
 }
 
-TEST(ListTrovaDblClick, whileTypingANewRecordReplacesTheTypedTexts)
+TEST(ListTrovaDblClick, whileTypingANewRecordReplacesTheTypedTextsOnceTheyAreDiscarded)
 {
-    BancoRicerca b;
+    Banco b;
     b.Riempi(Catalogo);
     b.record.Inserisci();
     b.Digita(Autore, "Pavese");
     b.Digita(Titolo, "La luna e i falò");
+    b.servizi.Chiamate.clear();
+    b.servizi.Risposte = {RispostaSi};
 
     b.ricerca.ListTrovaDblClick(Testo("Citt\xE0 invisibili"));
 
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{DomandaScarto("Trova")});
     EXPECT_EQ(b.form.Vista(), VistaScorrimento);
     EXPECT_EQ(b.form.Modalita, ModoInserisci);
     EXPECT_EQ(b.archivio->RecordCorrente(), 2);
@@ -229,7 +212,7 @@ TEST(Ricerca, changesTheDisplayBeforeAskingAndBeforeFilling)
     const std::string Nascosta = "ImpostaVista(VistaNascosta)";
     const std::string Scorrimento = "ImpostaVista(VistaScorrimento)";
     {
-        BancoRicerca b;
+        Banco b;
         b.Riempi(Catalogo);
         b.form.ImpostaVista(VistaScorrimento);
         b.RegistraFinestra();
@@ -251,7 +234,7 @@ TEST(Ricerca, changesTheDisplayBeforeAskingAndBeforeFilling)
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
-        BancoRicerca b;
+        Banco b;
         b.Riempi(c.libri);
         b.RegistraFinestra();
         b.ricerca.ListTrovaDblClick(Testo("Citt\xE0 invisibili"));
@@ -268,7 +251,7 @@ TEST(ListTrovaDblClick, aStaleEntryAfterASmallerCatalogueLeavesNoIndexBeyondIt)
         R"(MostraMessaggio("Questo è il primo record", IconaAvviso, PulsanteOk, "Visualizza"))";
     for (const std::vector<Scheda>& dopo : {std::vector<Scheda>{Euro}, std::vector<Scheda>{}}) {
         SCOPED_TRACE(dopo.size());
-        BancoRicerca b;
+        Banco b;
         b.Riempi(Catalogo);
         b.archivio->ImpostaRecordCorrente(3);
         b.form.MostraRecord(3);

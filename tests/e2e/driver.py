@@ -52,17 +52,19 @@ def xdotool(*argomenti):
 
 class Programma:
     """One run of the program in a fresh folder holding `contenuto` as
-    Brenvalo.Dat (no file when it is None)."""
+    Brenvalo.Dat (no file when it is None). `aiuti` names the helper
+    programs: e2e_chiudi_finestra and e2e_appunti."""
 
-    def __init__(self, eseguibile, chiudi_finestra, contenuto):
-        self.chiudi_finestra = chiudi_finestra
+    def __init__(self, eseguibile, aiuti, contenuto):
+        self.chiudi_finestra, self.appunti = aiuti
         self.cartella = tempfile.mkdtemp(prefix="brenvalo-e2e-")
         self.file = os.path.join(self.cartella, "Brenvalo.Dat")
         if contenuto is not None:
             with open(self.file, "wb") as f:
                 f.write(contenuto)
-        ambiente = dict(os.environ, XDG_RUNTIME_DIR=self.cartella, QT_QPA_PLATFORM="xcb")
-        self.processo = subprocess.Popen([eseguibile], cwd=self.cartella, env=ambiente)
+        self.ambiente = dict(os.environ, XDG_RUNTIME_DIR=self.cartella, QT_QPA_PLATFORM="xcb")
+        self.copie = []
+        self.processo = subprocess.Popen([eseguibile], cwd=self.cartella, env=self.ambiente)
         self.principale = self.finestra("Brenvalo biblioteca")
         # The first paint and the focus settle before the first keys.
         time.sleep(0.3)
@@ -71,9 +73,10 @@ class Programma:
         return self
 
     def __exit__(self, *errore):
-        if self.processo.poll() is None:
-            self.processo.kill()
-            self.processo.wait()
+        for processo in [self.processo] + self.copie:
+            if processo.poll() is None:
+                processo.kill()
+                processo.wait()
         shutil.rmtree(self.cartella, ignore_errors=True)
 
     def finestre(self, titolo):
@@ -127,6 +130,17 @@ class Programma:
     def scrivi(self, testo, finestra=None):
         xdotool("windowfocus", "--sync", finestra or self.principale)
         xdotool("type", "--clearmodifiers", "--delay", "20", testo)
+
+    def incolla(self, testo):
+        """Pastes `testo` into the focused field box with Shift+Insert, from
+        the X clipboard of another program, which stays until the end of
+        the run: the program reads the clipboard only as it takes the key."""
+        copia = subprocess.Popen([self.appunti, testo], stdout=subprocess.PIPE, text=True,
+                                 env=self.ambiente)
+        self.copie.append(copia)
+        if copia.stdout.readline().strip() != "pronto":
+            raise Fallimento("the text did not reach the clipboard")
+        self.tasti("shift+Insert")
 
     def sostituisci_testo(self, testo):
         """Replaces the whole text of the focused field box."""

@@ -1,5 +1,6 @@
 """The stories of the program through its real window, one per test.
-Usage: storie.py STORY path/to/brenvalo path/to/e2e_chiudi_finestra"""
+Usage: storie.py STORY path/to/brenvalo path/to/e2e_chiudi_finestra
+path/to/e2e_appunti"""
 
 import os
 import shutil
@@ -72,6 +73,22 @@ def inserisci_in_ordine(p):
     inserisci(p, ultimo)
     p.tasti("ctrl+s")
     p.attendi_file(catalogo([primo, PRIMO, SECONDO, ultimo]))
+
+
+def nuovo_record(p):
+    # A record on display, the keyboard in its title box; Inserisci takes
+    # it to COLLOCAZIONE all the same.
+    p.tasti("ctrl+v", "Tab", "Tab", "ctrl+i")
+    p.scrivi("Z9")
+    # Ctrl+V out of habit, to paste: the typed record goes only on Yes.
+    p.tasti("ctrl+v")
+    p.rispondi("Visualizza", "Escape")
+    # Back in COLLOCAZIONE: the author box after it takes a paste whose tab
+    # becomes a space, then ten more boxes on is Ok.
+    p.tasti("Tab")
+    p.incolla("Rossi\tMario")
+    p.tasti(*["Tab"] * 10, "space", "ctrl+s")
+    p.attendi_file(catalogo([PRIMO, scheda("Z9", "Rossi Mario"), SECONDO]))
 
 
 def elimina(p):
@@ -263,6 +280,7 @@ STORIE = {
     "digitazione": [(DUE, digitazione)],
     "visualizza_modifica": [(DUE, visualizza_modifica)],
     "inserisci": [(DUE, inserisci_in_ordine)],
+    "nuovo_record": [(DUE, nuovo_record)],
     "elimina": [(catalogo([PRIMO, SECONDO, scheda("A3", "Zeta", "Terzo")]), elimina)],
     "trova": [(catalogo([scheda("C1", "Conrad", "Tifone", genere="Mare aperto"),
                          scheda("C2", "London", "Il lupo di mare"),
@@ -279,13 +297,13 @@ STORIE = {
 
 
 def main():
-    if len(sys.argv) != 4 or sys.argv[1] not in STORIE:
-        print("usage: storie.py {%s} BRENVALO CHIUDI_FINESTRA" % ",".join(STORIE))
+    if len(sys.argv) != 5 or sys.argv[1] not in STORIE:
+        print("usage: storie.py {%s} BRENVALO CHIUDI_FINESTRA APPUNTI" % ",".join(STORIE))
         return 2
     controlla_ambiente()
-    storia, eseguibile, chiudi_finestra = sys.argv[1:]
+    storia, eseguibile, *aiuti = sys.argv[1:]
     for contenuto, passi in STORIE[storia]:
-        with Programma(eseguibile, chiudi_finestra, contenuto) as p:
+        with Programma(eseguibile, aiuti, contenuto) as p:
             try:
                 passi(p)
             except Fallimento as errore:

@@ -1,7 +1,9 @@
 #include "Modale.h"
 #include "ServiziQt.h"
 
+#include <QClipboard>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +92,36 @@ TEST(ChiediTesto, okReturnsTypedTextAnyCancelReturnsEmpty)
             ASSERT_NE(box, nullptr);
             Digita(box->findChild<QLineEdit*>(), c.digitato);
             Esci(box, c.uscita);
+        });
+        EXPECT_EQ(servizi.ChiediTesto("Inserisci una parola", "Trova"), c.atteso);
+    }
+}
+
+// The word is pasted as often as typed: the box takes it by the field
+// boxes' rules.
+TEST(ChiediTesto, aPastedWordFollowsTheFieldBoxRules)
+{
+    struct Caso {
+        const char* nome;
+        QString incollato;
+        std::string atteso;
+    };
+    const Caso casi[] = {
+        {"a tab and a line end become spaces", "mare\taperto\n", "mare aperto "},
+        {"an undefined code is refused", QString::fromUtf8("mare\u0081"), ""},
+        {"as long as the boxes take", QString(32767, u'm'), std::string(32767, 'm')},
+        {"one longer is refused whole, not cut", QString(32768, u'm'), ""},
+    };
+    Canale canale;
+    ServiziQt servizi(canale);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        AlModale([&](QWidget* modale) {
+            auto* box = qobject_cast<QInputDialog*>(modale);
+            ASSERT_NE(box, nullptr);
+            QGuiApplication::clipboard()->setText(c.incollato);
+            box->findChild<QLineEdit*>()->paste();
+            Esci(box, Ok);
         });
         EXPECT_EQ(servizi.ChiediTesto("Inserisci una parola", "Trova"), c.atteso);
     }

@@ -53,6 +53,13 @@ template <typename T> T Prossimo(std::deque<T>& coda, const std::string& chiamat
 
 } // namespace
 
+std::string DomandaScarto(const std::string& titolo)
+{
+    return R"(MostraMessaggio("Il nuovo record non è stato inserito. Vuoi scartarlo?", )"
+           "IconaDomanda, PulsantiSiNo, \"" +
+           titolo + "\")";
+}
+
 void ServiziFinti::ScegliFile(const std::string& percorso)
 {
     m_file.push_back({0, percorso, 0});

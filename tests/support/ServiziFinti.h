@@ -67,4 +67,8 @@ private:
     int m_stampe = 0;
 };
 
+// The question asked before a command would throw away the record being
+// typed, as ServiziFinti logs it.
+std::string DomandaScarto(const std::string& titolo);
+
 } // namespace brenvalo

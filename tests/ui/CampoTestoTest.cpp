@@ -2,8 +2,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace brenvalo;
@@ -20,6 +22,28 @@ void Digita(QWidget* campo, const QString& testo)
         QCoreApplication::sendEvent(campo, &rilasciato);
     }
 }
+
+void Incolla(QLineEdit* campo, const QString& testo)
+{
+    QGuiApplication::clipboard()->setText(testo);
+    campo->paste();
+}
+
+// Text typed through an input method, which can carry any character.
+void Componi(QLineEdit* campo, const QString& testo)
+{
+    QInputMethodEvent evento;
+    evento.setCommitString(testo);
+    QCoreApplication::sendEvent(campo, &evento);
+}
+
+// The ways a text gets into a box besides key by key.
+struct Ingresso {
+    const char* nome;
+    void (*inserisci)(QLineEdit* campo, const QString& testo);
+};
+
+const Ingresso Ingressi[] = {{"pasted", Incolla}, {"typed", Componi}};
 
 class CampoTesto : public BancoForm1 {
 protected:
@@ -179,6 +203,164 @@ TEST_F(CampoTesto, aCharacterOutsideWindows1252IsRefused)
     QGuiApplication::clipboard()->setText(QString::fromUtf8(" e Šimon"));
     autore->paste();
     EXPECT_EQ(schedario().Campo(1, Autore), "Alfa e \x8Aimon");
+}
+
+TEST_F(CampoTesto, aControlCharacterBecomesASpaceInTheBoxAndInTheStore)
+{
+    struct Caso {
+        const char* nome;
+        QString inserito;
+        std::string mostrato; // UTF-8
+        Testo byte;
+    };
+    const Caso casi[] = {
+        {"tab", "a\tb", "a b", "a b"},
+        {"CR LF, one space each", "riga 1\r\nriga 2", "riga 1  riga 2", "riga 1  riga 2"},
+        {"lone LF", "\n", " ", " "},
+        {"NUL and unit separator", QString(QChar(0)) + "x\x1F", " x ", " x "},
+        {"DEL", "\x7F", " ", " "},
+        {"no control: a no-break space, the euro sign", QString::fromUtf8("\u00A0€"), "\u00A0€",
+         "\xA0\x80"},
+    };
+    Carica({"Alfa"});
+    modello().ImpostaVista(VistaScorrimento);
+    MostraScheda(1);
+    QLineEdit* note = Box("TextNote");
+    for (const Ingresso& ingresso : Ingressi) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(testing::Message() << c.nome << ", " << ingresso.nome);
+            note->setText("<>");
+            note->setCursorPosition(1);
+            ingresso.inserisci(note, c.inserito);
+            EXPECT_EQ(note->text().toStdString(), "<" + c.mostrato + ">");
+            EXPECT_EQ(note->cursorPosition(), 1 + QString::fromStdString(c.mostrato).size());
+            EXPECT_EQ(schedario().Campo(1, Note), "<" + c.byte + ">");
+        }
+    }
+}
+
+// A loaded text may hold control characters: the box shows it as the store
+// holds it, and the first edit turns them to spaces like typed ones.
+TEST_F(CampoTesto, aShownTextKeepsItsControlCharactersUntilItIsEdited)
+{
+    Carica({"Alfa"});
+    schedario().ScriviSlot(1, Note, "a\tb");
+    modello().ImpostaVista(VistaScorrimento);
+    MostraScheda(1);
+    modello().Modificato = false;
+    QLineEdit* note = Box("TextNote");
+    EXPECT_EQ(note->text(), "a\tb");
+    EXPECT_EQ(schedario().Campo(1, Note), "a\tb");
+    EXPECT_FALSE(modello().Modificato);
+
+    note->end(false);
+    QTest::keyClicks(note, "c");
+    EXPECT_EQ(note->text(), "a bc");
+    EXPECT_EQ(schedario().Campo(1, Note), "a bc");
+}
+
+// The five codes Windows-1252 leaves undefined survive the round trip, so
+// that a loaded text keeps them; a box takes no new one.
+TEST_F(CampoTesto, anUndefinedCodeIsRefused)
+{
+    modello().ImpostaVista(VistaInserimento);
+    QLineEdit* titolo = Box("TextTitolo");
+    QSignalSpy rifiuti(titolo, &QLineEdit::inputRejected);
+    for (const Ingresso& ingresso : Ingressi) {
+        for (const char16_t codice : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
+            SCOPED_TRACE(testing::Message() << std::hex << int(codice) << ", " << ingresso.nome);
+            rifiuti.clear();
+            ingresso.inserisci(titolo, "ab" + QString(QChar(codice)));
+            EXPECT_EQ(titolo->text(), "");
+            EXPECT_EQ(modello().TestoCampo(Titolo), "");
+            EXPECT_EQ(rifiuti.count(), 1);
+        }
+    }
+}
+
+TEST_F(CampoTesto, aShownTextWithAnUndefinedCodeStillTakesOrdinaryEdits)
+{
+    Carica({"Citt\xE0 \x81"});
+    modello().ImpostaVista(VistaScorrimento);
+    MostraScheda(1);
+    QLineEdit* autore = Box("TextAutore");
+    QSignalSpy rifiuti(autore, &QLineEdit::inputRejected);
+    autore->end(false);
+    QTest::keyClicks(autore, "x");
+    EXPECT_EQ(schedario().Campo(1, Autore), "Citt\xE0 \x81x");
+    EXPECT_EQ(rifiuti.count(), 0);
+
+    // A second one is new.
+    Incolla(autore, QString(QChar(0x9D)));
+    EXPECT_EQ(schedario().Campo(1, Autore), "Citt\xE0 \x81x");
+    EXPECT_EQ(rifiuti.count(), 1);
+
+    // Undoing a deletion brings back the one the text came with.
+    autore->selectAll();
+    QTest::keyClick(autore, Qt::Key_Delete);
+    EXPECT_EQ(schedario().Campo(1, Autore), "");
+    autore->undo();
+    EXPECT_EQ(schedario().Campo(1, Autore), "Citt\xE0 \x81x");
+    EXPECT_EQ(rifiuti.count(), 1);
+}
+
+// The box no longer cuts a paste at its limit: the validator refuses it
+// whole, with a beep.
+TEST_F(CampoTesto, aPastePastTheLengthLimitIsRefusedWhole)
+{
+    struct Caso {
+        const char* nome;
+        qsizetype incollati;
+        bool accettato;
+    };
+    const qsizetype limite = 32767;
+    const Caso casi[] = {
+        {"up to the limit", limite - 3, true},
+        {"one past it", limite - 2, false},
+        {"a megabyte", 1 << 20, false},
+    };
+    modello().ImpostaVista(VistaInserimento);
+    QLineEdit* note = Box("TextNote");
+    QSignalSpy rifiuti(note, &QLineEdit::inputRejected);
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        note->setText("abc");
+        rifiuti.clear();
+        Incolla(note, QString(c.incollati, u'x'));
+        // Lengths, not the texts: a failure would print them whole.
+        const std::size_t lunghezza = c.accettato ? std::size_t(3 + c.incollati) : 3;
+        EXPECT_EQ(modello().TestoCampo(Note).size(), lunghezza);
+        EXPECT_EQ(modello().TestoCampo(Note).substr(0, 3), "abc");
+        EXPECT_EQ(note->text().size(), qsizetype(lunghezza));
+        EXPECT_EQ(rifiuti.count(), c.accettato ? 0 : 1);
+    }
+
+    // A full box refuses a typed letter as well.
+    note->setText(QString(limite, u'x'));
+    rifiuti.clear();
+    QTest::keyClick(note, Qt::Key_Y);
+    EXPECT_EQ(modello().TestoCampo(Note).size(), std::size_t(limite));
+    EXPECT_EQ(rifiuti.count(), 1);
+}
+
+// A data file may hold a longer text: the box shows it whole, and edits may
+// keep its length but not go beyond it.
+TEST_F(CampoTesto, aShownTextLongerThanTheLimitIsShownWholeAndStaysEditable)
+{
+    const std::size_t lunghezza = 40000;
+    Carica({"Alfa"});
+    schedario().ScriviSlot(1, Note, Testo(lunghezza, 'n'));
+    modello().ImpostaVista(VistaScorrimento);
+    MostraScheda(1);
+    QLineEdit* note = Box("TextNote");
+    EXPECT_EQ(note->text().size(), qsizetype(lunghezza));
+
+    note->end(false);
+    QTest::keyClick(note, Qt::Key_Backspace);
+    EXPECT_EQ(schedario().Campo(1, Note).size(), lunghezza - 1);
+    QTest::keyClicks(note, "xy");
+    EXPECT_EQ(schedario().Campo(1, Note).size(), lunghezza);
+    EXPECT_EQ(schedario().Campo(1, Note).back(), 'x');
 }
 
 TEST_F(CampoTesto, undoWritesThroughLikeTyping)

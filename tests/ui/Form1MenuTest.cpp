@@ -229,6 +229,18 @@ QWidget* FinestraAperta(const char* nome)
     return nullptr;
 }
 
+// Double-clicks the results list's only entry, which must be the title.
+void DoppioClicSullUnicaVoce(QWidget* formTrova, const QString& titolo)
+{
+    auto* lista = formTrova->findChild<QListWidget*>("ListTrova");
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(lista->count(), 1);
+    QListWidgetItem* voce = lista->item(0);
+    EXPECT_EQ(voce->text(), titolo);
+    lista->setCurrentItem(voce);
+    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(voce).center());
+}
+
 TEST_F(Form1Menu, aDoubleClickedSearchResultShowsItsRecordInTheMainWindow)
 {
     Carica({"Alfa", "Beta", "Gamma"});
@@ -237,18 +249,64 @@ TEST_F(Form1Menu, aDoubleClickedSearchResultShowsItsRecordInTheMainWindow)
 
     QWidget* formTrova = FinestraAperta("FormTrova");
     ASSERT_NE(formTrova, nullptr);
-    auto* lista = formTrova->findChild<QListWidget*>("ListTrova");
-    ASSERT_NE(lista, nullptr);
-    ASSERT_EQ(lista->count(), 1);
-    QListWidgetItem* voce = lista->item(0);
-    EXPECT_EQ(voce->text(), "T2");
-    lista->setCurrentItem(voce);
-    QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(voce).center());
+    DoppioClicSullUnicaVoce(formTrova, "T2");
 
     EXPECT_EQ(schedario().RecordCorrente(), 2);
     EXPECT_EQ(modello().Vista(), VistaScorrimento);
     EXPECT_EQ(Controllo<QLineEdit>("TextAutore")->text(), "Beta");
     EXPECT_TRUE(formTrova->isVisible());
+}
+
+// A record being typed: each command that would throw it away asks first,
+// and No keeps it in the entry display.
+TEST_F(Form1Menu, aRecordBeingTypedIsKeptWhenItsQuestionIsAnsweredNo)
+{
+    const std::pair<QKeyCombination, const char*> comandi[] = {
+        {Qt::CTRL | Qt::Key_V, "Visualizza"}, {Qt::CTRL | Qt::Key_I, "Inserisci"},
+        {Qt::CTRL | Qt::Key_N, "Nuovo"},      {Qt::CTRL | Qt::Key_A, "Apri"},
+        {Qt::CTRL | Qt::Key_T, "Trova"},
+    };
+    Carica({"Alfa"});
+    QTest::keyClick(&form1(), Qt::Key_I, Qt::ControlModifier);
+    auto* collocazione = Controllo<QLineEdit>("TextCollocazione");
+    QTest::keyClicks(collocazione, "Z9");
+
+    for (const auto& [tasti, titolo] : comandi) {
+        SCOPED_TRACE(titolo);
+        servizi.Chiamate.clear();
+        servizi.Risposte.push_back(RispostaNo);
+        QTest::keyClick(collocazione, tasti.key(), tasti.keyboardModifiers());
+        EXPECT_EQ(servizi.Chiamate, std::vector<std::string>{DomandaScarto(titolo)});
+        EXPECT_EQ(modello().Vista(), VistaInserimento);
+        EXPECT_EQ(collocazione->text(), "Z9");
+    }
+
+    QTest::mouseClick(Controllo("CommandOk"), Qt::LeftButton);
+    EXPECT_EQ(schedario().NumeroRecord(), 2);
+    EXPECT_EQ(schedario().Campo(1, Collocazione), "Z9");
+}
+
+TEST_F(Form1Menu, aDoubleClickedResultAsksBeforeReplacingARecordBeingTyped)
+{
+    Carica({"Alfa", "Beta"});
+    servizi.Testi.push_back("bet");
+    QTest::keyClick(&form1(), Qt::Key_T, Qt::ControlModifier);
+    QWidget* formTrova = FinestraAperta("FormTrova");
+    ASSERT_NE(formTrova, nullptr);
+    QTest::keyClick(&form1(), Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClicks(Controllo("TextAutore"), "Nuovo");
+    servizi.Chiamate.clear();
+
+    servizi.Risposte.push_back(RispostaNo);
+    DoppioClicSullUnicaVoce(formTrova, "T2");
+    EXPECT_EQ(modello().Vista(), VistaInserimento);
+    EXPECT_EQ(Controllo<QLineEdit>("TextAutore")->text(), "Nuovo");
+
+    servizi.Risposte.push_back(RispostaSi);
+    DoppioClicSullUnicaVoce(formTrova, "T2");
+    EXPECT_EQ(modello().Vista(), VistaScorrimento);
+    EXPECT_EQ(Controllo<QLineEdit>("TextAutore")->text(), "Beta");
+    EXPECT_EQ(servizi.Chiamate, std::vector<std::string>(2, DomandaScarto("Trova")));
 }
 
 TEST_F(Form1Menu, clickingTheQuestionMarkOpensTheAboutBox)

@@ -101,6 +101,39 @@ TEST_F(Form1Vista, theShownPanelTakesTheKeyboardAtItsFirstShownControl)
     EXPECT_EQ(QApplication::focusWidget(), Controllo("TextAnno"));
 }
 
+// A new record starts at its first box, also where a control still in view
+// had the keyboard.
+TEST_F(Form1Vista, inserisciPutsTheKeyboardInTheFirstBoxWhereverItWas)
+{
+    struct Caso {
+        StatoVista vista;
+        const char* attuale;
+    };
+    const Caso casi[] = {
+        {VistaScorrimento, "TextTitolo"},
+        {VistaScorrimento, "CommandSucc"},
+        {VistaInserimento, "TextNote"},
+        {VistaInserimento, "CommandCancella"},
+    };
+    Carica({"Alfa"});
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.attuale);
+        // Nothing typed, so Inserisci has nothing to ask.
+        schedario().ImpostaRecordCorrente(0);
+        modello().SvuotaCampi();
+        modello().ImpostaVista(c.vista);
+        if (c.vista == VistaScorrimento)
+            MostraScheda(1);
+        Controllo(c.attuale)->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), Controllo(c.attuale));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+
+        EXPECT_EQ(modello().Vista(), VistaInserimento);
+        EXPECT_EQ(QApplication::focusWidget(), Controllo("TextCollocazione"));
+    }
+}
+
 TEST_F(Form1Vista, tabWalksTheBoxesThenTheShownButtonsAndWrapsAround)
 {
     modello().ImpostaVista(VistaInserimento);

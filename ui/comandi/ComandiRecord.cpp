@@ -1,5 +1,7 @@
 #include "ComandiRecord.h"
 
+#include "NuovoRecord.h"
+
 namespace brenvalo {
 
 ComandiRecord::ComandiRecord(ModelloForm1& form, ComandiFile& file, Servizi& servizi)
@@ -9,7 +11,8 @@ ComandiRecord::ComandiRecord(ModelloForm1& form, ComandiFile& file, Servizi& ser
 
 void ComandiRecord::Nuovo()
 {
-    if (!m_file.SalvaSeRichiesto("Vuoi salvare prima di creare un nuovo archivio?", "Nuovo"))
+    if (!ScartaNuovoRecord(m_form, m_servizi, "Nuovo") ||
+        !m_file.SalvaSeRichiesto("Vuoi salvare prima di creare un nuovo archivio?", "Nuovo"))
         return;
     m_form.schedario().Svuota();
     m_form.ImpostaVista(VistaNascosta);
@@ -18,8 +21,12 @@ void ComandiRecord::Nuovo()
 
 void ComandiRecord::Visualizza()
 {
+    // With no record to show, the entry display and its typed record stay.
+    const bool vuoto = m_form.schedario().NumeroRecord() <= 0;
+    if (!vuoto && !ScartaNuovoRecord(m_form, m_servizi, "Visualizza"))
+        return;
     m_form.Modalita = ModoVisualizza;
-    if (m_form.schedario().NumeroRecord() <= 0) {
+    if (vuoto) {
         m_servizi.MostraMessaggio("Non esistono dati da visualizzare", IconaAvviso, PulsanteOk,
                                   "Visualizza");
         return;
@@ -33,6 +40,8 @@ void ComandiRecord::Visualizza()
 
 void ComandiRecord::Inserisci()
 {
+    if (!ScartaNuovoRecord(m_form, m_servizi, "Inserisci"))
+        return;
     m_form.Modalita = ModoInserisci;
     m_form.ImpostaVista(VistaInserimento);
     // Before the boxes are cleared, so that no record takes the empty texts.

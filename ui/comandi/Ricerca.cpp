@@ -1,5 +1,6 @@
 #include "Ricerca.h"
 
+#include "NuovoRecord.h"
 #include "Testo.h"
 
 namespace brenvalo {
@@ -27,6 +28,8 @@ Ricerca::Ricerca(ModelloForm1& form, Servizi& servizi, ElencoTrova& elenco)
 
 void Ricerca::Trova()
 {
+    if (!ScartaNuovoRecord(m_form, m_servizi, "Trova"))
+        return;
     m_form.Modalita = ModoTrova;
     m_form.ImpostaVista(VistaNascosta);
     const Testo parola = m_servizi.ChiediTesto("Inserisci una parola", "Trova");
@@ -52,7 +55,7 @@ void Ricerca::Trova()
 
 void Ricerca::ListTrovaDblClick(const std::optional<Testo>& voce)
 {
-    if (!voce)
+    if (!voce || !ScartaNuovoRecord(m_form, m_servizi, "Trova"))
         return;
     Schedario& schedario = m_form.schedario();
     std::int16_t trovato = 0;

@@ -3,11 +3,22 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <iterator>
+
 namespace brenvalo {
 
 namespace {
 
 constexpr const char* CodePage = "windows-1252";
+
+constexpr char16_t CodiciNonDefiniti[] = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
+
+bool NonDefinito(QChar carattere)
+{
+    return std::find(std::begin(CodiciNonDefiniti), std::end(CodiciNonDefiniti),
+                     carattere.unicode()) != std::end(CodiciNonDefiniti);
+}
 
 } // namespace
 
@@ -28,6 +39,11 @@ bool Rappresentabile(const QString& testo)
 {
     // A round trip also catches a best-fit mapping, which would alter the text.
     return DecodificaTesto(CodificaTesto(testo)) == testo;
+}
+
+qsizetype NonDefiniti(const QString& testo)
+{
+    return std::count_if(testo.begin(), testo.end(), NonDefinito);
 }
 
 } // namespace brenvalo

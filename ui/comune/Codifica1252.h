@@ -18,4 +18,7 @@ Testo CodificaTesto(const QString& testo);
 
 bool Rappresentabile(const QString& testo);
 
+// How many of the five undefined codes the text holds.
+qsizetype NonDefiniti(const QString& testo);
+
 } // namespace brenvalo

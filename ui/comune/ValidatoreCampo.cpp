@@ -3,6 +3,10 @@
 #include "Codifica1252.h"
 
 #include <QApplication>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <limits>
 
 namespace brenvalo {
 
@@ -13,7 +17,24 @@ bool ApreVirgolette(QChar precedente)
     return precedente.isSpace() || precedente == u'(' || precedente == u'[' || precedente == u'{';
 }
 
+QString SpaziPerControlli(QString testo)
+{
+    for (QChar& c : testo) {
+        if (c.unicode() < 32 || c.unicode() == 127)
+            c = u' ';
+    }
+    return testo;
+}
+
 } // namespace
+
+ValidatoreCampo* ValidatoreCampo::Applica(QLineEdit* campo)
+{
+    auto* validatore = new ValidatoreCampo(campo);
+    campo->setValidator(validatore);
+    campo->setMaxLength(std::numeric_limits<int>::max());
+    return validatore;
+}
 
 QString ValidatoreCampo::VirgoletteTipografiche(QString testo)
 {
@@ -25,11 +46,22 @@ QString ValidatoreCampo::VirgoletteTipografiche(QString testo)
     return testo;
 }
 
+bool ValidatoreCampo::Ammesso(const QString& testo) const
+{
+    // A loaded text may hold undefined codes, which round-trip so that it
+    // keeps them, and be longer than the limit: an edit may keep as many
+    // codes and as much length as the box's text came with, no more.
+    return testo.size() <= std::max(LunghezzaMassima, m_mostrato.size()) &&
+           Rappresentabile(testo) && NonDefiniti(testo) <= NonDefiniti(m_mostrato);
+}
+
 QValidator::State ValidatoreCampo::validate(QString& input, int&) const
 {
-    // One quote is replaced by one quote, so the cursor stays where it was.
-    input = VirgoletteTipografiche(input);
-    if (Rappresentabile(input))
+    if (input == m_mostrato) // as the program set it
+        return Acceptable;
+    // One character is replaced by one, so the cursor stays where it was.
+    input = VirgoletteTipografiche(SpaziPerControlli(input));
+    if (Ammesso(input))
         return Acceptable;
     QApplication::beep();
     return Invalid;

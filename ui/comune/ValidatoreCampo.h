@@ -2,21 +2,43 @@
 
 #include <QValidator>
 
+class QLineEdit;
+
 namespace brenvalo {
 
-// What a field box accepts. The data file cannot carry a straight double
-// quote, so one typed or pasted becomes a typographic quote at once, where
-// the user sees it; a character that Windows-1252 cannot hold is refused
-// with a beep. Everything else is kept as typed.
+// What a field box accepts. The data file holds one field a line and cannot
+// carry a straight double quote, so a control character (codes below 32, and
+// 127) typed or pasted becomes a space, and a straight quote a typographic
+// one, at once, where the user sees it; a character that Windows-1252 cannot
+// hold, or one of the five codes it leaves undefined, is refused with a beep,
+// and so is a text longer than LunghezzaMassima. A refused paste is refused
+// whole. Everything else is kept as typed.
 class ValidatoreCampo : public QValidator {
 public:
-    using QValidator::QValidator;
+    // Qt's default length limit of a line edit.
+    static constexpr qsizetype LunghezzaMassima = 32767;
+
+    // Gives the box a validator of its own and lifts the box's own length
+    // limit, which would cut a paste before the validator sees it.
+    static ValidatoreCampo* Applica(QLineEdit* campo);
+
+    // The program sets the box's text: the box shows it as it came, so that
+    // it holds what the store holds until the user edits it, and the edits
+    // may keep the undefined codes and the length it came with.
+    void Mostra(const QString& testo) { m_mostrato = testo; }
 
     State validate(QString& input, int& pos) const override;
 
     // The quote rule alone: “ at the start, after a blank or an opening
     // bracket, ” anywhere else.
     static QString VirgoletteTipografiche(QString testo);
+
+private:
+    explicit ValidatoreCampo(QObject* parent) : QValidator(parent) {}
+
+    bool Ammesso(const QString& testo) const;
+
+    QString m_mostrato;
 };
 
 } // namespace brenvalo

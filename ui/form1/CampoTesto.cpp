@@ -6,16 +6,18 @@
 namespace brenvalo {
 
 CampoTesto::CampoTesto(ModelloForm1& modello, Campo campo, QWidget* parent)
-    : QLineEdit(parent), m_modello(modello), m_campo(campo)
+    : QLineEdit(parent), m_modello(modello), m_campo(campo),
+      m_validatore(ValidatoreCampo::Applica(this))
 {
-    setValidator(new ValidatoreCampo(this));
     connect(this, &QLineEdit::textChanged, this, &CampoTesto::SuTestoCambiato);
 }
 
 void CampoTesto::MostraTesto(const Testo& testo)
 {
+    const QString mostrato = DecodificaTesto(testo);
+    m_validatore->Mostra(mostrato);
     m_daProgramma = true;
-    setText(DecodificaTesto(testo));
+    setText(mostrato);
     m_daProgramma = false;
 }
 

@@ -6,6 +6,8 @@
 
 namespace brenvalo {
 
+class ValidatoreCampo;
+
 // One of the eleven field boxes. Every change of its text that the program
 // did not make through MostraTesto (typing, pasting, undo) goes to the
 // model's field box handler at once, as Windows-1252 bytes.
@@ -25,6 +27,7 @@ private:
 
     ModelloForm1& m_modello;
     Campo m_campo;
+    ValidatoreCampo* m_validatore;
     bool m_daProgramma = false;
 };
 

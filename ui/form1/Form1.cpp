@@ -151,8 +151,9 @@ void Form1::MostraVista(StatoVista vista)
         m_pulsanti[i]->setVisible(scorrimento ? vista == VistaScorrimento
                                               : vista == VistaInserimento);
     }
-    // Shown from nothing, the panel takes the keyboard at its first control.
-    if (inVista && attuale->isVisible())
+    // Shown from nothing, the panel takes the keyboard at its first control;
+    // so does the entry display always, for the new record starts there.
+    if (vista != VistaInserimento && inVista && attuale->isVisible())
         return;
     for (QWidget* controllo : OrdineControlli()) {
         if (controllo->isVisible()) {

@@ -1,0 +1,26 @@
+#include "NuovoRecord.h"
+
+namespace brenvalo {
+
+namespace {
+
+bool NuovoRecordIniziato(const ModelloForm1& form)
+{
+    if (form.Vista() != VistaInserimento)
+        return false;
+    for (int f = 0; f < NumeroCampi; ++f)
+        if (!form.TestoCampo(static_cast<Campo>(f)).empty())
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool ScartaNuovoRecord(const ModelloForm1& form, Servizi& servizi, const std::string& titolo)
+{
+    return !NuovoRecordIniziato(form) ||
+           servizi.MostraMessaggio("Il nuovo record non è stato inserito. Vuoi scartarlo?",
+                                   IconaDomanda, PulsantiSiNo, titolo) == RispostaSi;
+}
+
+} // namespace brenvalo
