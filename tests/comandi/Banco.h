@@ -91,6 +91,7 @@ private:
 };
 
 using prova::ComeNessuno;
+using prova::ConMemoriaLimitata;
 using prova::ContenutoFile;
 using prova::ScriviFile;
 

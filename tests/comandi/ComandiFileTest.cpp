@@ -10,9 +10,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
-#include <sys/resource.h>
 
-#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -1056,41 +1054,6 @@ TEST_F(ComandiFileTest, salvaConNomeOpensItsDialogWhenTheFolderHasGone)
     }
 }
 
-namespace {
-
-// Runs f in a child process whose address space may grow by at most
-// margine bytes, and gives back what f returns.
-std::string ConMemoriaLimitata(std::size_t margine, const std::function<std::string()>& f)
-{
-    int tubo[2];
-    if (::pipe(tubo) != 0)
-        return "pipe failed";
-    const pid_t figlio = ::fork();
-    if (figlio == 0) {
-        ::close(tubo[0]);
-        std::size_t pagine = 0;
-        std::sscanf(ContenutoFile("/proc/self/statm").c_str(), "%zu", &pagine);
-        const rlim_t limite = pagine * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + margine;
-        const rlimit r{limite, limite};
-        std::string esito = ::setrlimit(RLIMIT_AS, &r) == 0 ? f() : "setrlimit failed";
-        const auto scritti = ::write(tubo[1], esito.data(), esito.size());
-        ::_exit(scritti == static_cast<ssize_t>(esito.size()) ? 0 : 3);
-    }
-    ::close(tubo[1]);
-    std::string letto;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(tubo[0], buffer, sizeof buffer)) > 0;)
-        letto.append(buffer, static_cast<std::size_t>(n));
-    ::close(tubo[0]);
-    int stato = 0;
-    ::waitpid(figlio, &stato, 0);
-    if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0)
-        return letto + " (the child ended with status " + std::to_string(stato) + ")";
-    return letto;
-}
-
-} // namespace
-
 // A text bigger than the memory left is a failed read, with the command's
 // message, and the program goes on.
 TEST_F(ComandiFileTest, aFileTooBigForMemoryIsAFailedReadNotACrash)
@@ -1099,14 +1062,14 @@ TEST_F(ComandiFileTest, aFileTooBigForMemoryIsAFailedReadNotACrash)
     ScriviFile(enorme, "1\r\n\"");
     fs::resize_file(enorme, 1ULL << 30); // a quoted text of a GiB of zeros
     b.Riempi({Uno});
-    const std::string esito = ConMemoriaLimitata(256u << 20, [this, &enorme] {
+    const auto esito = ConMemoriaLimitata(256u << 20, [this, &enorme] {
         b.servizi.ScegliFile(enorme);
         b.servizi.Risposte = {RispostaOk};
         b.file.Apri();
         return Riassunto(b) + " numero=" + std::to_string(b.archivio->NumeroRecord()) +
                " campo=" + std::to_string(b.archivio->Campo(1, Collocazione).size());
     });
-    EXPECT_EQ(esito, ShowOpen(cartella.Percorso()) + "\n" + Caricamento +
-                         "\nModificato=0 NomeFile=enorme.dat cwd=" + altrove.string() +
-                         " numero=1 campo=0");
+    EXPECT_EQ(esito.value_or("no limit set"), ShowOpen(cartella.Percorso()) + "\n" + Caricamento +
+                                                  "\nModificato=0 NomeFile=enorme.dat cwd=" +
+                                                  altrove.string() + " numero=1 campo=0");
 }

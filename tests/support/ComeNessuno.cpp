@@ -1,20 +1,25 @@
 #include "ComeNessuno.h"
 
+#include "FileProva.h"
+
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace brenvalo::prova {
 
 namespace {
 
-constexpr int SenzaRiduzione = 2;
+constexpr int SenzaPreparazione = 2;
 
 } // namespace
 
-std::optional<std::string> ComeNessuno(const std::function<std::string()>& f)
+std::optional<std::string> InUnFiglio(const std::function<bool()>& prepara,
+                                      const std::function<std::string()>& f)
 {
     int tubo[2];
     if (::pipe(tubo) != 0)
@@ -24,9 +29,8 @@ std::optional<std::string> ComeNessuno(const std::function<std::string()>& f)
         ::close(tubo[0]);
         int uscita = 0;
         std::string esito;
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
-            ::setresuid(65534, 65534, 65534) != 0) {
-            uscita = SenzaRiduzione;
+        if (!prepara()) {
+            uscita = SenzaPreparazione;
         } else {
             try {
                 esito = f();
@@ -45,11 +49,36 @@ std::optional<std::string> ComeNessuno(const std::function<std::string()>& f)
     ::close(tubo[0]);
     int stato = 0;
     ::waitpid(figlio, &stato, 0);
-    if (WIFEXITED(stato) && WEXITSTATUS(stato) == SenzaRiduzione)
+    if (WIFEXITED(stato) && WEXITSTATUS(stato) == SenzaPreparazione)
         return std::nullopt;
     if (!WIFEXITED(stato) || WEXITSTATUS(stato) != 0)
-        throw std::runtime_error("the unprivileged child failed");
+        throw std::runtime_error("the child failed with status " + std::to_string(stato));
     return letto;
+}
+
+std::optional<std::string> ComeNessuno(const std::function<std::string()>& f)
+{
+    return InUnFiglio(
+        [] {
+            return ::setgroups(0, nullptr) == 0 && ::setresgid(65534, 65534, 65534) == 0 &&
+                   ::setresuid(65534, 65534, 65534) == 0;
+        },
+        f);
+}
+
+std::optional<std::string> ConMemoriaLimitata(std::size_t margine,
+                                              const std::function<std::string()>& f)
+{
+    return InUnFiglio(
+        [margine] {
+            std::size_t pagine = 0;
+            if (std::sscanf(ContenutoFile("/proc/self/statm").c_str(), "%zu", &pagine) != 1)
+                return false;
+            const rlim_t limite = pagine * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + margine;
+            const rlimit r{limite, limite};
+            return ::setrlimit(RLIMIT_AS, &r) == 0;
+        },
+        f);
 }
 
 } // namespace brenvalo::prova
