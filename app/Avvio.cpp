@@ -1,10 +1,10 @@
-#include "Avvio.h"
+#include "app/Avvio.h"
 
-#include "CanaleDati.h"
-#include "Caratteri.h"
-#include "Programma.h"
-#include "Schedario.h"
-#include "ServiziQt.h"
+#include "core/Schedario.h"
+#include "datafile/CanaleDati.h"
+#include "services/qt/ServiziQt.h"
+#include "ui/comune/Caratteri.h"
+#include "ui/form1/Programma.h"
 
 #include <QApplication>
 
@@ -25,7 +25,7 @@ int EseguiProgramma(int& argc, char** argv, const std::function<void(Programma&)
     // Eleven columns of 1001 texts: too big for the stack.
     auto schedario = std::make_unique<Schedario>();
     Canale canale;
-    ServiziQt servizi(canale);
+    ServiziQt servizi;
     Programma programma(*schedario, canale, servizi);
     servizi.ImpostaFinestraPrincipale(&programma.form1());
 

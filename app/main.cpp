@@ -1,4 +1,4 @@
-#include "Avvio.h"
+#include "app/Avvio.h"
 
 int main(int argc, char* argv[])
 {

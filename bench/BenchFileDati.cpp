@@ -2,10 +2,10 @@
 // same bytes read with one read call, written with one write, fsync and
 // rename, and searched with std::search and an a-z folding predicate. Also
 // the reader on a file of 4 GiB of zeros, which it must give up at once.
-#include "CatalogoProva.h"
-#include "FileDati.h"
-#include "FormatoDati.h"
-#include "Testo.h"
+#include "core/Testo.h"
+#include "datafile/FileDati.h"
+#include "datafile/FormatoDati.h"
+#include "tests/support/CatalogoProva.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "Schedario.h"
+#include "core/Schedario.h"
 
-#include "Testo.h"
+#include "core/Testo.h"
 
 namespace brenvalo {
 

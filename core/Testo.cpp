@@ -1,4 +1,4 @@
-#include "Testo.h"
+#include "core/Testo.h"
 
 #include <algorithm>
 

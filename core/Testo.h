@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scheda.h"
+#include "core/Scheda.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
-#include "CanaleDati.h"
+#include "datafile/CanaleDati.h"
 
-#include "ChiamateSistema.h"
+#include "datafile/ChiamateSistema.h"
 
 #include <cerrno>
 #include <chrono>

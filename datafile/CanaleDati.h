@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CodiceErrore.h"
-#include "Descrittore.h"
-#include "IdentitaFile.h"
+#include "core/CodiceErrore.h"
+#include "datafile/Descrittore.h"
+#include "datafile/IdentitaFile.h"
 
 #include <sys/types.h>
 

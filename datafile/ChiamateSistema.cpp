@@ -1,4 +1,4 @@
-#include "ChiamateSistema.h"
+#include "datafile/ChiamateSistema.h"
 
 #include <array>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CodiceErrore.h"
+#include "core/CodiceErrore.h"
 
 #include <cstddef>
 #include <string>

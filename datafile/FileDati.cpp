@@ -1,6 +1,6 @@
-#include "FileDati.h"
+#include "datafile/FileDati.h"
 
-#include "FormatoDati.h"
+#include "datafile/FormatoDati.h"
 
 #include <new>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CanaleDati.h"
-#include "CodiceErrore.h"
-#include "IdentitaFile.h"
-#include "Schedario.h"
+#include "core/CodiceErrore.h"
+#include "core/Schedario.h"
+#include "datafile/CanaleDati.h"
+#include "datafile/IdentitaFile.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "FormatoDati.h"
+#include "datafile/FormatoDati.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CodiceErrore.h"
-#include "Schedario.h"
+#include "core/CodiceErrore.h"
+#include "core/Schedario.h"
 
 #include <cstddef>
 #include <string>

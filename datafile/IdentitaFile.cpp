@@ -1,4 +1,4 @@
-#include "IdentitaFile.h"
+#include "datafile/IdentitaFile.h"
 
 #include <sys/stat.h>
 

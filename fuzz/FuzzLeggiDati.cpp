@@ -3,7 +3,7 @@
 // must read the same, and a catalogue that was read must come back the same
 // when written and read again (each straight quote in a text becoming the
 // right quotation mark the writer puts in its place).
-#include "FormatoDati.h"
+#include "datafile/FormatoDati.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scheda.h"
+#include "core/Scheda.h"
 
 #include <cstdint>
 #include <string>
@@ -19,6 +19,8 @@ enum Risposta { RispostaOk, RispostaSi, RispostaNo, RispostaAnnulla };
 
 // The cancel outcome of a common dialog opened with CancelError set.
 inline constexpr int ErrAnnullato = 32755;
+// The printer dialog has no printer to offer.
+inline constexpr int ErrStampanteNonDisponibile = 28660;
 
 // Our stand-in for the system's common dialog control. The callers set the
 // members, call a Show operation, then read the results from the members.
@@ -57,8 +59,7 @@ public:
     // One image of the main window on the printer chosen last; false on failure.
     virtual bool StampaFinestra() = 0;
     virtual void SegnaleAcustico() = 0;
-    // Ends the program: every window closes without a question of its own and
-    // the data channel is closed.
+    // Ends the program: every window closes without a question of its own.
     virtual void TerminaProgramma() = 0;
 };
 

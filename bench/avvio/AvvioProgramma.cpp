@@ -1,9 +1,9 @@
 // The program's own start path, ended after the main window's first paint.
 // It fails when the start-up load did not bring in the expected catalogue,
 // so a missing or unreadable data file cannot pass for a fast start.
-#include "Avvio.h"
-#include "PrimoDisegno.h"
-#include "Programma.h"
+#include "app/Avvio.h"
+#include "bench/avvio/PrimoDisegno.h"
+#include "ui/form1/Programma.h"
 
 #include <QApplication>
 

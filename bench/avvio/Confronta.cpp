@@ -1,8 +1,8 @@
 // Starts two programs alternately in a folder holding a 1000-record
 // Brenvalo.Dat, and prints the median wall time and peak memory of each
 // with their ratios. Usage: bench_avvio_confronta RUNS PROGRAM BASELINE
-#include "CatalogoProva.h"
-#include "FileDati.h"
+#include "datafile/FileDati.h"
+#include "tests/support/CatalogoProva.h"
 
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -1,6 +1,6 @@
 // The baseline: a bare Qt program that shows an empty window of the main
 // window's outer size and ends after its first paint.
-#include "PrimoDisegno.h"
+#include "bench/avvio/PrimoDisegno.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -2,10 +2,10 @@
 // box, clicks its credit line and prints the time to the web page window's
 // first paint, with this process's peak and current resident memory and
 // that of the web engine's helper processes.
-#include "Avvio.h"
-#include "FormInformazioni.h"
-#include "PrimoDisegno.h"
-#include "Programma.h"
+#include "app/Avvio.h"
+#include "bench/avvio/PrimoDisegno.h"
+#include "ui/finestre/FormInformazioni.h"
+#include "ui/form1/Programma.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,8 +77,8 @@ private:
         const QString io = QStringLiteral("/proc/self/status");
         std::printf("first web page window paint %.1f ms after the click; "
                     "VmHWM %.1f MiB, VmRSS %.1f MiB; web engine helpers %.1f MiB resident\n",
-                    ms, double(CampoStato(io, "VmHWM")) / 1024, double(CampoStato(io, "VmRSS")) / 1024,
-                    double(MemoriaFigli()) / 1024);
+                    ms, double(CampoStato(io, "VmHWM")) / 1024,
+                    double(CampoStato(io, "VmRSS")) / 1024, double(MemoriaFigli()) / 1024);
         QCoreApplication::quit();
     }
 
@@ -103,7 +103,8 @@ int main(int argc, char* argv[])
             FinestraInformazioni& informazioni = programma.informazioni();
             informazioni.Mostra();
             bench::DopoIlPrimoDisegno(*informazioni.Finestra(), [&] {
-                auto* label2 = informazioni.Finestra()->findChild<QLabel*>(QStringLiteral("Label2"));
+                auto* label2 =
+                    informazioni.Finestra()->findChild<QLabel*>(QStringLiteral("Label2"));
                 if (!label2 || FinestraDiNome(QStringLiteral("FormWeb"))) {
                     std::fprintf(stderr, "no Label2 in the About box, or a web window already\n");
                     QCoreApplication::exit(1);

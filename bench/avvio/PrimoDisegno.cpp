@@ -1,4 +1,4 @@
-#include "PrimoDisegno.h"
+#include "bench/avvio/PrimoDisegno.h"
 
 #include <QEvent>
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "CommonDialogQt.h"
+#include "services/qt/CommonDialogQt.h"
 
-#include "CodiceErrore.h"
-#include "ModuloStampa.h"
+#include "core/CodiceErrore.h"
+#include "services/qt/stampa/ModuloStampa.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,7 +84,7 @@ int CommonDialogQt::ShowPrinter()
     // Without the printing module there is no printer to choose: a failure,
     // which ends the printing as any other does.
     if (!stampa)
-        return ErrFileNonTrovato;
+        return ErrStampanteNonDisponibile;
     const std::optional<int> copie = stampa->MostraDialogoStampante(m_finestra);
     if (copie)
         Copies = *copie;

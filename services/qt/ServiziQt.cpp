@@ -1,8 +1,8 @@
-#include "ServiziQt.h"
+#include "services/qt/ServiziQt.h"
 
-#include "Codifica1252.h"
-#include "ModuloStampa.h"
-#include "ValidatoreCampo.h"
+#include "services/qt/stampa/ModuloStampa.h"
+#include "ui/comune/Codifica1252.h"
+#include "ui/comune/ValidatoreCampo.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -62,9 +62,8 @@ Risposta RispostaDi(QMessageBox::StandardButton pulsante)
 
 } // namespace
 
-ServiziQt::ServiziQt(Canale& canaleDati, QStringList cartelleModuli)
-    : m_canaleDati(canaleDati), m_cartelleModuli(std::move(cartelleModuli)),
-      m_commonDialog([this] { return Stampa(); })
+ServiziQt::ServiziQt(QStringList cartelleModuli)
+    : m_cartelleModuli(std::move(cartelleModuli)), m_commonDialog([this] { return Stampa(); })
 {
 }
 
@@ -140,7 +139,6 @@ void ServiziQt::SegnaleAcustico()
 
 void ServiziQt::TerminaProgramma()
 {
-    m_canaleDati.Chiudi();
     QCoreApplication::exit(0);
 }
 

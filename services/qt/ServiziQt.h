@@ -1,9 +1,8 @@
 #pragma once
 
-#include "CanaleDati.h"
-#include "CommonDialogQt.h"
-#include "Moduli.h"
-#include "Servizi.h"
+#include "services/Servizi.h"
+#include "services/qt/CommonDialogQt.h"
+#include "ui/comune/Moduli.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -17,7 +16,7 @@ class ModuloStampa;
 class ServiziQt : public Servizi {
 public:
     // cartelleModuli: where to look for the printing module.
-    explicit ServiziQt(Canale& canaleDati, QStringList cartelleModuli = CartelleModuli());
+    explicit ServiziQt(QStringList cartelleModuli = CartelleModuli());
     ~ServiziQt() override;
 
     // The window that StampaFinestra prints and that owns the dialogs.
@@ -29,8 +28,8 @@ public:
     CommonDialog& CommonDialog1() override { return m_commonDialog; }
     bool StampaFinestra() override;
     void SegnaleAcustico() override;
-    // Closes the data channel and leaves the event loop, so the windows go
-    // without their close handlers (the main window's would ask a question).
+    // Leaves the event loop, so the windows go without their close handlers
+    // (the main window's would ask a question).
     // The caller must run no further steps after it.
     void TerminaProgramma() override;
 
@@ -39,7 +38,6 @@ public:
     ModuloStampa* Stampa();
 
 private:
-    Canale& m_canaleDati;
     QPointer<QWidget> m_form1;
     QStringList m_cartelleModuli;
     ModuloStampa* m_stampa = nullptr; // owned by its plugin loader

@@ -1,4 +1,4 @@
-#include "ServiziQt.h"
+#include "services/qt/ServiziQt.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

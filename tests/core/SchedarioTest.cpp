@@ -1,4 +1,4 @@
-#include "Schedario.h"
+#include "core/Schedario.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Testo.h"
+#include "core/Testo.h"
 
 #include <gtest/gtest.h>
 
@@ -26,13 +26,20 @@ TEST(Upper, foldsOnlyAsciiLetters)
 TEST(OrdineSTR, firstDifferingPositionDecides)
 {
     const Caso casi[] = {
-        {"Pane", "Nave", true},       {"Nave", "Pane", false},
-        {"BA", "AB", true},           {"AB", "BA", false},
-        {"nave", "NAVE", false},      {"NAVE", "nave", false},
-        {"Sole", "Soletta", false},   {"Soletta", "Sole", false},
-        {"", "Sole", false},          {"Sole", "", false},
-        {"", "", false},              {E_grave + "ra", "Zeta", true},
-        {"Zeta", E_grave + "ra", false}, {"b", "A", true},
+        {"Pane", "Nave", true},
+        {"Nave", "Pane", false},
+        {"BA", "AB", true},
+        {"AB", "BA", false},
+        {"nave", "NAVE", false},
+        {"NAVE", "nave", false},
+        {"Sole", "Soletta", false},
+        {"Soletta", "Sole", false},
+        {"", "Sole", false},
+        {"Sole", "", false},
+        {"", "", false},
+        {E_grave + "ra", "Zeta", true},
+        {"Zeta", E_grave + "ra", false},
+        {"b", "A", true},
         {"[", "z", true}, // '[' (91) sorts after the folded 'Z' (90)
     };
     for (const auto& c : casi)

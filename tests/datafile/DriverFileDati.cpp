@@ -4,8 +4,8 @@
 //                       exits with the failure code (0 on success), and
 //                       says so when the backup could not be made
 //   leggi PATH          prints the code, the count and a fingerprint
-#include "CatalogoProva.h"
-#include "FileDati.h"
+#include "datafile/FileDati.h"
+#include "tests/support/CatalogoProva.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,8 +1,8 @@
 // Failure codes from real system calls: missing paths, refused access, a
 // full disk and a read-only mount. Checks that need root skip without it.
-#include "CatalogoProva.h"
-#include "ComeNessuno.h"
-#include "FileDati.h"
+#include "datafile/FileDati.h"
+#include "tests/support/CatalogoProva.h"
+#include "tests/support/ComeNessuno.h"
 
 #include <gtest/gtest.h>
 

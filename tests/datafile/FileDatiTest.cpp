@@ -1,6 +1,6 @@
-#include "FileDati.h"
-#include "CatalogoProva.h"
-#include "FormatoDati.h"
+#include "datafile/FileDati.h"
+#include "datafile/FormatoDati.h"
+#include "tests/support/CatalogoProva.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "CatalogoProva.h"
-#include "ComeNessuno.h"
-#include "FileDati.h"
-#include "FormatoDati.h"
+#include "datafile/FileDati.h"
+#include "datafile/FormatoDati.h"
+#include "tests/support/CatalogoProva.h"
+#include "tests/support/ComeNessuno.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Kills the driver with SIGKILL at random moments while it saves a full
 // catalogue: the data file must always hold exactly the old or the new one,
 // and, once a save has kept one, the backup a complete catalogue too.
-#include "CatalogoProva.h"
-#include "FileDati.h"
+#include "datafile/FileDati.h"
+#include "tests/support/CatalogoProva.h"
 
 #include <gtest/gtest.h>
 

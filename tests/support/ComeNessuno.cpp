@@ -1,6 +1,6 @@
-#include "ComeNessuno.h"
+#include "tests/support/ComeNessuno.h"
 
-#include "FileProva.h"
+#include "tests/support/FileProva.h"
 
 #include <grp.h>
 #include <sys/resource.h>

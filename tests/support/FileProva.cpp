@@ -1,4 +1,4 @@
-#include "FileProva.h"
+#include "tests/support/FileProva.h"
 
 #include <sys/stat.h>
 

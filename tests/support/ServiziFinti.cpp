@@ -1,4 +1,4 @@
-#include "ServiziFinti.h"
+#include "tests/support/ServiziFinti.h"
 
 #include <unistd.h>
 

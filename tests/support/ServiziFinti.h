@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Servizi.h"
+#include "services/Servizi.h"
 
 #include <deque>
 #include <string>

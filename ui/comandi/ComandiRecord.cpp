@@ -1,6 +1,6 @@
-#include "ComandiRecord.h"
+#include "ui/comandi/ComandiRecord.h"
 
-#include "NuovoRecord.h"
+#include "ui/modello/NuovoRecord.h"
 
 namespace brenvalo {
 
@@ -119,17 +119,26 @@ void ComandiRecord::Esci()
     if (m_form.Modificato) {
         // A failed save keeps the program open: its message has been shown.
         if (m_file.SalvaSeRichiesto("Vuoi salvare prima di uscire?", "Esci"))
-            m_servizi.TerminaProgramma();
+            Termina();
         return;
     }
     if (m_servizi.MostraMessaggio("Sei sicuro di voler uscire?", IconaDomanda, PulsantiSiNo,
                                   "Esci") == RispostaSi)
-        m_servizi.TerminaProgramma();
+        Termina();
 }
 
 bool ComandiRecord::ChiudiFinestra()
 {
-    return m_file.SalvaSeRichiesto("Vuoi salvare prima di uscire?", "Esci");
+    if (!m_file.SalvaSeRichiesto("Vuoi salvare prima di uscire?", "Esci"))
+        return false;
+    m_file.ChiudiCanale();
+    return true;
+}
+
+void ComandiRecord::Termina()
+{
+    m_file.ChiudiCanale();
+    m_servizi.TerminaProgramma();
 }
 
 void ComandiRecord::MostraScheda(std::int16_t i)

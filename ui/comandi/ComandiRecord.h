@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ComandiFile.h"
-#include "ModelloForm1.h"
-#include "Servizi.h"
+#include "services/Servizi.h"
+#include "ui/comandi/ComandiFile.h"
+#include "ui/modello/ModelloForm1.h"
 
 namespace brenvalo {
 
@@ -26,6 +26,8 @@ public:
 
 private:
     void MostraScheda(std::int16_t i);
+    // The data channel a failed start-up load left open goes with the program.
+    void Termina();
 
     ModelloForm1& m_form;
     ComandiFile& m_file;

@@ -1,7 +1,7 @@
-#include "Ricerca.h"
+#include "ui/comandi/Ricerca.h"
 
-#include "NuovoRecord.h"
-#include "Testo.h"
+#include "core/Testo.h"
+#include "ui/modello/NuovoRecord.h"
 
 namespace brenvalo {
 

@@ -1,4 +1,4 @@
-#include "Stampa.h"
+#include "ui/comandi/Stampa.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "Caratteri.h"
+#include "ui/comune/Caratteri.h"
 
 #include <QStringList>
 

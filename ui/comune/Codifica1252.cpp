@@ -1,4 +1,4 @@
-#include "Codifica1252.h"
+#include "ui/comune/Codifica1252.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

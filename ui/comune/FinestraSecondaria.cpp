@@ -1,4 +1,4 @@
-#include "FinestraSecondaria.h"
+#include "ui/comune/FinestraSecondaria.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "IconaProgramma.h"
+#include "ui/comune/IconaProgramma.h"
 
 namespace brenvalo {
 

@@ -1,4 +1,4 @@
-#include "Moduli.h"
+#include "ui/comune/Moduli.h"
 
 #include <QCoreApplication>
 #include <QDir>

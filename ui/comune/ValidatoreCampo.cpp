@@ -1,6 +1,6 @@
-#include "ValidatoreCampo.h"
+#include "ui/comune/ValidatoreCampo.h"
 
-#include "Codifica1252.h"
+#include "ui/comune/Codifica1252.h"
 
 #include <QApplication>
 #include <QLineEdit>

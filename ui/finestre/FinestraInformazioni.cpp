@@ -1,9 +1,9 @@
-#include "FinestraInformazioni.h"
+#include "ui/finestre/FinestraInformazioni.h"
 
-#include "FormInformazioni.h"
-#include "Moduli.h"
-#include "ModuloWeb.h"
-#include "ModuloWebCaricato.h"
+#include "ui/comune/Moduli.h"
+#include "ui/comune/ModuloWeb.h"
+#include "ui/finestre/FormInformazioni.h"
+#include "ui/finestre/ModuloWebCaricato.h"
 
 #include <QMessageBox>
 

@@ -1,6 +1,6 @@
-#include "FinestraTrova.h"
+#include "ui/finestre/FinestraTrova.h"
 
-#include "FormTrova.h"
+#include "ui/finestre/FormTrova.h"
 
 namespace brenvalo {
 

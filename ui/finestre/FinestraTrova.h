@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Ricerca.h"
+#include "ui/comandi/Ricerca.h"
 
 #include <QPointer>
 

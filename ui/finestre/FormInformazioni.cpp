@@ -1,11 +1,11 @@
-#include "FormInformazioni.h"
+#include "ui/finestre/FormInformazioni.h"
 
-#include "Autore.h"
-#include "Caratteri.h"
-#include "FinestraSecondaria.h"
-#include "IconaProgramma.h"
-#include "Immagini.h"
-#include "Twips.h"
+#include "ui/comune/Autore.h"
+#include "ui/comune/Caratteri.h"
+#include "ui/comune/FinestraSecondaria.h"
+#include "ui/comune/IconaProgramma.h"
+#include "ui/comune/Twips.h"
+#include "ui/finestre/Immagini.h"
 
 #include <QLabel>
 #include <QMouseEvent>

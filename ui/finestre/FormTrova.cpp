@@ -1,10 +1,10 @@
-#include "FormTrova.h"
+#include "ui/finestre/FormTrova.h"
 
-#include "Caratteri.h"
-#include "Codifica1252.h"
-#include "FinestraSecondaria.h"
-#include "Immagini.h"
-#include "Twips.h"
+#include "ui/comune/Caratteri.h"
+#include "ui/comune/Codifica1252.h"
+#include "ui/comune/FinestraSecondaria.h"
+#include "ui/comune/Twips.h"
+#include "ui/finestre/Immagini.h"
 
 #include <QListWidget>
 #include <QMouseEvent>

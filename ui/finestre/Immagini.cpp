@@ -1,4 +1,4 @@
-#include "Immagini.h"
+#include "ui/finestre/Immagini.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

@@ -1,7 +1,7 @@
-#include "ModuloWebCaricato.h"
+#include "ui/finestre/ModuloWebCaricato.h"
 
-#include "Moduli.h"
-#include "ModuloWeb.h"
+#include "ui/comune/Moduli.h"
+#include "ui/comune/ModuloWeb.h"
 
 namespace brenvalo {
 

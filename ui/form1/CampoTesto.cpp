@@ -1,7 +1,7 @@
-#include "CampoTesto.h"
+#include "ui/form1/CampoTesto.h"
 
-#include "Codifica1252.h"
-#include "ValidatoreCampo.h"
+#include "ui/comune/Codifica1252.h"
+#include "ui/comune/ValidatoreCampo.h"
 
 namespace brenvalo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModelloForm1.h"
+#include "ui/modello/ModelloForm1.h"
 
 #include <QLineEdit>
 

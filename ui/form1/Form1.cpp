@@ -1,11 +1,12 @@
-#include "Form1.h"
+#include "ui/form1/Form1.h"
 
-#include "CampoTesto.h"
-#include "Caratteri.h"
-#include "IconaProgramma.h"
-#include "Sfondo.h"
-#include "TabellaForm1.h"
-#include "Twips.h"
+#include "ui/comandi/ComandiRecord.h"
+#include "ui/comune/Caratteri.h"
+#include "ui/comune/IconaProgramma.h"
+#include "ui/comune/Twips.h"
+#include "ui/form1/CampoTesto.h"
+#include "ui/form1/Sfondo.h"
+#include "ui/form1/TabellaForm1.h"
 
 #include <QApplication>
 #include <QCloseEvent>

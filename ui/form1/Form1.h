@@ -1,11 +1,6 @@
 #pragma once
 
-#include "ComandiFile.h"
-#include "ComandiRecord.h"
-#include "FinestraInformazioni.h"
-#include "ModelloForm1.h"
-#include "Ricerca.h"
-#include "Servizi.h"
+#include "ui/modello/ModelloForm1.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -20,6 +15,11 @@ class QPushButton;
 namespace brenvalo {
 
 class CampoTesto;
+class ComandiFile;
+class ComandiRecord;
+class FinestraInformazioni;
+class Ricerca;
+class Servizi;
 class Sfondo;
 
 // What the menus and buttons of Form1 run.

@@ -1,6 +1,10 @@
-#include "Form1.h"
+#include "ui/form1/Form1.h"
 
-#include "Stampa.h"
+#include "ui/comandi/ComandiFile.h"
+#include "ui/comandi/ComandiRecord.h"
+#include "ui/comandi/Ricerca.h"
+#include "ui/comandi/Stampa.h"
+#include "ui/finestre/FinestraInformazioni.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>

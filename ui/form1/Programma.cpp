@@ -1,4 +1,4 @@
-#include "Programma.h"
+#include "ui/form1/Programma.h"
 
 #include <QTimer>
 

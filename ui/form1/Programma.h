@@ -1,15 +1,15 @@
 #pragma once
 
-#include "CanaleDati.h"
-#include "ComandiFile.h"
-#include "ComandiRecord.h"
-#include "FinestraInformazioni.h"
-#include "FinestraTrova.h"
-#include "Form1.h"
-#include "ModelloForm1.h"
-#include "Ricerca.h"
-#include "Schedario.h"
-#include "Servizi.h"
+#include "core/Schedario.h"
+#include "datafile/CanaleDati.h"
+#include "services/Servizi.h"
+#include "ui/comandi/ComandiFile.h"
+#include "ui/comandi/ComandiRecord.h"
+#include "ui/comandi/Ricerca.h"
+#include "ui/finestre/FinestraInformazioni.h"
+#include "ui/finestre/FinestraTrova.h"
+#include "ui/form1/Form1.h"
+#include "ui/modello/ModelloForm1.h"
 
 namespace brenvalo {
 

@@ -1,4 +1,4 @@
-#include "Sfondo.h"
+#include "ui/form1/Sfondo.h"
 
 #include <QPainter>
 

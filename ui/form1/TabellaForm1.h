@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ComandiRecord.h"
-#include "Scheda.h"
-#include "Twips.h"
+#include "core/Scheda.h"
+#include "ui/comandi/ComandiRecord.h"
+#include "ui/comune/Twips.h"
 
 #include <array>
 

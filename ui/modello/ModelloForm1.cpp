@@ -1,4 +1,4 @@
-#include "ModelloForm1.h"
+#include "ui/modello/ModelloForm1.h"
 
 namespace brenvalo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Schedario.h"
+#include "core/Schedario.h"
 
 #include <array>
 #include <string>

@@ -1,4 +1,4 @@
-#include "NuovoRecord.h"
+#include "ui/modello/NuovoRecord.h"
 
 namespace brenvalo {
 

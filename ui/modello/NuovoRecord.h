@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ModelloForm1.h"
-#include "Servizi.h"
+#include "services/Servizi.h"
+#include "ui/modello/ModelloForm1.h"
 
 #include <string>
 

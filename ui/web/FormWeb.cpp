@@ -1,10 +1,10 @@
-#include "FormWeb.h"
+#include "ui/web/FormWeb.h"
 
-#include "Autore.h"
-#include "FinestraSecondaria.h"
-#include "IconaProgramma.h"
-#include "Twips.h"
-#include "WebBrowser.h"
+#include "ui/comune/Autore.h"
+#include "ui/comune/FinestraSecondaria.h"
+#include "ui/comune/IconaProgramma.h"
+#include "ui/comune/Twips.h"
+#include "ui/web/WebBrowser.h"
 
 namespace brenvalo {
 

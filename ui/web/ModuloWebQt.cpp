@@ -1,6 +1,6 @@
-#include "ModuloWebQt.h"
+#include "ui/web/ModuloWebQt.h"
 
-#include "FormWeb.h"
+#include "ui/web/FormWeb.h"
 
 #include <QCoreApplication>
 #include <QOpenGLContext>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModuloWeb.h"
+#include "ui/comune/ModuloWeb.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "WebBrowser.h"
+#include "ui/web/WebBrowser.h"
 
-#include "Twips.h"
+#include "ui/comune/Twips.h"
 
 #include <QUrl>
 

@@ -1,4 +1,4 @@
-#include "ModuloStampaQt.h"
+#include "services/qt/stampa/ModuloStampaQt.h"
 
 #include <QPainter>
 #include <QPixmap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModuloStampa.h"
+#include "services/qt/stampa/ModuloStampa.h"
 
 #include <QObject>
 #include <QPrinter>

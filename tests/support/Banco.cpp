@@ -1,0 +1,85 @@
+#include "tests/support/Banco.h"
+
+namespace brenvalo {
+
+namespace {
+
+const char* const NomiCampi[NumeroCampi] = {
+    "Collocazione", "Autore",      "Titolo", "CasaEditrice", "Anno", "Genere",
+    "DataPrestito", "DataRientro", "Alunno", "Classe",       "Note",
+};
+
+} // namespace
+
+Scheda Libro(const std::string& autore, const std::string& titolo, const std::string& tag)
+{
+    Scheda s;
+    for (int f = 0; f < NumeroCampi; ++f)
+        s[f] = std::string(NomiCampi[f]) + " " + tag;
+    s[Autore] = autore;
+    s[Titolo] = titolo;
+    return s;
+}
+
+void SpecchioRegistrato::MostraVista(StatoVista vista)
+{
+    static const char* const nomi[] = {"VistaNascosta", "VistaScorrimento", "VistaInserimento"};
+    m_registro.push_back(std::string("ImpostaVista(") + nomi[vista] + ")");
+}
+
+void SpecchioRegistrato::MostraTesto(Campo, const Testo&)
+{
+    if (m_registro.empty() || m_registro.back() != "Riquadri")
+        m_registro.push_back("Riquadri");
+}
+
+void ElencoFinto::Aggiungi(const Testo& titolo)
+{
+    m_registro.push_back("Aggiungi(" + titolo + ")");
+}
+
+void Banco::RegistraFinestra()
+{
+    form.Collega(&m_specchio);
+    servizi.Chiamate.clear();
+}
+
+void Banco::Riempi(const std::vector<Scheda>& libri)
+{
+    archivio->ImpostaNumeroRecord(static_cast<std::int16_t>(libri.size()));
+    for (std::size_t i = 0; i < libri.size(); ++i)
+        for (int f = 0; f < NumeroCampi; ++f)
+            archivio->ScriviSlot(static_cast<std::int16_t>(i + 1), static_cast<Campo>(f),
+                                 libri[i][f]);
+}
+
+std::vector<Scheda> Banco::Contenuto() const
+{
+    std::vector<Scheda> libri;
+    for (std::int16_t i = 1; i <= archivio->NumeroRecord(); ++i)
+        libri.push_back(archivio->Record(i));
+    return libri;
+}
+
+Scheda Banco::Riquadri() const
+{
+    Scheda s;
+    for (int f = 0; f < NumeroCampi; ++f)
+        s[f] = form.TestoCampo(static_cast<Campo>(f));
+    return s;
+}
+
+CartellaDiProva::CartellaDiProva()
+    : m_precedente(std::filesystem::current_path()),
+      m_percorso(std::filesystem::canonical(m_cartella.Percorso()))
+{
+    std::filesystem::current_path(m_percorso);
+}
+
+CartellaDiProva::~CartellaDiProva()
+{
+    std::error_code ignorato;
+    std::filesystem::current_path(m_precedente, ignorato);
+}
+
+} // namespace brenvalo

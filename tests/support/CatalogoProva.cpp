@@ -1,0 +1,62 @@
+#include "tests/support/CatalogoProva.h"
+
+#include <random>
+#include <sstream>
+
+namespace brenvalo::prova {
+
+void RiempiCatalogo(Schedario& schedario, std::int16_t n, std::uint32_t seme)
+{
+    static constexpr std::string_view alfabeto =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789  ,,.';-\r\n";
+    std::mt19937 caso(seme);
+    std::uniform_int_distribution<int> lunghezza(0, 20), scelta(0, 99);
+    std::uniform_int_distribution<std::size_t> lettera(0, alfabeto.size() - 1);
+    std::uniform_int_distribution<int> alto(128, 255);
+
+    schedario.ImpostaNumeroRecord(n);
+    for (std::int16_t i = 1; i <= n; ++i) {
+        for (int f = 0; f < NumeroCampi; ++f) {
+            Testo t(static_cast<std::size_t>(lunghezza(caso)), ' ');
+            for (char& c : t)
+                c = scelta(caso) < 10 ? static_cast<char>(alto(caso)) : alfabeto[lettera(caso)];
+            schedario.ScriviSlot(i, static_cast<Campo>(f), std::move(t));
+        }
+    }
+}
+
+bool StessoCatalogo(const Schedario& a, const Schedario& b)
+{
+    if (a.NumeroRecord() != b.NumeroRecord())
+        return false;
+    for (std::int16_t i = 1; i <= a.NumeroRecord(); ++i) {
+        if (a.Record(i) != b.Record(i))
+            return false;
+    }
+    return true;
+}
+
+std::string Impronta(const Schedario& schedario)
+{
+    // FNV-1a over the count and every field with its length.
+    std::uint64_t h = 14695981039346656037ull;
+    const auto mescola = [&h](std::string_view byte) {
+        for (const unsigned char c : byte) {
+            h ^= c;
+            h *= 1099511628211ull;
+        }
+    };
+    mescola(std::to_string(schedario.NumeroRecord()));
+    for (std::int16_t i = 1; i <= schedario.NumeroRecord(); ++i) {
+        for (int f = 0; f < NumeroCampi; ++f) {
+            const Testo& t = schedario.Campo(i, static_cast<Campo>(f));
+            mescola(std::to_string(t.size()) + ":");
+            mescola(t);
+        }
+    }
+    std::ostringstream testo;
+    testo << schedario.NumeroRecord() << ' ' << std::hex << h;
+    return testo.str();
+}
+
+} // namespace brenvalo::prova

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/Schedario.h"
+#include "tests/support/FileProva.h"
+
+#include <cstdint>
+#include <string>
+
+namespace brenvalo::prova {
+
+// Fills schedario with n deterministic records drawn from seme: texts of 0 to
+// 20 characters mixing letters, blanks at either end, commas, line breaks and
+// Windows-1252 bytes 128-255, but no double quote. About 150 bytes of data
+// file per record.
+void RiempiCatalogo(Schedario& schedario, std::int16_t n, std::uint32_t seme);
+
+// True when both hold the same count and the same records 1..count.
+bool StessoCatalogo(const Schedario& a, const Schedario& b);
+
+// A short fingerprint of the count and records, for the driver's output.
+std::string Impronta(const Schedario& schedario);
+
+} // namespace brenvalo::prova

@@ -1,0 +1,45 @@
+#include "tests/support/qt/BancoForm1.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace brenvalo {
+
+void BancoForm1::SetUp()
+{
+    ASSERT_TRUE(m_cartella.isValid());
+    m_cartellaPrima = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(m_cartella.path()));
+    m_programma = std::make_unique<Programma>(*m_schedario, m_canale, servizi);
+    m_programma->Avvia();
+    form1().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form1()));
+}
+
+void BancoForm1::TearDown()
+{
+    m_programma.reset();
+    QDir::setCurrent(m_cartellaPrima);
+    EXPECT_EQ(servizi.RisposteAvanzate(), "");
+}
+
+void BancoForm1::Carica(const std::vector<std::string>& autori)
+{
+    for (std::size_t i = 0; i < autori.size(); ++i) {
+        Scheda s;
+        s[Autore] = autori[i];
+        s[Titolo] = "T" + std::to_string(i + 1);
+        s[Note] = "nota " + std::to_string(i + 1);
+        for (int f = 0; f < NumeroCampi; ++f)
+            schedario().ScriviSlot(std::int16_t(i + 1), Campo(f), s[std::size_t(f)]);
+    }
+    schedario().ImpostaNumeroRecord(std::int16_t(autori.size()));
+}
+
+void BancoForm1::MostraScheda(std::int16_t i)
+{
+    schedario().ImpostaRecordCorrente(i);
+    modello().MostraRecord(i);
+}
+
+} // namespace brenvalo

@@ -1,0 +1,1075 @@
+#include "tests/support/Banco.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+
+#include <cstring>
+#include <functional>
+#include <optional>
+
+using namespace brenvalo;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Messaggio(const std::string& testo)
+{
+    return "MostraMessaggio(\"" + testo + "\", IconaErrore, PulsanteOk, \"Errore\")";
+}
+
+const std::string Caricamento = Messaggio("Errore di caricamento del file");
+const std::string Salvataggio = Messaggio("Errore di salvataggio su file");
+const std::string GiaAperto = Messaggio("File già aperto");
+const std::string Percorso = Messaggio("Impossibile trovare il percorso");
+const std::string Formato = Messaggio("Formato del file non valido");
+const std::string DiscoPieno = Messaggio("Disco pieno");
+const std::string Estensione = Messaggio("L'estensione del file deve essere .dat");
+const std::string Sovrascrivere =
+    R"(MostraMessaggio("Sovrascrivere il file già esistente?", IconaDomanda, PulsantiSiNo, "Salva"))";
+std::string DomandaSalva(const std::string& testo)
+{
+    return "MostraMessaggio(\"" + testo + "\", IconaDomanda, PulsantiSiNoPredefinitoNo, \"Salva\")";
+}
+
+std::string NonLettoPerIntero(const std::string& nome)
+{
+    return DomandaSalva("Il file " + nome +
+                        " non è stato letto per intero: salvando, i dati che non è stato "
+                        "possibile leggere andranno persi. Vuoi sovrascriverlo?");
+}
+
+std::string ModificatoAltrove(const std::string& nome)
+{
+    return DomandaSalva("Il file " + nome +
+                        " è stato modificato da un altro programma dopo l'ultima lettura. "
+                        "Vuoi sovrascriverlo?");
+}
+
+const std::string ApriSalvando =
+    R"(MostraMessaggio("Vuoi salvare prima di aprire un altro archivio?", IconaDomanda, PulsantiSiNoAnnulla, "Apri"))";
+
+std::string Dialogo(const char* show, const fs::path& cartella, const std::string& nome)
+{
+    std::string initDir = cartella.string();
+    if (initDir.back() != '/')
+        initDir += '/';
+    return std::string(show) + "(InitDir=" + initDir + ", FileName=" + nome +
+           ", DefaultExt=.dat, Filter=*.dat|*.dat, CancelError=1)";
+}
+
+// The dialog calls as the fake logs them, opening in cartella with nome.
+std::string ShowOpen(const fs::path& cartella, const std::string& nome = "Brenvalo.Dat")
+{
+    return Dialogo("ShowOpen", cartella, nome);
+}
+
+std::string ShowSave(const fs::path& cartella, const std::string& nome = "Brenvalo.Dat")
+{
+    return Dialogo("ShowSave", cartella, nome);
+}
+
+// A data file as the writer lays it out.
+std::string FileDi(const std::vector<Scheda>& libri)
+{
+    std::string s = std::to_string(libri.size()) + "\r\n";
+    for (const Scheda& libro : libri) {
+        for (const Testo& t : libro)
+            s += "\"" + t + "\"\r\n";
+        s += "\r\n";
+    }
+    return s;
+}
+
+const Scheda Uno = Libro("Alfieri", "Uno", "1");
+const Scheda Due = Libro("Boito", "Due", "2");
+const Scheda Tre = Libro("Carducci", "Tre", "3");
+
+// A fresh folder as the working directory, a started window over it
+// (without a data file), and a second folder beside the first.
+class ComandiFileTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::create_directory(altrove);
+        ASSERT_EQ(b.file.AvvioForm1(), NessunErrore);
+    }
+    void TearDown() override { EXPECT_EQ(b.servizi.RisposteAvanzate(), ""); }
+
+    // Three records, record 2 on display, changes unsaved.
+    void Sfoglia()
+    {
+        b.Riempi({Uno, Due, Tre});
+        b.form.Modalita = ModoVisualizza;
+        b.form.ImpostaVista(VistaScorrimento);
+        b.archivio->ImpostaRecordCorrente(2);
+        b.form.MostraRecord(2);
+    }
+
+    CartellaDiProva cartella;
+    Banco b;
+    const fs::path altrove = cartella.Percorso() / "altrove";
+};
+
+} // namespace
+
+TEST(MessaggioErrore, theTableAndNothingElse)
+{
+    const std::pair<CodiceErrore, const char*> tabella[] = {
+        {55, "File già aperto"},
+        {57, "Errore I/O periferica"},
+        {61, "Disco pieno"},
+        {71, "Disco non pronto"},
+        {76, "Impossibile trovare il percorso"},
+        {288, "Disco non pronto"},
+        {321, "Formato del file non valido"},
+        {525, "Errore di accesso ai dati"},
+        {31036, "Errore di salvataggio su file"},
+        {31037, "Errore di caricamento del file"},
+    };
+    for (const auto& [codice, testo] : tabella)
+        EXPECT_EQ(ComandiFile::MessaggioErrore(codice), testo) << codice;
+    for (CodiceErrore codice : {0, 53, 54, 56, 62, 70, 75, 77, 287, 31035, ErrAnnullato})
+        EXPECT_EQ(ComandiFile::MessaggioErrore(codice), std::nullopt) << codice;
+}
+
+TEST_F(ComandiFileTest, startWithoutADataFileIsSilentAndEmpty)
+{
+    EXPECT_EQ(b.archivio->NumeroRecord(), 0);
+    EXPECT_EQ(b.form.NomeFile, "Brenvalo.Dat");
+    EXPECT_EQ(b.form.Percorso, cartella / "Brenvalo.Dat");
+    EXPECT_FALSE(b.form.Modificato);
+    EXPECT_EQ(b.form.Vista(), VistaNascosta);
+    EXPECT_EQ(b.canale.StatoCanale(), Canale::Chiuso);
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
+}
+
+TEST_F(ComandiFileTest, startReadsBrenvaloDatAndClearsModificato)
+{
+    ScriviFile(cartella / "Brenvalo.Dat", FileDi({Uno, Due}));
+    b.form.Modificato = true;
+    EXPECT_EQ(b.file.AvvioForm1(), NessunErrore);
+    EXPECT_EQ(b.Contenuto(), (std::vector<Scheda>{Uno, Due}));
+    EXPECT_EQ(b.archivio->RecordCorrente(), 0);
+    EXPECT_FALSE(b.form.Modificato);
+    EXPECT_EQ(b.canale.StatoCanale(), Canale::Chiuso);
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
+}
+
+TEST_F(ComandiFileTest, theRootFolderGetsNoSecondSlash)
+{
+    if (fs::exists("/Brenvalo.Dat"))
+        GTEST_SKIP() << "/Brenvalo.Dat exists on this machine";
+    fs::current_path("/");
+    EXPECT_EQ(b.file.CaricamentoIniziale(), NessunErrore);
+    EXPECT_EQ(b.form.Percorso, "/Brenvalo.Dat");
+}
+
+// A data file that is there but cannot be read whole: nothing shows during
+// the load, the window reports it once on screen, and the channel the reader
+// left open makes the next Salva fail with "File già aperto". The one after
+// that asks before it replaces a file that held more than the store took
+// in: No writes nothing and the question comes again, Sì writes.
+TEST_F(ComandiFileTest, aDamagedDataFileAtStartIsReportedAndItsChannelStaysOpen)
+{
+    struct Caso {
+        const char* nome;
+        std::string contenuto;
+        std::string messaggio;
+        std::int16_t numero;
+        bool chiede;
+    };
+    const Caso casi[] = {
+        {"empty", "", Caricamento, 0, false},
+        {"count 3, two records", FileDi({Uno, Due}).replace(0, 1, "3"), Caricamento, 3, true},
+        {"a count that is no number", "tre\r\n", Formato, 0, true},
+        {"records beyond the count", FileDi({Uno, Due}).replace(0, 1, "1"), Caricamento, 1, true},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CartellaDiProva sua;
+        Banco banco;
+        ScriviFile(sua / "Brenvalo.Dat", c.contenuto);
+
+        const CodiceErrore codice = banco.file.AvvioForm1();
+
+        EXPECT_NE(codice, NessunErrore);
+        EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{});
+        EXPECT_EQ(banco.archivio->NumeroRecord(), c.numero);
+        EXPECT_EQ(banco.canale.StatoCanale(), Canale::ApertoInLettura);
+
+        banco.servizi.Risposte = {RispostaOk, RispostaOk};
+        banco.file.SegnalaCaricamentoFallito(codice);
+        EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{c.messaggio});
+        EXPECT_EQ(banco.canale.StatoCanale(), Canale::ApertoInLettura);
+
+        banco.form.Modificato = true;
+        EXPECT_FALSE(banco.file.Salva());
+        EXPECT_EQ(banco.servizi.Chiamate, (std::vector<std::string>{c.messaggio, GiaAperto}));
+        EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat"), c.contenuto);
+        EXPECT_TRUE(banco.form.Modificato);
+        EXPECT_EQ(banco.canale.StatoCanale(), Canale::Chiuso);
+
+        const std::vector<std::string> domanda =
+            c.chiede ? std::vector<std::string>{NonLettoPerIntero("Brenvalo.Dat")}
+                     : std::vector<std::string>{};
+        if (c.chiede) {
+            banco.servizi.Chiamate.clear();
+            banco.servizi.Risposte = {RispostaNo};
+            EXPECT_FALSE(banco.file.Salva());
+            EXPECT_EQ(banco.servizi.Chiamate, domanda);
+            EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat"), c.contenuto);
+            EXPECT_TRUE(banco.form.Modificato);
+            EXPECT_EQ(banco.canale.StatoCanale(), Canale::Chiuso);
+            banco.servizi.Risposte = {RispostaSi};
+        }
+        banco.servizi.Chiamate.clear();
+        EXPECT_TRUE(banco.file.Salva());
+        EXPECT_EQ(banco.servizi.Chiamate, domanda);
+        EXPECT_FALSE(banco.form.Modificato);
+        // Once written, the file holds what the store does: no more questions.
+        banco.form.Modificato = true;
+        banco.servizi.Chiamate.clear();
+        EXPECT_TRUE(banco.file.Salva());
+        EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{});
+        EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat").substr(0, 3),
+                  std::to_string(c.numero) + "\r\n");
+    }
+}
+
+TEST_F(ComandiFileTest, salvaWritesTheWorkingFolderFileAndKeepsTheDisplay)
+{
+    Sfoglia();
+    b.form.Modificato = true;
+    EXPECT_TRUE(b.file.Salva());
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), FileDi({Uno, Due, Tre}));
+    EXPECT_EQ(b.form.Percorso, cartella / "Brenvalo.Dat");
+    EXPECT_FALSE(b.form.Modificato);
+    EXPECT_EQ(b.form.Vista(), VistaScorrimento);
+    EXPECT_EQ(b.Riquadri(), Due);
+    EXPECT_EQ(b.canale.StatoCanale(), Canale::Chiuso);
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
+}
+
+TEST_F(ComandiFileTest, apriReadsTheChosenFileAndSalvaThenWritesIt)
+{
+    ScriviFile(altrove / "Altro.dat", FileDi({Tre, Uno}));
+    Sfoglia();
+    b.form.Modificato = false;
+    b.form.Modalita = ModoTrova;
+    b.servizi.ScegliFile(altrove / "Altro.dat");
+
+    b.file.Apri();
+
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{ShowOpen(cartella.Percorso())});
+    EXPECT_EQ(b.Contenuto(), (std::vector<Scheda>{Tre, Uno}));
+    EXPECT_EQ(b.form.Vista(), VistaNascosta);
+    EXPECT_EQ(b.form.Modalita, ModoTrova);
+    EXPECT_EQ(b.archivio->RecordCorrente(), 2);
+    EXPECT_FALSE(b.form.Modificato);
+    EXPECT_EQ(b.form.NomeFile, "Altro.dat");
+    EXPECT_EQ(b.form.Percorso, altrove / "Altro.dat");
+    EXPECT_EQ(fs::current_path(), altrove);
+    EXPECT_EQ(b.canale.StatoCanale(), Canale::Chiuso);
+
+    b.archivio->ScriviSlot(1, Note, "cambiata");
+    EXPECT_TRUE(b.file.Salva());
+    EXPECT_EQ(ContenutoFile(altrove / "Altro.dat"), FileDi({[] {
+                                                                Scheda s = Tre;
+                                                                s[Note] = "cambiata";
+                                                                return s;
+                                                            }(),
+                                                            Uno}));
+    EXPECT_FALSE(fs::exists(cartella / "Brenvalo.Dat"));
+}
+
+TEST_F(ComandiFileTest, cancelledDialogsEndSilently)
+{
+    for (const bool salva : {false, true}) {
+        SCOPED_TRACE(salva ? "Salva con nome" : "Apri");
+        Sfoglia();
+        b.form.Modificato = false;
+        b.servizi.Chiamate.clear();
+        b.servizi.AnnullaDialogo();
+
+        salva ? b.file.SalvaConNome() : b.file.Apri();
+
+        EXPECT_EQ(b.servizi.Chiamate,
+                  std::vector<std::string>{salva ? ShowSave(cartella.Percorso())
+                                                 : ShowOpen(cartella.Percorso())});
+        EXPECT_EQ(b.form.Vista(), VistaNascosta);
+        EXPECT_EQ(b.form.Percorso, cartella.Percorso().string() + "/");
+        EXPECT_EQ(b.form.NomeFile, "Brenvalo.Dat");
+        EXPECT_EQ(b.Contenuto(), (std::vector<Scheda>{Uno, Due, Tre}));
+        EXPECT_EQ(b.canale.StatoCanale(), Canale::Chiuso);
+        EXPECT_TRUE(fs::is_empty(cartella.Percorso() / "altrove"));
+    }
+}
+
+TEST_F(ComandiFileTest, theExtensionTestFoldsTheLastFourCharacters)
+{
+    struct Caso {
+        const char* nome;
+        bool accettato;
+    };
+    const Caso casi[] = {
+        {"a.dat", true},   {"B.DAT", true},   {"c.dAt", true},     {".dat", true},
+        {"d.data", false}, {"edat", false},   {"f.txt", false},    {"g.dat.txt", false},
+        {"dat", false},    {"h.da t", false}, {"i.d\xC0T", false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CartellaDiProva sua;
+        Banco banco;
+        ASSERT_EQ(banco.file.AvvioForm1(), NessunErrore);
+        fs::create_directory(sua.Percorso() / "dentro");
+        const fs::path scelto = sua.Percorso() / "dentro" / c.nome;
+        ScriviFile(scelto, FileDi({Due}));
+        banco.servizi.ScegliFile(scelto);
+        if (!c.accettato) {
+            banco.servizi.Risposte = {RispostaOk};
+            banco.servizi.AnnullaDialogo();
+        }
+
+        banco.file.Apri();
+
+        if (c.accettato) {
+            EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{ShowOpen(sua.Percorso())});
+            EXPECT_EQ(banco.Contenuto(), std::vector<Scheda>{Due});
+            EXPECT_EQ(banco.form.NomeFile, c.nome);
+        } else {
+            // Back in the refused file's folder with its bare name; the
+            // cancel then ends silently and the target is as before.
+            EXPECT_EQ(banco.servizi.Chiamate,
+                      (std::vector<std::string>{ShowOpen(sua.Percorso()), Estensione,
+                                                ShowOpen(sua.Percorso() / "dentro", c.nome)}));
+            EXPECT_EQ(banco.archivio->NumeroRecord(), 0);
+            EXPECT_EQ(banco.form.NomeFile, "Brenvalo.Dat");
+            EXPECT_EQ(fs::current_path(), sua.Percorso());
+        }
+        EXPECT_EQ(banco.servizi.RisposteAvanzate(), "");
+    }
+}
+
+TEST_F(ComandiFileTest, salvaConNomeRestartsAfterARefusedNameAndWritesTheNextOne)
+{
+    Sfoglia();
+    b.servizi.ScegliFile(altrove / "Nuovo.txt");
+    b.servizi.Risposte = {RispostaOk};
+    b.servizi.ScegliFile(altrove / "Nuovo.Dat");
+
+    b.file.SalvaConNome();
+
+    EXPECT_EQ(b.servizi.Chiamate,
+              (std::vector<std::string>{ShowSave(cartella.Percorso()), Estensione,
+                                        ShowSave(altrove, "Nuovo.txt")}));
+    EXPECT_EQ(ContenutoFile(altrove / "Nuovo.Dat"), FileDi({Uno, Due, Tre}));
+    EXPECT_FALSE(fs::exists(altrove / "Nuovo.txt"));
+    EXPECT_FALSE(b.form.Modificato);
+    EXPECT_EQ(b.form.NomeFile, "Nuovo.Dat");
+    EXPECT_EQ(fs::current_path(), altrove);
+}
+
+TEST_F(ComandiFileTest, apriAsksToSaveUnsavedChangesFirst)
+{
+    struct Caso {
+        const char* nome;
+        Risposta risposta;
+        bool salvataggioFallisce;
+        bool dialogo;
+        std::vector<std::string> dopoDomanda;
+    };
+    const Caso casi[] = {
+        {"Sì", RispostaSi, false, true, {}},
+        {"Sì, save fails", RispostaSi, true, false, {Salvataggio}},
+        {"No", RispostaNo, false, true, {}},
+        {"Annulla", RispostaAnnulla, false, false, {}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CartellaDiProva sua;
+        Banco banco;
+        ASSERT_EQ(banco.file.AvvioForm1(), NessunErrore);
+        banco.Riempi({Uno});
+        banco.form.ImpostaVista(VistaScorrimento);
+        banco.form.Modificato = true;
+        if (c.salvataggioFallisce)
+            fs::create_directory(sua / "Brenvalo.Dat");
+        ScriviFile(sua / "Altro.dat", FileDi({Due, Tre}));
+        banco.servizi.Risposte = {c.risposta};
+        if (c.salvataggioFallisce)
+            banco.servizi.Risposte.push_back(RispostaOk);
+        if (c.dialogo)
+            banco.servizi.ScegliFile(sua / "Altro.dat");
+
+        banco.file.Apri();
+
+        std::vector<std::string> attese = {ApriSalvando};
+        attese.insert(attese.end(), c.dopoDomanda.begin(), c.dopoDomanda.end());
+        if (c.dialogo)
+            attese.push_back(ShowOpen(sua.Percorso()));
+        EXPECT_EQ(banco.servizi.Chiamate, attese);
+        EXPECT_EQ(banco.servizi.RisposteAvanzate(), "");
+        const bool salvato = c.risposta == RispostaSi && !c.salvataggioFallisce;
+        EXPECT_EQ(fs::is_regular_file(sua / "Brenvalo.Dat"), salvato);
+        // Apri itself leaves the flag: only the save clears it.
+        EXPECT_EQ(banco.form.Modificato, !salvato);
+        const std::vector<Scheda> contenuto =
+            c.dialogo ? std::vector<Scheda>{Due, Tre} : std::vector<Scheda>{Uno};
+        EXPECT_EQ(banco.Contenuto(), contenuto);
+        EXPECT_EQ(banco.form.Vista(), c.dialogo ? VistaNascosta : VistaScorrimento);
+    }
+}
+
+TEST_F(ComandiFileTest, salvaConNomeAsksBeforeReplacingAnythingThatExists)
+{
+    enum Tipo { Assente, File, CartellaVera, CollegamentoSospeso };
+    struct Caso {
+        const char* nome;
+        Tipo tipo;
+        std::vector<Risposta> risposte;
+        std::vector<std::string> dopoDialogo;
+        bool scritto;
+    };
+    const Caso casi[] = {
+        {"nuovo.dat", Assente, {}, {}, true},
+        {"vecchio.dat", File, {RispostaSi}, {Sovrascrivere}, true},
+        {"vecchio.dat", File, {RispostaNo}, {Sovrascrivere}, false},
+        {".nascosto.dat", File, {RispostaNo}, {Sovrascrivere}, false},
+        {"cartella.dat",
+         CartellaVera,
+         {RispostaSi, RispostaOk},
+         {Sovrascrivere, Salvataggio},
+         false},
+        {"collegamento.dat", CollegamentoSospeso, {RispostaSi}, {Sovrascrivere}, true},
+    };
+    const std::string vecchio = FileDi({Tre});
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome + std::string(c.risposte.empty() || c.risposte[0] == RispostaSi
+                                              ? " Sì"
+                                              : " No"));
+        CartellaDiProva sua;
+        Banco banco;
+        ASSERT_EQ(banco.file.AvvioForm1(), NessunErrore);
+        fs::create_directory(sua / "dentro");
+        const fs::path scelto = sua.Percorso() / "dentro" / c.nome;
+        switch (c.tipo) {
+        case Assente:
+            break;
+        case File:
+            ScriviFile(scelto, vecchio);
+            break;
+        case CartellaVera:
+            fs::create_directory(scelto);
+            break;
+        case CollegamentoSospeso:
+            fs::create_symlink("mancante.dat", scelto);
+            break;
+        }
+        banco.Riempi({Uno, Due});
+        banco.form.Modificato = true;
+        banco.servizi.ScegliFile(scelto);
+        banco.servizi.Risposte.assign(c.risposte.begin(), c.risposte.end());
+
+        banco.file.SalvaConNome();
+
+        std::vector<std::string> attese = {ShowSave(sua.Percorso())};
+        attese.insert(attese.end(), c.dopoDialogo.begin(), c.dopoDialogo.end());
+        EXPECT_EQ(banco.servizi.Chiamate, attese);
+        EXPECT_EQ(banco.servizi.RisposteAvanzate(), "");
+        EXPECT_EQ(banco.form.Modificato, !c.scritto);
+        if (c.scritto) {
+            EXPECT_EQ(ContenutoFile(scelto), FileDi({Uno, Due}));
+        } else if (c.tipo == File) {
+            EXPECT_EQ(ContenutoFile(scelto), vecchio);
+        } else {
+            EXPECT_TRUE(fs::is_directory(scelto));
+        }
+        // Salva's target: the file written, or else the one before.
+        EXPECT_EQ(banco.form.NomeFile, c.scritto ? c.nome : "Brenvalo.Dat");
+        EXPECT_EQ(fs::current_path(), c.scritto ? scelto.parent_path() : sua.Percorso());
+        EXPECT_EQ(banco.canale.StatoCanale(), Canale::Chiuso);
+    }
+}
+
+// Salva writes the file whose content the store holds: the last one read or
+// written, or one a read began to fill, never one a dialog merely named.
+TEST_F(ComandiFileTest, salvaKeepsTheTargetOfTheLastReadOrWrite)
+{
+    enum Comando { CmdApri, CmdSalvaConNome };
+    struct Caso {
+        const char* nome;
+        Comando comando;
+        std::function<void(const fs::path&)> prepara; // the chosen path
+        std::vector<Risposta> risposte;
+        std::vector<std::string> dopoDialogo;
+        bool bersaglioNuovo;     // Salva then writes the chosen file
+        bool incompleto = false; // Salva asks first, as the file was not read whole
+    };
+    const Caso casi[] = {
+        {"Apri, read",
+         CmdApri,
+         [](const fs::path& p) { ScriviFile(p, FileDi({Tre})); },
+         {},
+         {},
+         true},
+        {"Apri, read stopped part-way",
+         CmdApri,
+         [](const fs::path& p) { ScriviFile(p, FileDi({Tre}).replace(0, 1, "2")); },
+         {RispostaOk},
+         {Caricamento},
+         true,
+         true},
+        {"Apri, missing file", CmdApri, [](const fs::path&) {}, {RispostaOk}, {Caricamento}, false},
+        {"Apri, bad count",
+         CmdApri,
+         [](const fs::path& p) { ScriviFile(p, "-1\r\n"); },
+         {RispostaOk},
+         {Formato},
+         false},
+        {"Apri, a folder",
+         CmdApri,
+         [](const fs::path& p) { fs::create_directory(p); },
+         {RispostaOk},
+         {Caricamento},
+         false},
+        {"Salva con nome, written", CmdSalvaConNome, [](const fs::path&) {}, {}, {}, true},
+        {"Salva con nome, overwrite declined",
+         CmdSalvaConNome,
+         [](const fs::path& p) { ScriviFile(p, FileDi({Tre})); },
+         {RispostaNo},
+         {Sovrascrivere},
+         false},
+        {"Salva con nome, write failed",
+         CmdSalvaConNome,
+         [](const fs::path& p) { fs::create_directory(p); },
+         {RispostaSi, RispostaOk},
+         {Sovrascrivere, Salvataggio},
+         false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CartellaDiProva sua;
+        Banco banco;
+        ASSERT_EQ(banco.file.AvvioForm1(), NessunErrore);
+        fs::create_directory(sua / "dentro");
+        const fs::path scelto = sua.Percorso() / "dentro" / "Scelto.dat";
+        c.prepara(scelto);
+        const std::string primaScelto = fs::is_regular_file(scelto) ? ContenutoFile(scelto) : "";
+        banco.Riempi({Uno, Due});
+        banco.servizi.ScegliFile(scelto);
+        banco.servizi.Risposte.assign(c.risposte.begin(), c.risposte.end());
+
+        c.comando == CmdApri ? banco.file.Apri() : banco.file.SalvaConNome();
+
+        std::vector<std::string> attese = {c.comando == CmdApri ? ShowOpen(sua.Percorso())
+                                                                : ShowSave(sua.Percorso())};
+        attese.insert(attese.end(), c.dopoDialogo.begin(), c.dopoDialogo.end());
+        EXPECT_EQ(banco.servizi.Chiamate, attese);
+        EXPECT_EQ(banco.servizi.RisposteAvanzate(), "");
+
+        banco.archivio->ScriviSlot(1, Note, "dopo");
+        if (c.incompleto)
+            banco.servizi.Risposte = {RispostaSi};
+        ASSERT_TRUE(banco.file.Salva());
+        EXPECT_EQ(banco.servizi.Chiamate.back() == NonLettoPerIntero("Scelto.dat"), c.incompleto);
+        const std::string scritto = FileDi(banco.Contenuto());
+        if (c.bersaglioNuovo) {
+            EXPECT_EQ(ContenutoFile(scelto), scritto);
+            EXPECT_FALSE(fs::exists(sua / "Brenvalo.Dat"));
+        } else {
+            EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat"), scritto);
+            if (fs::is_regular_file(scelto)) {
+                EXPECT_EQ(ContenutoFile(scelto), primaScelto);
+            }
+        }
+    }
+}
+
+TEST_F(ComandiFileTest, aFailingDialogShowsTheCommandsGeneralMessage)
+{
+    for (const bool salva : {false, true}) {
+        SCOPED_TRACE(salva ? "Salva con nome" : "Apri");
+        b.servizi.Chiamate.clear();
+        b.servizi.FallisciDialogo(20477);
+        b.servizi.Risposte = {RispostaOk};
+        salva ? b.file.SalvaConNome() : b.file.Apri();
+        EXPECT_EQ(b.servizi.Chiamate,
+                  (std::vector<std::string>{salva ? ShowSave(cartella.Percorso())
+                                                  : ShowOpen(cartella.Percorso()),
+                                            salva ? Salvataggio : Caricamento}));
+        EXPECT_EQ(b.form.NomeFile, "Brenvalo.Dat");
+    }
+}
+
+// Host failures that the table names, each ending in its message; a failed
+// save keeps Modificato, and the target stays what it was.
+TEST_F(ComandiFileTest, hostFailuresShowTheirMessage)
+{
+    enum Comando { CmdApri, CmdSalva, CmdSalvaConNome };
+    struct Caso {
+        const char* nome;
+        Comando comando;
+        std::function<fs::path(const fs::path&)> prepara; // the chosen path, if any
+        std::string messaggio;
+    };
+    const auto sottoUnFile = [](const fs::path& qui) {
+        ScriviFile(qui / "file.txt", "x");
+        return qui / "file.txt" / "a.dat";
+    };
+    const auto cartellaMancante = [](const fs::path& qui) { return qui / "manca" / "a.dat"; };
+    const Caso casi[] = {
+        {"Apri, a path under a regular file", CmdApri, sottoUnFile, Percorso},
+        {"Apri, a missing folder", CmdApri, cartellaMancante, Percorso},
+        {"Salva con nome, a path under a regular file", CmdSalvaConNome, sottoUnFile, Percorso},
+        {"Salva con nome, a missing folder", CmdSalvaConNome, cartellaMancante, Percorso},
+        {"Salva, a folder in place of the file", CmdSalva,
+         [](const fs::path& qui) {
+             fs::create_directory(qui / "Brenvalo.Dat");
+             return fs::path();
+         },
+         Salvataggio},
+        {"Salva, the working folder removed", CmdSalva,
+         [](const fs::path& qui) {
+             fs::create_directory(qui / "via");
+             fs::current_path(qui / "via");
+             fs::remove(qui / "via");
+             return fs::path();
+         },
+         Percorso},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CartellaDiProva sua;
+        Banco banco;
+        ASSERT_EQ(banco.file.AvvioForm1(), NessunErrore);
+        banco.Riempi({Uno});
+        // Unsaved changes for the saves, none for Apri, which would ask first.
+        const bool modificato = c.comando != CmdApri;
+        banco.form.Modificato = modificato;
+        const fs::path scelto = c.prepara(sua.Percorso());
+        if (!scelto.empty())
+            banco.servizi.ScegliFileSenzaCartella(scelto);
+        banco.servizi.Risposte = {RispostaOk};
+
+        switch (c.comando) {
+        case CmdApri:
+            banco.file.Apri();
+            break;
+        case CmdSalva:
+            EXPECT_FALSE(banco.file.Salva());
+            break;
+        case CmdSalvaConNome:
+            banco.file.SalvaConNome();
+            break;
+        }
+
+        ASSERT_FALSE(banco.servizi.Chiamate.empty());
+        EXPECT_EQ(banco.servizi.Chiamate.back(), c.messaggio);
+        EXPECT_EQ(banco.servizi.Chiamate.size(), scelto.empty() ? 1u : 2u);
+        EXPECT_EQ(banco.form.Modificato, modificato);
+        EXPECT_EQ(banco.form.NomeFile, "Brenvalo.Dat");
+        EXPECT_EQ(banco.Contenuto(), std::vector<Scheda>{Uno});
+        EXPECT_EQ(banco.canale.StatoCanale(), Canale::Chiuso);
+    }
+}
+
+namespace {
+
+// Unmounts on the way out, whatever the test's outcome.
+struct Montaggio {
+    fs::path punto;
+    bool montato = false;
+    ~Montaggio()
+    {
+        if (montato)
+            ::umount2(punto.c_str(), MNT_DETACH);
+    }
+};
+
+} // namespace
+
+TEST_F(ComandiFileTest, aFullDiskShowsDiscoPienoAndKeepsEverything)
+{
+    Montaggio pieno{cartella.Percorso() / "pieno"};
+    fs::create_directory(pieno.punto);
+    if (::mount("brenvalo", pieno.punto.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    pieno.montato = true;
+    fs::current_path(pieno.punto);
+    ASSERT_EQ(b.file.AvvioForm1(), NessunErrore);
+    // Well over 64 KiB of text.
+    b.Riempi(std::vector<Scheda>(300, Libro(std::string(60, 'a'), std::string(60, 't'), "x")));
+    b.form.Modificato = true;
+    b.servizi.Risposte = {RispostaOk, RispostaOk};
+
+    EXPECT_FALSE(b.file.Salva());
+    b.servizi.ScegliFile(pieno.punto / "Altro.dat");
+    b.file.SalvaConNome();
+
+    EXPECT_EQ(b.servizi.Chiamate,
+              (std::vector<std::string>{DiscoPieno, ShowSave(pieno.punto), DiscoPieno}));
+    EXPECT_TRUE(b.form.Modificato);
+    EXPECT_EQ(b.form.NomeFile, "Brenvalo.Dat");
+    EXPECT_EQ(b.archivio->NumeroRecord(), 300);
+    EXPECT_TRUE(fs::is_empty(pieno.punto));
+    EXPECT_EQ(b.canale.StatoCanale(), Canale::Chiuso);
+    fs::current_path(cartella.Percorso());
+}
+
+namespace {
+
+std::string Riassunto(const Banco& b)
+{
+    std::string r;
+    for (const auto& c : b.servizi.Chiamate)
+        r += c + "\n";
+    return r + "Modificato=" + (b.form.Modificato ? "1" : "0") + " NomeFile=" + b.form.NomeFile +
+           " cwd=" + fs::current_path().string();
+}
+
+} // namespace
+
+TEST_F(ComandiFileTest, refusedAccessShowsTheGeneralMessage)
+{
+    fs::permissions(cartella.Percorso(), fs::perms(0755));
+    fs::permissions(altrove, fs::perms(0755));
+    ScriviFile(altrove / "Segreto.dat", FileDi({Tre}));
+    fs::permissions(altrove / "Segreto.dat", fs::perms::none);
+    ScriviFile(cartella / "Brenvalo.Dat", FileDi({Due}));
+    fs::permissions(cartella / "Brenvalo.Dat", fs::perms(0644));
+    ASSERT_EQ(b.file.AvvioForm1(), NessunErrore);
+    b.Riempi({Uno});
+    b.form.Modificato = true;
+
+    const auto apri = ComeNessuno([this] {
+        b.servizi.Risposte = {RispostaNo, RispostaOk};
+        b.servizi.ScegliFile(altrove / "Segreto.dat");
+        b.file.Apri();
+        return Riassunto(b) + " numero=" + std::to_string(b.archivio->NumeroRecord());
+    });
+    if (!apri)
+        GTEST_SKIP() << "cannot run as an unprivileged user";
+    EXPECT_EQ(*apri, ApriSalvando + "\n" + ShowOpen(cartella.Percorso()) + "\n" + Caricamento +
+                         "\nModificato=1 NomeFile=Brenvalo.Dat cwd=" +
+                         cartella.Percorso().string() + " numero=1");
+
+    const auto salva = ComeNessuno([this] {
+        b.servizi.Risposte = {RispostaOk};
+        const bool scritto = b.file.Salva();
+        return Riassunto(b) + " scritto=" + (scritto ? "1" : "0");
+    });
+    ASSERT_TRUE(salva);
+    EXPECT_EQ(*salva, Salvataggio + "\nModificato=1 NomeFile=Brenvalo.Dat cwd=" +
+                          cartella.Percorso().string() + " scritto=0");
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), FileDi({Due}));
+}
+
+// The panel is hidden before each dialog opens, again on the run after a
+// refused name; Salva and a cancelled save question hide nothing.
+TEST_F(ComandiFileTest, hidesThePanelBeforeEachDialog)
+{
+    const std::string Nascosta = "ImpostaVista(VistaNascosta)";
+    ScriviFile(altrove / "Altro.dat", FileDi({Tre}));
+    Sfoglia();
+    b.form.Modificato = false;
+    b.RegistraFinestra();
+    b.servizi.ScegliFile(altrove / "Altro.txt");
+    b.servizi.Risposte = {RispostaOk};
+    b.servizi.ScegliFile(altrove / "Altro.dat");
+
+    b.file.Apri();
+
+    EXPECT_EQ(b.servizi.Chiamate,
+              (std::vector<std::string>{Nascosta, ShowOpen(cartella.Percorso()), Estensione,
+                                        Nascosta, ShowOpen(altrove, "Altro.txt")}));
+
+    b.form.ImpostaVista(VistaScorrimento);
+    b.servizi.Chiamate.clear();
+    EXPECT_TRUE(b.file.Salva());
+    b.form.Modificato = true;
+    b.servizi.Risposte = {RispostaAnnulla};
+    b.file.Apri();
+    b.servizi.AnnullaDialogo();
+    b.file.SalvaConNome();
+    EXPECT_EQ(b.servizi.Chiamate,
+              (std::vector<std::string>{ApriSalvando, Nascosta, ShowSave(altrove, "Altro.dat")}));
+}
+
+// A start on an empty data file leaves the channel open. Each command that
+// ends before it reads or writes closes it silently; one that gets to its
+// read or write fails with "File già aperto" and closes it; the command
+// after either one works.
+TEST_F(ComandiFileTest, theChannelLeftOpenAtStartClosesOnEveryWayOut)
+{
+    struct Caso {
+        const char* nome;
+        bool salvaConNome;
+        // Scripts the answers for a choice in the folder dentro and gives
+        // the calls expected after the first dialog.
+        std::function<std::vector<std::string>(ServiziFinti&, const fs::path& dentro)> prepara;
+    };
+    const Caso casi[] = {
+        {"Apri, cancelled", false,
+         [](ServiziFinti& s, const fs::path&) {
+             s.AnnullaDialogo();
+             return std::vector<std::string>{};
+         }},
+        {"Apri, refused name, then cancelled", false,
+         [](ServiziFinti& s, const fs::path& dentro) {
+             s.ScegliFile(dentro / "a.txt");
+             s.Risposte = {RispostaOk};
+             s.AnnullaDialogo();
+             return std::vector<std::string>{Estensione, ShowOpen(dentro, "a.txt")};
+         }},
+        {"Apri, a file to read", false,
+         [](ServiziFinti& s, const fs::path& dentro) {
+             ScriviFile(dentro / "a.dat", FileDi({Tre}));
+             s.ScegliFile(dentro / "a.dat");
+             s.Risposte = {RispostaOk};
+             return std::vector<std::string>{GiaAperto};
+         }},
+        {"Salva con nome, cancelled", true,
+         [](ServiziFinti& s, const fs::path&) {
+             s.AnnullaDialogo();
+             return std::vector<std::string>{};
+         }},
+        {"Salva con nome, overwrite declined", true,
+         [](ServiziFinti& s, const fs::path& dentro) {
+             ScriviFile(dentro / "a.dat", FileDi({Tre}));
+             s.ScegliFile(dentro / "a.dat");
+             s.Risposte = {RispostaNo};
+             return std::vector<std::string>{Sovrascrivere};
+         }},
+        {"Salva con nome, a new name", true,
+         [](ServiziFinti& s, const fs::path& dentro) {
+             s.ScegliFile(dentro / "a.dat");
+             s.Risposte = {RispostaOk};
+             return std::vector<std::string>{GiaAperto};
+         }},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        CartellaDiProva sua;
+        ScriviFile(sua / "Brenvalo.Dat", "");
+        Banco banco;
+        ASSERT_NE(banco.file.AvvioForm1(), NessunErrore);
+        ASSERT_EQ(banco.canale.StatoCanale(), Canale::ApertoInLettura);
+        banco.Riempi({Uno});
+        // Unsaved changes for Salva con nome to keep; none for Apri, which
+        // would ask first.
+        banco.form.Modificato = c.salvaConNome;
+        const fs::path dentro = sua.Percorso() / "dentro";
+        fs::create_directory(dentro);
+        std::vector<std::string> attese = {c.salvaConNome ? ShowSave(sua.Percorso())
+                                                          : ShowOpen(sua.Percorso())};
+        const auto dopo = c.prepara(banco.servizi, dentro);
+        attese.insert(attese.end(), dopo.begin(), dopo.end());
+
+        c.salvaConNome ? banco.file.SalvaConNome() : banco.file.Apri();
+
+        EXPECT_EQ(banco.servizi.Chiamate, attese);
+        EXPECT_EQ(banco.servizi.RisposteAvanzate(), "");
+        EXPECT_EQ(banco.canale.StatoCanale(), Canale::Chiuso);
+        EXPECT_EQ(banco.Contenuto(), std::vector<Scheda>{Uno});
+        EXPECT_EQ(banco.form.Modificato, c.salvaConNome);
+        EXPECT_EQ(banco.form.NomeFile, "Brenvalo.Dat");
+        EXPECT_EQ(fs::current_path(), sua.Percorso());
+        if (fs::exists(dentro / "a.dat")) {
+            EXPECT_EQ(ContenutoFile(dentro / "a.dat"), FileDi({Tre}));
+        }
+
+        banco.servizi.Chiamate.clear();
+        EXPECT_TRUE(banco.file.Salva());
+        EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{});
+        EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat"), FileDi({Uno}));
+    }
+}
+
+// Another program, or a second copy of this one, changed the file since it
+// was read: Salva asks before it replaces the other's work.
+TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(const fs::path&)> cambia; // what the other program does
+        bool chiede;
+    };
+    const auto unSecondoDopo = [](const fs::path& p) {
+        struct stat st;
+        ::stat(p.c_str(), &st);
+        const timespec tempi[2] = {st.st_atim, {st.st_mtim.tv_sec + 1, st.st_mtim.tv_nsec}};
+        ::utimensat(AT_FDCWD, p.c_str(), tempi, 0);
+    };
+    const Caso casi[] = {
+        {"nothing", [](const fs::path&) {}, false},
+        {"replaced by a rename",
+         [](const fs::path& p) {
+             ScriviFile(p.string() + ".nuovo", FileDi({Tre}));
+             fs::rename(p.string() + ".nuovo", p);
+         },
+         true},
+        {"rewritten in place, same length",
+         [&](const fs::path& p) {
+             ScriviFile(p, FileDi({Libro("Alfieri", "Uno", "9"), Due}));
+             unSecondoDopo(p);
+         },
+         true},
+        {"rewritten in place, longer",
+         [](const fs::path& p) {
+             ScriviFile(p, FileDi({Uno, Due, Tre}));
+         },
+         true},
+        {"removed and made again",
+         [](const fs::path& p) {
+             fs::remove(p);
+             ScriviFile(p, FileDi({Uno, Due}));
+         },
+         true},
+        {"removed", [](const fs::path& p) { fs::remove(p); }, false},
+    };
+    for (const Caso& c : casi) {
+        for (const Risposta risposta : {RispostaNo, RispostaSi}) {
+            SCOPED_TRACE(std::string(c.nome) + (risposta == RispostaSi ? ", Sì" : ", No"));
+            CartellaDiProva sua;
+            const fs::path file = sua / "Brenvalo.Dat";
+            ScriviFile(file, FileDi({Uno, Due}));
+            Banco banco;
+            ASSERT_EQ(banco.file.AvvioForm1(), NessunErrore);
+            banco.archivio->ScriviSlot(1, Note, "mia");
+            banco.form.Modificato = true;
+            c.cambia(file);
+            const std::string altrui = fs::exists(file) ? ContenutoFile(file) : "";
+            if (c.chiede)
+                banco.servizi.Risposte = {risposta};
+
+            const bool salvato = banco.file.Salva();
+
+            EXPECT_EQ(banco.servizi.Chiamate,
+                      c.chiede ? std::vector<std::string>{ModificatoAltrove("Brenvalo.Dat")}
+                               : std::vector<std::string>{});
+            const bool scritto = !c.chiede || risposta == RispostaSi;
+            EXPECT_EQ(salvato, scritto);
+            EXPECT_EQ(banco.form.Modificato, !scritto);
+            EXPECT_EQ(ContenutoFile(file), scritto ? FileDi(banco.Contenuto()) : altrui);
+            EXPECT_EQ(banco.canale.StatoCanale(), Canale::Chiuso);
+            if (!c.chiede)
+                break;
+            // Once written, or still unchanged since the question, it is ours.
+            if (scritto) {
+                banco.servizi.Chiamate.clear();
+                banco.archivio->ScriviSlot(1, Note, "di nuovo");
+                EXPECT_TRUE(banco.file.Salva());
+                EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{});
+            }
+        }
+    }
+}
+
+// Nuovo, Salva, Salva: the second save has nothing new, so the backup still
+// holds the catalogue before Nuovo.
+TEST_F(ComandiFileTest, aSaveWithNothingNewKeepsTheBackup)
+{
+    ScriviFile(cartella / "Brenvalo.Dat", FileDi({Uno, Due}));
+    ASSERT_EQ(b.file.AvvioForm1(), NessunErrore);
+    b.record.Nuovo();
+    b.servizi.Chiamate.clear();
+    EXPECT_TRUE(b.file.Salva());
+    EXPECT_TRUE(b.file.Salva());
+    b.form.Modificato = true; // browsing sets it without changing anything
+    EXPECT_TRUE(b.file.Salva());
+    EXPECT_FALSE(b.form.Modificato);
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), "0\r\n");
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat~"), FileDi({Uno, Due}));
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
+}
+
+TEST_F(ComandiFileTest, aBackupThatCannotBeMadeIsReportedAfterTheSave)
+{
+    ScriviFile(cartella / "Brenvalo.Dat", FileDi({Uno}));
+    ASSERT_EQ(b.file.AvvioForm1(), NessunErrore);
+    fs::create_directory(cartella / "Brenvalo.Dat~");
+    b.Riempi({Uno, Due});
+    b.form.Modificato = true;
+    b.servizi.Risposte = {RispostaOk};
+
+    EXPECT_TRUE(b.file.Salva());
+
+    EXPECT_EQ(b.servizi.Chiamate,
+              std::vector<std::string>{
+                  "MostraMessaggio(\"Salvataggio eseguito, ma non è stato possibile aggiornare la "
+                  "copia di sicurezza Brenvalo.Dat~\", IconaAvviso, PulsanteOk, \"Salva\")"});
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), FileDi({Uno, Due}));
+    EXPECT_FALSE(b.form.Modificato);
+    EXPECT_TRUE(fs::is_directory(cartella / "Brenvalo.Dat~"));
+}
+
+// The catalogue's folder deleted, or its USB stick pulled out: Salva cannot
+// reach it, but Salva con nome opens its dialog all the same, in the folder
+// of that name if there is one again, else in the home folder, and saves
+// wherever the user chooses.
+TEST_F(ComandiFileTest, salvaConNomeOpensItsDialogWhenTheFolderHasGone)
+{
+    const passwd* utente = ::getpwuid(::getuid());
+    ASSERT_NE(utente, nullptr);
+    const std::string casa = std::string(utente->pw_dir) + "/";
+    for (const bool ricreata : {false, true}) {
+        SCOPED_TRACE(ricreata ? "folder made again" : "folder gone");
+        CartellaDiProva sua;
+        const fs::path via = sua.Percorso() / "chiavetta";
+        fs::create_directory(via);
+        fs::current_path(via);
+        Banco banco;
+        ASSERT_EQ(banco.file.AvvioForm1(), NessunErrore);
+        banco.Riempi({Uno, Due});
+        banco.form.Modificato = true;
+        fs::remove(via);
+        if (ricreata)
+            fs::create_directory(via);
+
+        banco.servizi.Risposte = {RispostaOk};
+        EXPECT_FALSE(banco.file.Salva());
+        EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{Percorso});
+
+        banco.servizi.Chiamate.clear();
+        const fs::path scelto = sua.Percorso() / "salvo.dat";
+        banco.servizi.ScegliFile(scelto);
+        banco.file.SalvaConNome();
+
+        EXPECT_EQ(banco.servizi.Chiamate,
+                  std::vector<std::string>{ricreata ? ShowSave(via) : ShowSave(casa)});
+        EXPECT_EQ(ContenutoFile(scelto), FileDi({Uno, Due}));
+        EXPECT_FALSE(banco.form.Modificato);
+        EXPECT_EQ(banco.form.NomeFile, "salvo.dat");
+        banco.servizi.Chiamate.clear();
+        banco.form.Modificato = true;
+        EXPECT_TRUE(banco.file.Salva());
+    }
+}
+
+// A text bigger than the memory left is a failed read, with the command's
+// message, and the program goes on.
+TEST_F(ComandiFileTest, aFileTooBigForMemoryIsAFailedReadNotACrash)
+{
+    const fs::path enorme = altrove / "enorme.dat";
+    ScriviFile(enorme, "1\r\n\"");
+    fs::resize_file(enorme, 1ULL << 30); // a quoted text of a GiB of zeros
+    b.Riempi({Uno});
+    const auto esito = ConMemoriaLimitata(256u << 20, [this, &enorme] {
+        b.servizi.ScegliFile(enorme);
+        b.servizi.Risposte = {RispostaOk};
+        b.file.Apri();
+        return Riassunto(b) + " numero=" + std::to_string(b.archivio->NumeroRecord()) +
+               " campo=" + std::to_string(b.archivio->Campo(1, Collocazione).size());
+    });
+    EXPECT_EQ(esito.value_or("no limit set"), ShowOpen(cartella.Percorso()) + "\n" + Caricamento +
+                                                  "\nModificato=0 NomeFile=enorme.dat cwd=" +
+                                                  altrove.string() + " numero=1 campo=0");
+}

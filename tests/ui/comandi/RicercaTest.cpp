@@ -1,0 +1,278 @@
+#include "tests/support/Banco.h"
+
+#include <gtest/gtest.h>
+
+using namespace brenvalo;
+
+namespace {
+
+const std::string Chiedi = R"(ChiediTesto("Inserisci una parola", "Trova"))";
+const std::string NonTrovato =
+    R"(MostraMessaggio("Non sono stati trovati dati contenenti l'elemento immesso", IconaInformazione, PulsanteOk, "Trova"))";
+const std::vector<std::string> Apertura = {Chiedi, "CreaSeAssente", "Svuota"};
+
+Scheda Con(Scheda s, Campo campo, const Testo& testo)
+{
+    s[campo] = testo;
+    return s;
+}
+
+// Texts in Windows-1252: "Città" is "Citt\xE0".
+const Scheda Rosa = Con(Libro("Eco Umberto", "Il nome della rosa", "r"), Genere, "Giallo rosa");
+const Scheda Citta =
+    Con(Con(Libro("Calvino", "Citt\xE0 invisibili", "c"), Classe, "3A"), Note, "segreto");
+const Scheda RosaBis = Con(Libro("Eco Umberto", "Il nome della rosa", "b"), Anno, "1980");
+const Scheda Euro = Con(Libro("Verga", "Prezzi", "e"), Collocazione, "\x80-12");
+const std::vector<Scheda> Catalogo = {Rosa, Citta, RosaBis, Euro};
+
+} // namespace
+
+TEST(Trova, listsOneTitlePerMatchingRecordOrSaysNothingFound)
+{
+    struct Caso {
+        const char* nome;
+        Testo parola;                    // Windows-1252, as the input box gives it
+        std::vector<std::string> titoli; // added in index order; none: the message
+    };
+    const Caso casi[] = {
+        {"a word only in Note is not searched", "segreto", {}},
+        {"case folds a-z; same title twice gives two entries",
+         "ECO",
+         {"Il nome della rosa", "Il nome della rosa"}},
+        {"several fields of one record list it once",
+         "rosa",
+         {"Il nome della rosa", "Il nome della rosa"}},
+        {"the tenth field is searched", "3a", {"Citt\xE0 invisibili"}},
+        {"an accented letter matches itself", "citt\xE0", {"Citt\xE0 invisibili"}},
+        {"only a-z fold: \xC0 does not find \xE0", "CITT\xC0", {}},
+        {"capitals around an accented letter fold", "CITT\xE0", {"Citt\xE0 invisibili"}},
+        {"the euro sign is one byte of the code page", "\x80-1", {"Prezzi"}},
+        {"a leading blank is a character", " invisibili", {"Citt\xE0 invisibili"}},
+        {"a trailing blank is a character", "invisibili ", {}},
+        {"1980 only in the second copy", "1980", {"Il nome della rosa"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Banco b;
+        b.Riempi(Catalogo);
+        b.servizi.Testi = {c.parola};
+        if (c.titoli.empty())
+            b.servizi.Risposte = {RispostaOk};
+
+        b.ricerca.Trova();
+
+        std::vector<std::string> attese = Apertura;
+        for (const auto& t : c.titoli)
+            attese.push_back("Aggiungi(" + t + ")");
+        attese.push_back(c.titoli.empty() ? NonTrovato : "Mostra");
+        EXPECT_EQ(b.servizi.Chiamate, attese);
+        EXPECT_EQ(b.servizi.RisposteAvanzate(), "");
+        EXPECT_EQ(b.Contenuto(), Catalogo);
+    }
+}
+
+TEST(Trova, hidesThePanelAndSetsTheModeWhateverTheWord)
+{
+    // An empty word (typed, or a cancel) ends after emptying the list.
+    struct Caso {
+        const char* nome;
+        std::vector<Scheda> libri;
+        std::string parola;
+        std::vector<std::string> dopo;
+    };
+    const Caso casi[] = {
+        {"empty word", Catalogo, "", {}},
+        {"empty catalogue", {}, "rosa", {NonTrovato}},
+        {"found", Catalogo, "Calvino", {"Aggiungi(Citt\xE0 invisibili)", "Mostra"}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Banco b;
+        b.Riempi(c.libri);
+        b.form.Modalita = ModoInserisci;
+        b.form.ImpostaVista(VistaInserimento);
+        b.Digita(Titolo, "a metà");
+        b.form.Modificato = false;
+        b.servizi.Testi = {c.parola};
+        b.servizi.Risposte = {RispostaSi}; // the typed record goes
+        if (c.dopo == std::vector<std::string>{NonTrovato})
+            b.servizi.Risposte.push_back(RispostaOk);
+
+        b.ricerca.Trova();
+
+        std::vector<std::string> attese = {DomandaScarto("Trova")};
+        attese.insert(attese.end(), Apertura.begin(), Apertura.end());
+        attese.insert(attese.end(), c.dopo.begin(), c.dopo.end());
+        EXPECT_EQ(b.servizi.Chiamate, attese);
+        EXPECT_EQ(b.form.Modalita, ModoTrova);
+        EXPECT_EQ(b.form.Vista(), VistaNascosta);
+        EXPECT_EQ(b.form.TestoCampo(Titolo), "a metà");
+        EXPECT_FALSE(b.form.Modificato);
+    }
+}
+
+TEST(ListTrovaDblClick, opensTheFirstRecordWithExactlyThatTitle)
+{
+    Banco b;
+    b.Riempi(Catalogo);
+    b.form.Modalita = ModoTrova;
+    b.form.ImpostaVista(VistaNascosta);
+
+    b.ricerca.ListTrovaDblClick(Testo("Il nome della rosa"));
+
+    EXPECT_EQ(b.form.Vista(), VistaScorrimento);
+    EXPECT_EQ(b.archivio->RecordCorrente(), 1);
+    EXPECT_EQ(b.Riquadri(), Rosa);
+    EXPECT_EQ(b.form.Modalita, ModoTrova);
+    EXPECT_TRUE(b.form.Modificato); // the boxes' texts changed; nothing puts it back
+    EXPECT_EQ(b.Contenuto(), Catalogo);
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
+
+    // An edited title: its old entry now opens the other record that bears it.
+    b.Digita(Titolo, "Il nome della rosa (1)");
+    b.ricerca.ListTrovaDblClick(Testo("Il nome della rosa"));
+    EXPECT_EQ(b.archivio->RecordCorrente(), 3);
+    EXPECT_EQ(b.Riquadri(), RosaBis);
+    EXPECT_EQ(b.archivio->Campo(1, Titolo), "Il nome della rosa (1)");
+}
+
+TEST(ListTrovaDblClick, withoutARecordToOpenOnlyShowsThePanel)
+{
+    struct Caso {
+        const char* nome;
+        std::vector<Scheda> libri;
+        Testo voce;
+    };
+    const Caso casi[] = {
+        {"stale snapshot", Catalogo, "Il barone rampante"},
+        {"no case folding", Catalogo, "il nome della rosa"},
+        {"no prefix match", Catalogo, "Il nome"},
+        {"empty catalogue", {}, "Il nome della rosa"},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Banco b;
+        b.Riempi(Catalogo);
+        b.archivio->ImpostaRecordCorrente(2);
+        b.form.MostraRecord(2);
+        b.Riempi(c.libri);
+        if (c.libri.empty())
+            b.archivio->Svuota();
+        b.form.Modificato = false;
+        b.form.ImpostaVista(VistaNascosta);
+        const std::int16_t corrente = b.archivio->RecordCorrente();
+
+        b.ricerca.ListTrovaDblClick(c.voce);
+
+        EXPECT_EQ(b.form.Vista(), VistaScorrimento);
+        EXPECT_EQ(b.archivio->RecordCorrente(), corrente);
+        EXPECT_EQ(b.Riquadri(), Citta);
+        EXPECT_FALSE(b.form.Modificato);
+        EXPECT_EQ(b.Contenuto(), c.libri);
+    }
+}
+
+TEST(ListTrovaDblClick, noSelectionDoesNothingAtAll)
+{
+    Banco b;
+    b.Riempi(Catalogo);
+    b.form.ImpostaVista(VistaInserimento);
+    b.ricerca.ListTrovaDblClick(std::nullopt);
+    EXPECT_EQ(b.form.Vista(), VistaInserimento);
+    EXPECT_EQ(b.archivio->RecordCorrente(), 0);
+    EXPECT_FALSE(b.form.Modificato);
+}
+
+TEST(ListTrovaDblClick, whileTypingANewRecordReplacesTheTypedTextsOnceTheyAreDiscarded)
+{
+    Banco b;
+    b.Riempi(Catalogo);
+    b.record.Inserisci();
+    b.Digita(Autore, "Pavese");
+    b.Digita(Titolo, "La luna e i falò");
+    b.servizi.Chiamate.clear();
+    b.servizi.Risposte = {RispostaSi};
+
+    b.ricerca.ListTrovaDblClick(Testo("Citt\xE0 invisibili"));
+
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{DomandaScarto("Trova")});
+    EXPECT_EQ(b.form.Vista(), VistaScorrimento);
+    EXPECT_EQ(b.form.Modalita, ModoInserisci);
+    EXPECT_EQ(b.archivio->RecordCorrente(), 2);
+    EXPECT_EQ(b.Riquadri(), Citta);
+    // The found record is not overwritten with the typed texts, and the new
+    // one is not stored.
+    EXPECT_EQ(b.Contenuto(), Catalogo);
+}
+
+// The panel goes before the input box opens; the double-click shows the
+// panel before it uses what its scan found, and only then fills the boxes.
+TEST(Ricerca, changesTheDisplayBeforeAskingAndBeforeFilling)
+{
+    const std::string Nascosta = "ImpostaVista(VistaNascosta)";
+    const std::string Scorrimento = "ImpostaVista(VistaScorrimento)";
+    {
+        Banco b;
+        b.Riempi(Catalogo);
+        b.form.ImpostaVista(VistaScorrimento);
+        b.RegistraFinestra();
+        b.servizi.Testi = {"Calvino"};
+        b.ricerca.Trova();
+        EXPECT_EQ(b.servizi.Chiamate,
+                  (std::vector<std::string>{Nascosta, Chiedi, "CreaSeAssente", "Svuota",
+                                            "Aggiungi(Citt\xE0 invisibili)", "Mostra"}));
+    }
+    struct Caso {
+        const char* nome;
+        std::vector<Scheda> libri;
+        std::vector<std::string> chiamate;
+    };
+    const Caso casi[] = {
+        {"found", Catalogo, {Scorrimento, "Riquadri"}},
+        {"stale snapshot", {Rosa}, {Scorrimento}},
+        {"empty catalogue", {}, {Scorrimento}},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        Banco b;
+        b.Riempi(c.libri);
+        b.RegistraFinestra();
+        b.ricerca.ListTrovaDblClick(Testo("Citt\xE0 invisibili"));
+        EXPECT_EQ(b.servizi.Chiamate, c.chiamate);
+    }
+}
+
+// Apri of a smaller catalogue leaves the current index where it was, now
+// beyond the records; a stale entry then shows the browse buttons, which
+// must not reach the slots past the last record.
+TEST(ListTrovaDblClick, aStaleEntryAfterASmallerCatalogueLeavesNoIndexBeyondIt)
+{
+    const std::string AvvisoPrimo =
+        R"(MostraMessaggio("Questo è il primo record", IconaAvviso, PulsanteOk, "Visualizza"))";
+    for (const std::vector<Scheda>& dopo : {std::vector<Scheda>{Euro}, std::vector<Scheda>{}}) {
+        SCOPED_TRACE(dopo.size());
+        Banco b;
+        b.Riempi(Catalogo);
+        b.archivio->ImpostaRecordCorrente(3);
+        b.form.MostraRecord(3);
+        b.Riempi(dopo); // as a read of the smaller file leaves the store
+        b.form.ImpostaVista(VistaNascosta);
+
+        b.ricerca.ListTrovaDblClick(Testo("Il nome della rosa"));
+
+        EXPECT_EQ(b.form.Vista(), VistaScorrimento);
+        EXPECT_EQ(b.archivio->RecordCorrente(), 0);
+        EXPECT_EQ(b.Riquadri(), RosaBis);
+
+        b.servizi.Risposte = {RispostaOk};
+        b.record.Prec();
+        EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{AvvisoPrimo});
+        EXPECT_EQ(b.Riquadri(), RosaBis);
+        b.servizi.Chiamate.clear();
+        b.record.Elimina();
+        EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
+        b.Digita(Note, "scritto");
+        EXPECT_EQ(b.archivio->Campo(3, Note), RosaBis[Note]);
+        EXPECT_EQ(b.Contenuto(), dopo);
+    }
+}

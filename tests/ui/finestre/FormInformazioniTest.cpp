@@ -1,0 +1,218 @@
+#include "ui/finestre/FormInformazioni.h"
+#include "tests/support/qt/Aiuti.h"
+#include "ui/comune/Autore.h"
+#include "ui/finestre/FinestraInformazioni.h"
+
+#include <QLabel>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace brenvalo {
+namespace {
+
+class FormInformazioniTest : public ::testing::Test {
+protected:
+    FormInformazioni& Mostrata()
+    {
+        informazioni.Mostra();
+        FormInformazioni& form = *informazioni.Finestra();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        return form;
+    }
+
+    QLabel& Etichetta(const char* nome)
+    {
+        auto* etichetta = informazioni.Finestra()->findChild<QLabel*>(nome);
+        EXPECT_NE(etichetta, nullptr) << nome;
+        return *etichetta;
+    }
+
+    FinestraInformazioni informazioni;
+};
+
+TEST_F(FormInformazioniTest, Finestra_DidascaliaIconaPulsantiEDimensione)
+{
+    FormInformazioni& form = Mostrata();
+    EXPECT_EQ(form.objectName(), "FormInformazioni");
+    EXPECT_EQ(form.windowTitle(), "Informazioni");
+    EXPECT_EQ(form.size(), QSize(217, 178));
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(Premoltiplicata(form.windowIcon().pixmap(QSize(32, 32), 1.0).toImage()),
+              Premoltiplicata(QImage(":/programma/brenvalo-32.png")));
+}
+
+TEST_F(FormInformazioniTest, Etichette_PostiTestiEColori)
+{
+    const QSize testo(-1, -1); // sized to its text
+    const struct {
+        const char* nome;
+        QPoint posto;
+        QSize dimensione;
+        QString testo;
+        QColor colore;
+        bool aCapo;
+    } casi[] = {
+        {"Label1", {8, 8}, {199, 53}, "Brenvalo biblioteca scolastica", QColor(192, 0, 0), true},
+        {"Label2",
+         {56, 72},
+         testo,
+         "di " + QString::fromUtf8(NomeAutore),
+         QColor(0, 0, 255),
+         false},
+        {"Label3", {56, 88}, testo, QString::fromUtf8(EmailAutore), QColor(0, 0, 0), false},
+        {"Label4",
+         {56, 112},
+         {73, 33},
+         "Versione 1.0.1 Luglio 2002",
+         QApplication::palette().color(QPalette::WindowText),
+         true},
+    };
+    FormInformazioni& form = Mostrata();
+    form.resize(400, 300);
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QLabel& etichetta = Etichetta(caso.nome);
+        EXPECT_EQ(etichetta.pos(), caso.posto);
+        EXPECT_EQ(etichetta.size(),
+                  caso.dimensione == testo ? etichetta.sizeHint() : caso.dimensione);
+        EXPECT_EQ(etichetta.text(), caso.testo);
+        EXPECT_EQ(etichetta.palette().color(QPalette::WindowText), caso.colore);
+        EXPECT_EQ(etichetta.wordWrap(), caso.aCapo);
+    }
+
+    QLabel& label1 = Etichetta("Label1");
+    EXPECT_TRUE(label1.alignment() & Qt::AlignHCenter);
+    const QFont titolo = label1.font();
+    EXPECT_EQ(titolo.family(), "Arial Black");
+    EXPECT_EQ(titolo.weight(), QFont::Black);
+    EXPECT_EQ(titolo.styleHint(), QFont::SansSerif);
+    EXPECT_DOUBLE_EQ(titolo.pointSizeF(), 14.25);
+    for (const char* nome : {"Label2", "Label3", "Label4"}) {
+        const QFont carattere = Etichetta(nome).font();
+        EXPECT_EQ(carattere.family(), "MS Sans Serif") << nome;
+        EXPECT_DOUBLE_EQ(carattere.pointSizeF(), 8.25) << nome;
+        EXPECT_FALSE(carattere.bold()) << nome;
+    }
+}
+
+// With the stand-in fonts nothing is cut off: the maker's lines end inside
+// the window, the version takes two lines of its box.
+TEST_F(FormInformazioniTest, Etichette_ITestiStannoNeiLoroRiquadri)
+{
+    FormInformazioni& form = Mostrata();
+    for (const char* nome : {"Label2", "Label3"}) {
+        QLabel& etichetta = Etichetta(nome);
+        EXPECT_LT(etichetta.geometry().right(), form.width()) << nome;
+        EXPECT_LE(etichetta.fontMetrics().horizontalAdvance(etichetta.text()), etichetta.width())
+            << nome;
+    }
+    QLabel& label4 = Etichetta("Label4");
+    EXPECT_LE(label4.heightForWidth(label4.width()), label4.height());
+}
+
+TEST_F(FormInformazioniTest, Image1_LaFiguraDellaRicerca)
+{
+    Mostrata();
+    QLabel& image1 = Etichetta("Image1");
+    EXPECT_EQ(image1.geometry(), QRect(8, 72, 32, 32));
+    EXPECT_EQ(Premoltiplicata(image1.pixmap().toImage()),
+              Premoltiplicata(QImage(":/finestre/trova.png")));
+}
+
+TEST_F(FormInformazioniTest, Label2_CursoreManoConLaPuntaDelDito)
+{
+    Mostrata();
+    const QCursor cursore = Etichetta("Label2").cursor();
+    EXPECT_EQ(cursore.shape(), Qt::BitmapCursor);
+    EXPECT_EQ(cursore.hotSpot(), QPoint(11, 1));
+    EXPECT_EQ(Premoltiplicata(cursore.pixmap().toImage()),
+              Premoltiplicata(QImage(":/finestre/mano.png")));
+    EXPECT_EQ(Etichetta("Label3").cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST_F(FormInformazioniTest, Mostra_DueVolteUnaSolaFinestraPoiNuovaDopoLaChiusura)
+{
+    FormInformazioni& prima = Mostrata();
+    informazioni.Mostra();
+    EXPECT_EQ(informazioni.Finestra(), &prima);
+    EXPECT_EQ(FinestreAperte("FormInformazioni").size(), 1);
+
+    QPointer<FormInformazioni> vecchia(&prima);
+    prima.close();
+    EseguiEliminazioni();
+    EXPECT_TRUE(vecchia.isNull());
+    EXPECT_EQ(informazioni.Finestra(), nullptr);
+
+    informazioni.Mostra();
+    ASSERT_NE(informazioni.Finestra(), nullptr);
+    EXPECT_TRUE(informazioni.Finestra()->isVisible());
+    EXPECT_EQ(FinestreAperte("FormInformazioni").size(), 1);
+}
+
+// On the bare window: through FinestraInformazioni a click would load the web engine.
+TEST(FormInformazioniClicTest, SoloIlClicSinistroSuLabel2ChiedeLaPaginaWeb)
+{
+    auto* form = new FormInformazioni;
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    const qsizetype finestre = QApplication::topLevelWidgets().size();
+    int richieste = 0;
+    QObject::connect(form, &FormInformazioni::Label2Click, [&richieste] { ++richieste; });
+    auto* label2 = form->findChild<QLabel*>("Label2");
+    ASSERT_NE(label2, nullptr);
+
+    QTest::mouseClick(form->findChild<QLabel*>("Label3"), Qt::LeftButton);
+    QTest::mouseClick(form->findChild<QLabel*>("Label1"), Qt::LeftButton);
+    QTest::mouseClick(label2, Qt::RightButton);
+    // Pressed on the line but released off it.
+    QTest::mousePress(label2, Qt::LeftButton, {}, QPoint(2, 2));
+    QTest::mouseRelease(label2, Qt::LeftButton, {}, QPoint(label2->width() + 20, 2));
+    EXPECT_EQ(richieste, 0);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), finestre);
+
+    QTest::mouseClick(label2, Qt::LeftButton);
+    EXPECT_EQ(richieste, 1);
+    delete form;
+}
+
+// Merge-not-pen: every channel of the line is background OR NOT pen.
+TEST_F(FormInformazioniTest, Line1_SfondoOrPennaNegata)
+{
+    const struct {
+        const char* nome;
+        QColor sfondo;
+        QColor penna;
+    } casi[] = {
+        {"tavolozza del sistema", QApplication::palette().color(QPalette::Window),
+         QApplication::palette().color(QPalette::WindowText)},
+        {"penna nera su grigio", QColor(192, 192, 192), QColor(0, 0, 0)},
+        {"colori misti", QColor(0x12, 0x34, 0x56), QColor(0xF0, 0x0F, 0x33)},
+    };
+    FormInformazioni& form = Mostrata();
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        QPalette tavolozza = form.palette();
+        tavolozza.setColor(QPalette::Window, caso.sfondo);
+        tavolozza.setColor(QPalette::WindowText, caso.penna);
+        form.setPalette(tavolozza);
+        const QImage immagine = form.grab().toImage();
+        ASSERT_EQ(immagine.size(), QSize(217, 178));
+
+        const QRgb sfondo = caso.sfondo.rgb();
+        const QRgb penna = caso.penna.rgb();
+        const QRgb linea =
+            qRgb(qRed(sfondo) | (255 - qRed(penna)), qGreen(sfondo) | (255 - qGreen(penna)),
+                 qBlue(sfondo) | (255 - qBlue(penna)));
+        for (int x = 8; x < 208; ++x)
+            ASSERT_EQ(immagine.pixel(x, 152), linea) << "x " << x;
+        for (const QPoint accanto : {QPoint(7, 152), QPoint(100, 151), QPoint(100, 153)})
+            EXPECT_EQ(immagine.pixel(accanto), sfondo) << accanto.x() << "," << accanto.y();
+    }
+}
+
+} // namespace
+} // namespace brenvalo

@@ -1,0 +1,228 @@
+#include "ui/finestre/FormTrova.h"
+#include "tests/support/qt/Aiuti.h"
+#include "ui/finestre/FinestraTrova.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace brenvalo {
+namespace {
+
+class FormTrovaTest : public ::testing::Test {
+protected:
+    FormTrova& Creata()
+    {
+        trova.CreaSeAssente();
+        return *trova.Finestra();
+    }
+
+    FormTrova& Mostrata()
+    {
+        trova.Mostra();
+        FormTrova& form = *trova.Finestra();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        return form;
+    }
+
+    // Through the window, as the platform delivers it: press, release, press
+    // (the toolkit makes it a double-click), release.
+    void DoppioClic(const QPoint& nellaLista)
+    {
+        FormTrova& form = *trova.Finestra();
+        const QPoint punto = form.ListTrova()->viewport()->mapTo(&form, nellaLista);
+        QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, punto);
+    }
+
+    std::vector<std::optional<Testo>> voci;
+    FinestraTrova trova{[this](const std::optional<Testo>& voce) { voci.push_back(voce); }};
+};
+
+TEST_F(FormTrovaTest, Layout_InPixelDaiTwipsEFissoAlRidimensionamento)
+{
+    FormTrova& form = Creata();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.objectName(), "FormTrova");
+    EXPECT_EQ(form.windowTitle(), "Trova");
+    EXPECT_EQ(form.geometry(), QRect(616, 189, 287, 246));
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(Premoltiplicata(form.windowIcon().pixmap(QSize(32, 32), 1.0).toImage()),
+              Premoltiplicata(QImage(":/finestre/trova.png")));
+
+    QListWidget* lista = form.findChild<QListWidget*>("ListTrova");
+    QPushButton* chiudi = form.findChild<QPushButton*>("CommandChiudi");
+    ASSERT_NE(lista, nullptr);
+    ASSERT_NE(chiudi, nullptr);
+    EXPECT_EQ(lista->count(), 0);
+    EXPECT_TRUE(lista->isSortingEnabled());
+    EXPECT_EQ(lista->selectionMode(), QAbstractItemView::SingleSelection);
+    EXPECT_EQ(chiudi->text(), "Chiudi");
+    EXPECT_EQ(chiudi->font().family(), "MS Sans Serif");
+    EXPECT_EQ(chiudi->font().styleHint(), QFont::SansSerif);
+    EXPECT_DOUBLE_EQ(chiudi->font().pointSizeF(), 8.25);
+    EXPECT_TRUE(chiudi->font().bold());
+
+    form.resize(600, 500);
+    EXPECT_EQ(lista->geometry(), QRect(8, 8, 273, 199));
+    EXPECT_EQ(chiudi->geometry(), QRect(112, 216, 73, 25));
+}
+
+TEST_F(FormTrovaTest, Tab_DallaListaAlPulsante)
+{
+    FormTrova& form = Mostrata();
+    QApplication::setActiveWindow(&form);
+    form.ListTrova()->setFocus();
+    ASSERT_TRUE(form.ListTrova()->hasFocus());
+    QTest::keyClick(&form, Qt::Key_Tab);
+    EXPECT_TRUE(form.CommandChiudi()->hasFocus());
+    QTest::keyClick(&form, Qt::Key_Tab);
+    EXPECT_TRUE(form.ListTrova()->hasFocus());
+}
+
+TEST_F(FormTrovaTest, Aggiungi_LaListaOrdinaDaSeETieneIDoppioni)
+{
+    FormTrova& form = Creata();
+    for (const char* titolo : {"Gamma", "Alfa", "Gamma", "Beta"})
+        trova.Aggiungi(titolo);
+    QStringList testi;
+    for (int i = 0; i < form.ListTrova()->count(); ++i)
+        testi << form.ListTrova()->item(i)->text();
+    EXPECT_EQ(testi, QStringList({"Alfa", "Beta", "Gamma", "Gamma"}));
+
+    trova.Svuota();
+    EXPECT_EQ(form.ListTrova()->count(), 0);
+}
+
+TEST_F(FormTrovaTest, Aggiungi_MostraITitoliDecodificatiDaWindows1252)
+{
+    const struct {
+        Testo byte;
+        QString testo;
+    } casi[] = {
+        {"Citt\xE0 e campagna", QStringLiteral("Città e campagna")},
+        {"\x80 10", QStringLiteral("€ 10")},
+        {"\x93"
+         "Cuore\x94",
+         QStringLiteral("“Cuore”")},
+        {"\xC8 gi\xF9", QStringLiteral("È giù")},
+        {"", QString()},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.testo.toStdString());
+        FormTrova& form = Creata();
+        trova.Svuota();
+        trova.Aggiungi(caso.byte);
+        ASSERT_EQ(form.ListTrova()->count(), 1);
+        EXPECT_EQ(form.ListTrova()->item(0)->text(), caso.testo);
+    }
+}
+
+TEST_F(FormTrovaTest, DoppioClic_RestituisceIByteEsattiDellaVoce)
+{
+    // Undefined bytes of the code page and the NUL byte must survive too.
+    const Testo titoli[] = {
+        "I promessi sposi",
+        "Citt\xE0",
+        "\x80uro",
+        "A\x81\x8D\x8F\x90\x9D"
+        "B",
+        Testo("Zero\0finale", 11),
+        "\xFF\xFE",
+    };
+    FormTrova& form = Mostrata();
+    QListWidget* lista = form.ListTrova();
+    for (const Testo& titolo : titoli) {
+        SCOPED_TRACE(titolo);
+        trova.Svuota();
+        trova.Aggiungi("Altro titolo");
+        trova.Aggiungi(titolo);
+        const QList<QListWidgetItem*> altre = lista->findItems("Altro titolo", Qt::MatchExactly);
+        ASSERT_EQ(altre.size(), 1);
+        QListWidgetItem* voce = lista->item(lista->row(altre[0]) == 0 ? 1 : 0);
+        voci.clear();
+        DoppioClic(lista->visualItemRect(voce).center());
+        ASSERT_EQ(voci.size(), 1u);
+        EXPECT_EQ(voci[0], std::optional<Testo>(titolo));
+    }
+}
+
+TEST_F(FormTrovaTest, DoppioClic_FuoriDalleVoci_NessunaVoce)
+{
+    FormTrova& form = Mostrata();
+    QListWidget* lista = form.ListTrova();
+    const QPoint sottoLeVoci(lista->viewport()->width() / 2, lista->viewport()->height() - 3);
+
+    DoppioClic(sottoLeVoci);
+    trova.Aggiungi("Uno");
+    trova.Aggiungi("Due");
+    DoppioClic(sottoLeVoci);
+    lista->setCurrentRow(0);
+    ASSERT_TRUE(form.VoceSelezionata().has_value());
+    DoppioClic(sottoLeVoci);
+
+    // The empty list, the unselected list and the selected one alike.
+    ASSERT_EQ(voci.size(), 3u);
+    for (const auto& voce : voci)
+        EXPECT_FALSE(voce.has_value());
+}
+
+TEST_F(FormTrovaTest, CommandChiudi_NascondeETieneLeVoci)
+{
+    FormTrova& form = Mostrata();
+    trova.Aggiungi("Uno");
+    trova.Aggiungi("Due");
+    QTest::mouseClick(form.CommandChiudi(), Qt::LeftButton);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(trova.Finestra(), &form);
+
+    trova.Mostra();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.ListTrova()->count(), 2);
+}
+
+TEST_F(FormTrovaTest, CasellaDiChiusura_DistruggeLaFinestraELeVoci)
+{
+    FormTrova& prima = Mostrata();
+    trova.CreaSeAssente();
+    EXPECT_EQ(trova.Finestra(), &prima);
+    EXPECT_EQ(FinestreAperte("FormTrova").size(), 1);
+    trova.Aggiungi("Uno");
+
+    QPointer<FormTrova> vecchia(&prima);
+    prima.close();
+    EseguiEliminazioni();
+    EXPECT_TRUE(vecchia.isNull());
+    EXPECT_EQ(trova.Finestra(), nullptr);
+
+    trova.CreaSeAssente();
+    FormTrova* nuova = trova.Finestra();
+    ASSERT_NE(nuova, nullptr);
+    EXPECT_FALSE(nuova->isVisible());
+    EXPECT_EQ(nuova->ListTrova()->count(), 0);
+}
+
+TEST_F(FormTrovaTest, ChiusuraDellaFinestraPrincipale_TerminaIlProgramma)
+{
+    QWidget principale;
+    principale.show();
+    Mostrata();
+    QTimer::singleShot(0, &principale, &QWidget::close);
+    // Would the results window keep the program alive, this ends the loop.
+    QTimer guardia;
+    guardia.setSingleShot(true);
+    QObject::connect(&guardia, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guardia.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(guardia.isActive());
+}
+
+} // namespace
+} // namespace brenvalo

@@ -1,0 +1,54 @@
+#include "core/Schedario.h"
+#include "datafile/CanaleDati.h"
+#include "tests/support/ServiziFinti.h"
+#include "ui/form1/Programma.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace brenvalo;
+
+namespace {
+
+// A damaged data file at start: the window comes up first, the message
+// after it, once.
+TEST(Avvio, aDamagedDataFileIsReportedOnceTheWindowIsOnScreen)
+{
+    QTemporaryDir cartella;
+    ASSERT_TRUE(cartella.isValid());
+    const QString prima = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(cartella.path()));
+    {
+        QFile dati(QStringLiteral("Brenvalo.Dat"));
+        ASSERT_TRUE(dati.open(QIODevice::WriteOnly));
+        dati.write("2\r\n\"Rossi\",\"");
+    }
+
+    auto schedario = std::make_unique<Schedario>();
+    Canale canale;
+    ServiziFinti servizi;
+    servizi.Risposte.push_back(RispostaOk);
+    {
+        Programma programma(*schedario, canale, servizi);
+        programma.Avvia();
+        EXPECT_TRUE(servizi.Chiamate.empty());
+        EXPECT_TRUE(programma.form1().isVisible());
+        EXPECT_EQ(programma.modello().Vista(), VistaNascosta);
+        EXPECT_FALSE(programma.modello().Modificato);
+
+        QTest::qWait(50);
+        ASSERT_EQ(servizi.Chiamate.size(), 1u);
+        EXPECT_NE(servizi.Chiamate[0].find("IconaErrore, PulsanteOk, \"Errore\")"),
+                  std::string::npos)
+            << servizi.Chiamate[0];
+    }
+    QDir::setCurrent(prima);
+}
+
+} // namespace

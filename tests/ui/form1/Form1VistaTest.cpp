@@ -1,0 +1,149 @@
+#include "tests/support/qt/BancoForm1.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace brenvalo;
+
+namespace {
+
+struct Visibilita {
+    StatoVista vista;
+    bool pannello, scorrimento, inserimento;
+};
+
+const Visibilita Stati[] = {
+    {VistaNascosta, false, false, false},
+    {VistaScorrimento, true, true, false},
+    {VistaInserimento, true, false, true},
+};
+
+using Form1Vista = BancoForm1;
+
+TEST_F(Form1Vista, startsWithOnlyTheBackgroundPictureVisible)
+{
+    EXPECT_EQ(modello().Vista(), VistaNascosta);
+    EXPECT_EQ(modello().Modalita, ModoNessuno);
+    EXPECT_FALSE(modello().Modificato);
+    EXPECT_EQ(modello().NomeFile, "Brenvalo.Dat");
+    EXPECT_EQ(schedario().NumeroRecord(), 0);
+    EXPECT_TRUE(Controllo("Picture1")->isVisible());
+    for (QWidget* figlio :
+         Controllo("Picture1")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        SCOPED_TRACE(figlio->objectName().toStdString());
+        EXPECT_FALSE(figlio->isVisible());
+    }
+    EXPECT_TRUE(servizi.Chiamate.empty());
+}
+
+TEST_F(Form1Vista, eachDisplayStateShowsTheThreeGroupsWhole)
+{
+    // Every state from every state: a group left over from the one before
+    // would show up here.
+    for (const Visibilita& prima : Stati) {
+        for (const Visibilita& s : Stati) {
+            SCOPED_TRACE(testing::Message() << prima.vista << " -> " << s.vista);
+            modello().ImpostaVista(prima.vista);
+            modello().ImpostaVista(s.vista);
+            for (const char* nome : {"Frame1", "Frame2", "Frame3", "TextAutore", "LabelAutore",
+                                     "TextNote", "TextClasse"})
+                EXPECT_EQ(Controllo(nome)->isVisible(), s.pannello) << nome;
+            for (const char* nome : {"CommandPrec", "CommandSucc", "CommandElimina"})
+                EXPECT_EQ(Controllo(nome)->isVisible(), s.scorrimento) << nome;
+            for (const char* nome : {"CommandOk", "CommandCancella"})
+                EXPECT_EQ(Controllo(nome)->isVisible(), s.inserimento) << nome;
+        }
+    }
+}
+
+TEST_F(Form1Vista, changingTheDisplayStateRunsNoFieldBoxHandler)
+{
+    Carica({"Alfa", "Beta"});
+    MostraScheda(2);
+    modello().Modificato = false;
+    for (const Visibilita& s : Stati)
+        modello().ImpostaVista(s.vista);
+    EXPECT_FALSE(modello().Modificato);
+    EXPECT_EQ(schedario().Campo(2, Autore), "Beta");
+}
+
+std::vector<std::string> GiroDelFocus(QWidget* primo, int passi)
+{
+    primo->setFocus();
+    std::vector<std::string> nomi;
+    for (int i = 0; i < passi; ++i) {
+        nomi.push_back(QApplication::focusWidget()->objectName().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return nomi;
+}
+
+const std::vector<std::string> CampiInOrdine = {
+    "TextCollocazione", "TextAutore", "TextTitolo", "TextCasaEditrice",
+    "TextAnno",         "TextGenere", "TextNote",   "TextDataPrestito",
+    "TextDataRientro",  "TextAlunno", "TextClasse",
+};
+
+std::vector<std::string> Poi(std::vector<std::string> nomi, std::vector<std::string> altri)
+{
+    nomi.insert(nomi.end(), altri.begin(), altri.end());
+    return nomi;
+}
+
+TEST_F(Form1Vista, theShownPanelTakesTheKeyboardAtItsFirstShownControl)
+{
+    modello().ImpostaVista(VistaInserimento);
+    EXPECT_EQ(QApplication::focusWidget(), Controllo("TextCollocazione"));
+
+    // A control that keeps the focus keeps it.
+    Controllo("TextAnno")->setFocus();
+    modello().ImpostaVista(VistaScorrimento);
+    EXPECT_EQ(QApplication::focusWidget(), Controllo("TextAnno"));
+}
+
+// A new record starts at its first box, also where a control still in view
+// had the keyboard.
+TEST_F(Form1Vista, inserisciPutsTheKeyboardInTheFirstBoxWhereverItWas)
+{
+    struct Caso {
+        StatoVista vista;
+        const char* attuale;
+    };
+    const Caso casi[] = {
+        {VistaScorrimento, "TextTitolo"},
+        {VistaScorrimento, "CommandSucc"},
+        {VistaInserimento, "TextNote"},
+        {VistaInserimento, "CommandCancella"},
+    };
+    Carica({"Alfa"});
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.attuale);
+        // Nothing typed, so Inserisci has nothing to ask.
+        schedario().ImpostaRecordCorrente(0);
+        modello().SvuotaCampi();
+        modello().ImpostaVista(c.vista);
+        if (c.vista == VistaScorrimento)
+            MostraScheda(1);
+        Controllo(c.attuale)->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), Controllo(c.attuale));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier);
+
+        EXPECT_EQ(modello().Vista(), VistaInserimento);
+        EXPECT_EQ(QApplication::focusWidget(), Controllo("TextCollocazione"));
+    }
+}
+
+TEST_F(Form1Vista, tabWalksTheBoxesThenTheShownButtonsAndWrapsAround)
+{
+    modello().ImpostaVista(VistaInserimento);
+    EXPECT_EQ(GiroDelFocus(Controllo("TextCollocazione"), 14),
+              Poi(CampiInOrdine, {"CommandOk", "CommandCancella", "TextCollocazione"}));
+
+    modello().ImpostaVista(VistaScorrimento);
+    EXPECT_EQ(
+        GiroDelFocus(Controllo("TextCollocazione"), 15),
+        Poi(CampiInOrdine, {"CommandPrec", "CommandSucc", "CommandElimina", "TextCollocazione"}));
+}
+
+} // namespace

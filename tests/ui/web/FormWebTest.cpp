@@ -1,0 +1,171 @@
+#include "ui/web/FormWeb.h"
+#include "tests/support/qt/Aiuti.h"
+#include "tests/ui/web/ServerPagina.h"
+#include "ui/comune/Autore.h"
+#include "ui/comune/Moduli.h"
+#include "ui/comune/ModuloWeb.h"
+#include "ui/finestre/ModuloWebCaricato.h"
+#include "ui/web/WebBrowser.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace brenvalo {
+namespace {
+
+constexpr int AttesaMassima = 30000;
+
+// The browser ends 100 twips (6.67 pixels, so 7 whole ones) short of the
+// outer width and is as tall as the whole window.
+void AttendiBrowserSecondoLaRegola(FormWeb& form)
+{
+    const auto segueLaRegola = [&form] {
+        const QRect esterno = form.frameGeometry();
+        return form.WebBrowser1()->size() == QSize(esterno.width() - 7, esterno.height());
+    };
+    EXPECT_TRUE(segueLaRegola()) << "finestra " << form.frameGeometry().width() << "x"
+                                 << form.frameGeometry().height() << ", browser "
+                                 << form.WebBrowser1()->width() << "x"
+                                 << form.WebBrowser1()->height();
+    EXPECT_EQ(form.WebBrowser1()->pos(), QPoint(0, 0));
+    EXPECT_FLOAT_EQ(form.WebBrowser1()->Height(), form.frameGeometry().height() * 15.0f);
+}
+
+class FormWebTest : public ::testing::Test {
+protected:
+    void TearDown() override
+    {
+        delete form;
+        EseguiEliminazioni();
+    }
+
+    QPointer<FormWeb> form = new FormWeb;
+};
+
+TEST_F(FormWebTest, Finestra_DidascaliaIconaPulsantiEBrowser)
+{
+    EXPECT_EQ(form->objectName(), "FormWeb");
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8(NomeAutore) + " - Pubblicazioni didattiche");
+    EXPECT_EQ(Premoltiplicata(form->windowIcon().pixmap(QSize(32, 32), 1.0).toImage()),
+              Premoltiplicata(QImage(":/programma/brenvalo-32.png")));
+    const Qt::WindowFlags flags = form->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(form->size(), QSize(723, 590));
+    EXPECT_EQ(form->findChild<QWebEngineView*>("WebBrowser1"), form->WebBrowser1());
+    // Load has already sized it: the design size never shows.
+    AttendiBrowserSecondoLaRegola(*form);
+}
+
+TEST_F(FormWebTest, Ridimensionamento_IlBrowserSegueLaDimensioneEsterna)
+{
+    form->showMaximized();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->isMaximized(); }, AttesaMassima));
+    const QSize massimizzata = form->size();
+    EXPECT_GT(massimizzata.width(), 723);
+    AttendiBrowserSecondoLaRegola(*form);
+
+    form->showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return form->size() == QSize(723, 590); }, AttesaMassima));
+    AttendiBrowserSecondoLaRegola(*form);
+
+    for (const QSize dimensione : {QSize(300, 200), QSize(1001, 757), QSize(120, 40)}) {
+        SCOPED_TRACE(dimensione.width());
+        form->resize(dimensione);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == dimensione; }, AttesaMassima));
+        AttendiBrowserSecondoLaRegola(*form);
+    }
+}
+
+TEST(ModuloWebCaricatoTest, CartellaSenzaModulo_NessunModulo)
+{
+    QTemporaryDir vuota;
+    ASSERT_TRUE(vuota.isValid());
+    EXPECT_EQ(CaricaModuloWeb({vuota.path(), vuota.path() + "/inesistente"}), nullptr);
+}
+
+// Sends the maker's address to the test's own server and counts how often
+// a window navigates there.
+class Deviazione : public QWebEngineUrlRequestInterceptor {
+public:
+    explicit Deviazione(QUrl verso) : m_verso(std::move(verso)) {}
+
+    void interceptRequest(QWebEngineUrlRequestInfo& richiesta) override
+    {
+        if (richiesta.requestUrl() != QUrl(QString::fromUtf8(IndirizzoPubblicazioni)))
+            return;
+        if (richiesta.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
+            ++navigazioni;
+        richiesta.redirect(m_verso);
+    }
+
+    std::atomic<int> navigazioni = 0;
+
+private:
+    QUrl m_verso;
+};
+
+QString TitoloDellaPagina(QWidget* formWeb)
+{
+    auto* browser = formWeb ? formWeb->findChild<QWebEngineView*>("WebBrowser1") : nullptr;
+    return browser ? browser->page()->title() : QString();
+}
+
+TEST(ModuloWebTest, UnaFinestraEUnaNavigazionePerOgniCreazione)
+{
+    const QString titolo = QStringLiteral("Pubblicazioni di prova");
+    ServerPagina server(QStringLiteral("/edizioni.html"),
+                        "<html><head><title>" + titolo.toUtf8() +
+                            "</title></head>"
+                            "<body><h1>Catalogo</h1></body></html>");
+    ASSERT_TRUE(server.isListening());
+    Deviazione deviazione(server.Indirizzo());
+    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&deviazione);
+
+    ModuloWeb* modulo = CaricaModuloWeb(CartelleModuli());
+    ASSERT_NE(modulo, nullptr);
+    modulo->MostraFormWeb();
+    modulo->MostraFormWeb();
+    QList<QWidget*> aperte = FinestreAperte("FormWeb");
+    ASSERT_EQ(aperte.size(), 1);
+    QPointer<QWidget> prima = aperte[0];
+    EXPECT_TRUE(prima->windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return TitoloDellaPagina(prima) == titolo; }, AttesaMassima))
+        << TitoloDellaPagina(prima).toStdString();
+    // Showing it again and resizing it only size the browser: a navigation
+    // would reach the interceptor well within the pause.
+    modulo->MostraFormWeb();
+    EXPECT_EQ(FinestreAperte("FormWeb"), QList<QWidget*>{prima.data()});
+    prima->showNormal();
+    prima->resize(500, 400);
+    EXPECT_FALSE(QTest::qWaitFor([&] { return deviazione.navigazioni > 1; }, 2000));
+    EXPECT_EQ(deviazione.navigazioni, 1);
+
+    prima->close();
+    EseguiEliminazioni();
+    EXPECT_TRUE(prima.isNull());
+    modulo->MostraFormWeb();
+    aperte = FinestreAperte("FormWeb");
+    ASSERT_EQ(aperte.size(), 1);
+    QPointer<QWidget> seconda = aperte[0];
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return TitoloDellaPagina(seconda) == titolo; }, AttesaMassima));
+    EXPECT_EQ(deviazione.navigazioni, 2);
+
+    seconda->close();
+    EseguiEliminazioni();
+    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr);
+}
+
+} // namespace
+} // namespace brenvalo

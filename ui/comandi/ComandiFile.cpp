@@ -1,0 +1,296 @@
+#include "ui/comandi/ComandiFile.h"
+
+#include "core/Testo.h"
+#include "datafile/FileDati.h"
+#include "ui/modello/NuovoRecord.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+namespace brenvalo {
+
+namespace {
+
+// The working directory with a trailing "/", unless it already ends in one.
+CodiceErrore CartellaDiLavoro(std::string& cartella)
+{
+    std::error_code errore;
+    cartella = std::filesystem::current_path(errore).string();
+    if (errore)
+        return errore.value() == ENOENT ? ErrPercorsoNonTrovato : ErrAccessoPercorso;
+    if (cartella.empty() || cartella.back() != '/')
+        cartella += '/';
+    return NessunErrore;
+}
+
+bool HaEstensioneDat(const std::string& percorso)
+{
+    return percorso.size() >= 4 &&
+           Upper(std::string_view(percorso).substr(percorso.size() - 4)) == ".DAT";
+}
+
+// Anything at the path counts, be it a folder, a link or a dot-file: the
+// question must never be skipped for a file that is there.
+bool Esiste(const std::string& percorso)
+{
+    struct stat st;
+    return ::lstat(percorso.c_str(), &st) == 0;
+}
+
+// The code whose message a failed command shows: its own when the table has
+// one, else the command's general one. A cancel, and success, show nothing.
+std::optional<CodiceErrore> DaSegnalare(CodiceErrore codice, CodiceErrore generale)
+{
+    if (codice == NessunErrore || codice == ErrAnnullato)
+        return std::nullopt;
+    return ComandiFile::MessaggioErrore(codice) ? codice : generale;
+}
+
+} // namespace
+
+ComandiFile::ComandiFile(ModelloForm1& form, Canale& canale, Servizi& servizi)
+    : m_form(form), m_canale(canale), m_servizi(servizi)
+{
+    RicordaDestinazione(std::nullopt, false);
+}
+
+CodiceErrore ComandiFile::AvvioForm1()
+{
+    m_form.schedario().Svuota();
+    m_form.NomeFile = "Brenvalo.Dat";
+    m_form.Modificato = false;
+    return CaricamentoIniziale();
+}
+
+CodiceErrore ComandiFile::CaricamentoIniziale()
+{
+    EsitoLettura lettura;
+    CodiceErrore codice = CartellaDiLavoro(m_form.Percorso);
+    if (codice == NessunErrore) {
+        m_form.Percorso += m_form.NomeFile;
+        codice = LeggiFileDati(m_canale, m_form.Percorso, m_form.schedario(), &lettura);
+    }
+    // An empty file holds nothing that a save could lose.
+    RicordaDestinazione(lettura.identita, codice != NessunErrore && lettura.identita &&
+                                              lettura.identita->dimensione > 0);
+    // No data file yet is an ordinary first start. Any other failure leaves
+    // the channel open, as the next command will find it.
+    return codice == ErrFileNonTrovato ? NessunErrore : codice;
+}
+
+void ComandiFile::SegnalaCaricamentoFallito(CodiceErrore codice)
+{
+    if (const auto daMostrare = DaSegnalare(codice, ErrCaricamento))
+        MostraErrore(*daMostrare);
+}
+
+void ComandiFile::Apri()
+{
+    if (!ScartaNuovoRecord(m_form, m_servizi, "Apri"))
+        return;
+    if (!SalvaSeRichiesto("Vuoi salvare prima di aprire un altro archivio?", "Apri"))
+        return;
+    CodiceErrore codice = ScegliFile(false);
+    EsitoLettura lettura;
+    if (codice == NessunErrore)
+        codice = LeggiFileDati(m_canale, m_form.Percorso, m_form.schedario(), &lettura);
+    // A read that stopped part-way has put part of the new file in the store.
+    if (codice == NessunErrore || lettura.schedarioToccato)
+        RicordaDestinazione(lettura.identita, codice != NessunErrore);
+    else
+        RipristinaDestinazione();
+    FineComandoFile(DaSegnalare(codice, ErrCaricamento));
+}
+
+bool ComandiFile::Salva()
+{
+    CodiceErrore codice = CartellaDiLavoro(m_form.Percorso);
+    if (codice == NessunErrore) {
+        m_form.Percorso += m_form.NomeFile;
+        // A channel that the start-up load left open fails the write with
+        // its own message: nothing is asked before that.
+        if (m_canale.StatoCanale() == Canale::Chiuso && !ConfermaSovrascrittura()) {
+            FineComandoFile(std::nullopt);
+            return false;
+        }
+        codice = ScriviDestinazione();
+    }
+    FineComandoFile(DaSegnalare(codice, ErrSalvataggio));
+    return codice == NessunErrore;
+}
+
+void ComandiFile::SalvaConNome()
+{
+    CodiceErrore codice = ScegliFile(true);
+    bool scrivi = codice == NessunErrore;
+    if (scrivi && Esiste(m_form.Percorso))
+        scrivi = m_servizi.MostraMessaggio("Sovrascrivere il file già esistente?", IconaDomanda,
+                                           PulsantiSiNo, "Salva") == RispostaSi;
+    if (scrivi)
+        codice = ScriviDestinazione();
+    if (!scrivi || codice != NessunErrore)
+        RipristinaDestinazione();
+    FineComandoFile(DaSegnalare(codice, ErrSalvataggio));
+}
+
+bool ComandiFile::ConfermaSovrascrittura()
+{
+    const auto attuale = IdentitaDi(m_form.Percorso);
+    if (!attuale)
+        return true; // nothing there to lose
+    std::string domanda;
+    if (attuale != m_destinazione.identita)
+        domanda = "Il file " + m_form.NomeFile +
+                  " è stato modificato da un altro programma dopo l'ultima lettura. "
+                  "Vuoi sovrascriverlo?";
+    else if (m_destinazione.incompleta)
+        domanda = "Il file " + m_form.NomeFile +
+                  " non è stato letto per intero: salvando, i dati che non è stato possibile "
+                  "leggere andranno persi. Vuoi sovrascriverlo?";
+    else
+        return true;
+    return m_servizi.MostraMessaggio(domanda, IconaDomanda, PulsantiSiNoPredefinitoNo, "Salva") ==
+           RispostaSi;
+}
+
+CodiceErrore ComandiFile::ScriviDestinazione()
+{
+    EsitoScrittura scrittura;
+    const CodiceErrore codice =
+        ScriviFileDati(m_canale, m_form.Percorso, m_form.schedario(), &scrittura);
+    if (codice != NessunErrore)
+        return codice;
+    m_form.Modificato = false;
+    RicordaDestinazione(scrittura.identita, false);
+    if (!scrittura.copiaNonAggiornata.empty())
+        m_servizi.MostraMessaggio(
+            "Salvataggio eseguito, ma non è stato possibile aggiornare la copia di sicurezza " +
+                scrittura.copiaNonAggiornata,
+            IconaAvviso, PulsanteOk, "Salva");
+    return NessunErrore;
+}
+
+bool ComandiFile::SalvaSeRichiesto(const std::string& domanda, const std::string& titolo)
+{
+    if (!m_form.Modificato)
+        return true;
+    switch (m_servizi.MostraMessaggio(domanda, IconaDomanda, PulsantiSiNoAnnulla, titolo)) {
+    case RispostaSi:
+        return Salva();
+    case RispostaNo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::optional<std::string> ComandiFile::MessaggioErrore(CodiceErrore codice)
+{
+    switch (codice) {
+    case ErrFileGiaAperto:
+        return "File già aperto";
+    case ErrIOPeriferica:
+        return "Errore I/O periferica";
+    case ErrDiscoPieno:
+        return "Disco pieno";
+    case ErrDiscoNonPronto:
+    case ErrDispositivoNonPronto:
+        return "Disco non pronto";
+    case ErrPercorsoNonTrovato:
+        return "Impossibile trovare il percorso";
+    case ErrFormatoNonValido:
+        return "Formato del file non valido";
+    case ErrAccessoDati:
+        return "Errore di accesso ai dati";
+    case ErrSalvataggio:
+        return "Errore di salvataggio su file";
+    case ErrCaricamento:
+        return "Errore di caricamento del file";
+    default:
+        return std::nullopt;
+    }
+}
+
+void ComandiFile::FineComandoFile(std::optional<CodiceErrore> codice)
+{
+    if (codice)
+        MostraErrore(*codice);
+    m_canale.Chiudi();
+}
+
+void ComandiFile::MostraErrore(CodiceErrore codice)
+{
+    if (const auto messaggio = MessaggioErrore(codice))
+        m_servizi.MostraMessaggio(*messaggio, IconaErrore, PulsanteOk, "Errore");
+}
+
+CodiceErrore ComandiFile::ScegliFile(bool salva)
+{
+    for (;;) {
+        m_form.ImpostaVista(VistaNascosta);
+        // A folder that has gone (a USB stick pulled out) must not leave the
+        // catalogue without a way to be saved elsewhere.
+        if (CartellaDiLavoro(m_form.Percorso) != NessunErrore)
+            m_form.Percorso = CartellaRipiego();
+        CommonDialog& dialogo = m_servizi.CommonDialog1();
+        dialogo.InitDir = m_form.Percorso;
+        dialogo.FileName = m_form.NomeFile;
+        dialogo.DefaultExt = ".dat";
+        dialogo.Filter = "*.dat|*.dat";
+        dialogo.CancelError = true;
+        if (const int esito = salva ? dialogo.ShowSave() : dialogo.ShowOpen(); esito != 0)
+            return esito;
+        m_form.Percorso = dialogo.FileName;
+        m_form.NomeFile = dialogo.FileTitle;
+        if (HaEstensioneDat(m_form.Percorso))
+            return NessunErrore;
+        // Again from the top: the dialog comes back in the refused file's
+        // folder, with its name filled in.
+        m_servizi.MostraMessaggio("L'estensione del file deve essere .dat", IconaErrore, PulsanteOk,
+                                  "Errore");
+    }
+}
+
+// The target's folder when one of that name is there again, else the home folder.
+std::string ComandiFile::CartellaRipiego() const
+{
+    struct stat st;
+    const std::string& ultima = m_destinazione.percorsoCartella;
+    if (!ultima.empty() && ::stat(ultima.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        return ultima;
+    const passwd* utente = ::getpwuid(::getuid());
+    std::string casa = utente && utente->pw_dir ? utente->pw_dir : "/";
+    if (casa.empty() || casa.back() != '/')
+        casa += '/';
+    return casa;
+}
+
+void ComandiFile::RicordaDestinazione(const std::optional<IdentitaFile>& identita, bool incompleta)
+{
+    Descrittore cartella(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (cartella)
+        m_destinazione.cartella = std::move(cartella);
+    std::string percorso;
+    if (CartellaDiLavoro(percorso) == NessunErrore)
+        m_destinazione.percorsoCartella = percorso;
+    m_destinazione.nome = m_form.NomeFile;
+    m_destinazione.identita = identita;
+    m_destinazione.incompleta = incompleta;
+}
+
+void ComandiFile::RipristinaDestinazione()
+{
+    // fchdir fails only when the folder's search permission was withdrawn
+    // meanwhile: better then the pair the dialog chose than a name from one
+    // file joined to the folder of another.
+    if (m_destinazione.cartella && ::fchdir(m_destinazione.cartella.Fd()) != 0)
+        return;
+    m_form.NomeFile = m_destinazione.nome;
+}
+
+} // namespace brenvalo

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "core/CodiceErrore.h"
+#include "datafile/CanaleDati.h"
+#include "datafile/Descrittore.h"
+#include "datafile/IdentitaFile.h"
+#include "services/Servizi.h"
+#include "ui/modello/ModelloForm1.h"
+
+#include <optional>
+#include <string>
+
+namespace brenvalo {
+
+// The start-up load and the File commands Apri, Salva and Salva con nome.
+class ComandiFile {
+public:
+    ComandiFile(ModelloForm1& form, Canale& canale, Servizi& servizi);
+    ComandiFile(const ComandiFile&) = delete;
+    ComandiFile& operator=(const ComandiFile&) = delete;
+
+    // The main window's start-up step: empties the store, names the data
+    // file "Brenvalo.Dat", clears Modificato and runs CaricamentoIniziale,
+    // whose result it returns for SegnalaCaricamentoFallito.
+    CodiceErrore AvvioForm1();
+
+    // Reads NomeFile from the working directory; shows nothing. Returns the
+    // failure to report once the window is on screen (NessunErrore when the
+    // file was read, or when there is no file at all).
+    CodiceErrore CaricamentoIniziale();
+    // Shows the message of a failed start-up load.
+    void SegnalaCaricamentoFallito(CodiceErrore codice);
+
+    void Apri();
+    // True when the catalogue was written.
+    bool Salva();
+    void SalvaConNome();
+
+    // Before a command that would drop unsaved changes: with Modificato set,
+    // asks domanda (Sì, No, Annulla) under titolo and runs Salva on Sì.
+    // True when the command may go on.
+    bool SalvaSeRichiesto(const std::string& domanda, const std::string& titolo);
+
+    static std::optional<std::string> MessaggioErrore(CodiceErrore codice);
+
+    // When the program ends.
+    void ChiudiCanale() { m_canale.Chiudi(); }
+
+private:
+    void FineComandoFile(std::optional<CodiceErrore> codice);
+    void MostraErrore(CodiceErrore codice);
+
+    // The dialog of Apri and Salva con nome and the extension test, run
+    // again after each refused name. Leaves the choice in Percorso.
+    CodiceErrore ScegliFile(bool salva);
+    // Where a dialog opens when the working folder has gone.
+    std::string CartellaRipiego() const;
+
+    // Before Salva replaces its file: asks when another program changed it
+    // since it was last read or written, or when it could not be read whole.
+    bool ConfermaSovrascrittura();
+    // Writes Percorso; on success clears Modificato and makes it Salva's target.
+    CodiceErrore ScriviDestinazione();
+
+    // Salva writes to the folder and NomeFile whose content the store holds:
+    // remembered after each read or write that reached the store or the
+    // file, put back when a dialog's choice comes to nothing.
+    void RicordaDestinazione(const std::optional<IdentitaFile>& identita, bool incompleta);
+    void RipristinaDestinazione();
+
+    ModelloForm1& m_form;
+    Canale& m_canale;
+    Servizi& m_servizi;
+    struct Destinazione {
+        Descrittore cartella; // survives renames of the folder
+        std::string percorsoCartella;
+        std::string nome;
+        // The file as last read or written; none when there was none.
+        std::optional<IdentitaFile> identita;
+        // The file holds data that did not reach the store.
+        bool incompleta = false;
+    } m_destinazione;
+};
+
+} // namespace brenvalo
