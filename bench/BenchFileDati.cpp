@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <span>
 #include <unistd.h>
 
 using namespace brenvalo;
@@ -112,6 +113,9 @@ void Scrittura_UnaWriteFsyncRename(benchmark::State& stato)
     }
 }
 
+// The fields Trova searches: all but the notes.
+constexpr auto CampiCercati = std::span(Campi).first(NumeroCampi - 1);
+
 // A word that no generated text holds, so every field is scanned whole.
 constexpr std::string_view Parola = "zq#";
 
@@ -121,8 +125,8 @@ void Ricerca_ContenutoSTR(benchmark::State& stato)
     for (auto _ : stato) {
         int trovati = 0;
         for (std::int16_t i = 1; i <= s.NumeroRecord(); ++i)
-            for (int f = Collocazione; f <= Classe; ++f)
-                trovati += ContenutoSTR(s.Campo(i, static_cast<Campo>(f)), Parola);
+            for (const Campo f : CampiCercati)
+                trovati += ContenutoSTR(s.TestoDi(i, f), Parola);
         if (trovati != 0)
             stato.SkipWithError("la parola non deve comparire");
         benchmark::DoNotOptimize(trovati);
@@ -139,8 +143,8 @@ void Ricerca_StdSearch(benchmark::State& stato)
     for (auto _ : stato) {
         int trovati = 0;
         for (std::int16_t i = 1; i <= s.NumeroRecord(); ++i)
-            for (int f = Collocazione; f <= Classe; ++f) {
-                const Testo& t = s.Campo(i, static_cast<Campo>(f));
+            for (const Campo f : CampiCercati) {
+                const Testo& t = s.TestoDi(i, f);
                 trovati += std::search(t.begin(), t.end(), Parola.begin(), Parola.end(), uguali) !=
                            t.end();
             }

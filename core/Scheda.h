@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace brenvalo {
@@ -10,7 +11,7 @@ using Testo = std::string;
 
 // The eleven fields of a record, in the order of the data file, of the main
 // window's boxes and of every loop over the fields.
-enum Campo : int {
+enum class Campo {
     Collocazione,
     Autore,
     Titolo,
@@ -25,7 +26,31 @@ enum Campo : int {
 };
 
 inline constexpr int NumeroCampi = 11;
+static_assert(static_cast<int>(Campo::Note) + 1 == NumeroCampi);
 
-using Scheda = std::array<Testo, NumeroCampi>;
+// Every field in that order, for the loops over them.
+inline constexpr std::array<Campo, NumeroCampi> Campi = {
+    Campo::Collocazione, Campo::Autore,       Campo::Titolo,      Campo::CasaEditrice,
+    Campo::Anno,         Campo::Genere,       Campo::DataPrestito, Campo::DataRientro,
+    Campo::Alunno,       Campo::Classe,       Campo::Note,
+};
+
+constexpr std::size_t Indice(Campo f)
+{
+    return static_cast<std::size_t>(f);
+}
+
+// One record: its eleven texts.
+struct Scheda {
+    std::array<Testo, NumeroCampi> testi;
+
+    Testo& operator[](Campo f) { return testi[Indice(f)]; }
+    const Testo& operator[](Campo f) const { return testi[Indice(f)]; }
+    auto begin() { return testi.begin(); }
+    auto end() { return testi.end(); }
+    auto begin() const { return testi.begin(); }
+    auto end() const { return testi.end(); }
+    bool operator==(const Scheda&) const = default;
+};
 
 } // namespace brenvalo

@@ -10,16 +10,16 @@ void Schedario::ImpostaRecordCorrente(std::int16_t i)
         m_recordCorrente = i;
 }
 
-const Testo& Schedario::Campo(std::int16_t i, brenvalo::Campo f) const
+const Testo& Schedario::TestoDi(std::int16_t i, Campo f) const
 {
-    return m_colonne[f].at(i);
+    return m_colonne[Indice(f)].at(i);
 }
 
 Scheda Schedario::Record(std::int16_t i) const
 {
     Scheda s;
-    for (int f = 0; f < NumeroCampi; ++f)
-        s[f] = m_colonne[f].at(i);
+    for (const Campo f : Campi)
+        s[f] = TestoDi(i, f);
     return s;
 }
 
@@ -33,7 +33,7 @@ std::int16_t Schedario::InserisciInOrdine(const Scheda& s)
     std::int16_t j = m_numeroRecord;
     bool trovato = false;
     while (!trovato && j > 0) {
-        trovato = OrdineSTR(s[Autore], m_colonne[Autore][j]);
+        trovato = OrdineSTR(s[Campo::Autore], m_colonne[Indice(Campo::Autore)][j]);
         --j;
     }
     if (trovato)
@@ -43,8 +43,8 @@ std::int16_t Schedario::InserisciInOrdine(const Scheda& s)
     for (std::int16_t k = m_numeroRecord; k > j; --k)
         CopiaSlot(k, k + 1);
     ++m_numeroRecord;
-    for (int f = 0; f < NumeroCampi; ++f)
-        m_colonne[f][j + 1] = s[f];
+    for (const Campo f : Campi)
+        m_colonne[Indice(f)][j + 1] = s[f];
     return j + 1;
 }
 
@@ -71,10 +71,10 @@ void Schedario::Svuota()
     m_recordCorrente = 0;
 }
 
-void Schedario::ScriviCampo(brenvalo::Campo f, const Testo& t)
+void Schedario::ScriviCampo(Campo f, const Testo& t)
 {
     if (m_recordCorrente > 0)
-        m_colonne[f][m_recordCorrente] = t;
+        m_colonne[Indice(f)][m_recordCorrente] = t;
 }
 
 void Schedario::ImpostaNumeroRecord(std::int16_t n)

@@ -23,7 +23,7 @@ public:
     void ImpostaRecordCorrente(std::int16_t i);
 
     // Field f of record i, 1 <= i <= MaxRecord.
-    const Testo& Campo(std::int16_t i, brenvalo::Campo f) const;
+    const Testo& TestoDi(std::int16_t i, Campo f) const;
     Scheda Record(std::int16_t i) const;
 
     // Stores s at its place in author order and returns its record number;
@@ -36,16 +36,16 @@ public:
     void Svuota();
 
     // Writes t into field f of the current record, if there is one.
-    void ScriviCampo(brenvalo::Campo f, const Testo& t);
+    void ScriviCampo(Campo f, const Testo& t);
 
     // For the data file reader, which fills the store directly in file order.
     // n is kept within 0..MaxRecord and i within 1..MaxRecord. The slot's
     // text is overwritten in place, so reading a file again reuses its storage.
     void ImpostaNumeroRecord(std::int16_t n);
-    void ScriviSlot(std::int16_t i, brenvalo::Campo f, std::string_view t)
+    void ScriviSlot(std::int16_t i, Campo f, std::string_view t)
     {
         if (i >= 1 && i <= MaxRecord)
-            m_colonne[f][i].assign(t);
+            m_colonne[Indice(f)][i].assign(t);
     }
 
 private:

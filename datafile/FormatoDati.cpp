@@ -292,7 +292,7 @@ void SvuotaNonLetti(Schedario& schedario, std::int16_t primo, int campo, std::in
 {
     for (std::int16_t i = primo; i <= ultimo; ++i) {
         for (int f = i == primo ? campo : 0; f < NumeroCampi; ++f)
-            schedario.ScriviSlot(i, static_cast<Campo>(f), {});
+            schedario.ScriviSlot(i, Campi[f], {});
     }
 }
 
@@ -306,7 +306,7 @@ CodiceErrore LeggiRecord(Lettore& lettore, Schedario& schedario, std::int16_t co
         for (f = 0; f < NumeroCampi; ++f) {
             if (const auto codice = lettore.Leggi(voce))
                 return codice;
-            schedario.ScriviSlot(i, static_cast<Campo>(f), voce.testo);
+            schedario.ScriviSlot(i, Campi[f], voce.testo);
         }
         // The record's end item, whatever it holds; its fields are all read.
         if (const auto codice = lettore.Leggi(voce)) {
@@ -369,17 +369,17 @@ std::string ComponiDati(const Schedario& schedario)
     std::size_t dimensione = 8;
     for (std::int16_t i = 1; i <= n; ++i) {
         dimensione += 2;
-        for (int f = 0; f < NumeroCampi; ++f)
-            dimensione += schedario.Campo(i, static_cast<Campo>(f)).size() + 4;
+        for (const Campo f : Campi)
+            dimensione += schedario.TestoDi(i, f).size() + 4;
     }
     std::string dati;
     dati.reserve(dimensione);
     dati += std::to_string(n);
     dati += "\r\n";
     for (std::int16_t i = 1; i <= n; ++i) {
-        for (int f = 0; f < NumeroCampi; ++f) {
+        for (const Campo f : Campi) {
             dati += '"';
-            AggiungiTesto(dati, schedario.Campo(i, static_cast<Campo>(f)));
+            AggiungiTesto(dati, schedario.TestoDi(i, f));
             dati += "\"\r\n";
         }
         dati += "\r\n";

@@ -86,9 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (LeggiDati(scritto, *riletto) != NessunErrore || riletto->NumeroRecord() != n)
         std::abort();
     for (std::int16_t i = 1; i <= n; ++i)
-        for (int f = 0; f < NumeroCampi; ++f)
-            if (riletto->Campo(i, static_cast<Campo>(f)) !=
-                ComeScritto(schedario->Campo(i, static_cast<Campo>(f))))
+        for (const Campo f : Campi)
+            if (riletto->TestoDi(i, f) != ComeScritto(schedario->TestoDi(i, f)))
                 std::abort();
     if (ComponiDati(*riletto) != scritto)
         std::abort();

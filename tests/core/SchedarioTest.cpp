@@ -13,8 +13,8 @@ namespace {
 Scheda ConAutore(const std::string& autore, const std::string& titolo = "")
 {
     Scheda s;
-    s[Autore] = autore;
-    s[Titolo] = titolo.empty() ? "T-" + autore : titolo;
+    s[Campo::Autore] = autore;
+    s[Campo::Titolo] = titolo.empty() ? "T-" + autore : titolo;
     return s;
 }
 
@@ -22,7 +22,7 @@ std::vector<std::string> Autori(const Schedario& schedario)
 {
     std::vector<std::string> autori;
     for (std::int16_t i = 1; i <= schedario.NumeroRecord(); ++i)
-        autori.push_back(schedario.Campo(i, Autore));
+        autori.push_back(schedario.TestoDi(i, Campo::Autore));
     return autori;
 }
 
@@ -60,7 +60,7 @@ TEST(InserisciInOrdine, placesByAuthor)
         EXPECT_EQ(schedario->NumeroRecord(), 4);
         // The moved records move whole, not just their author.
         for (std::int16_t i = 1; i <= 4; ++i)
-            EXPECT_EQ(schedario->Campo(i, Titolo), "T-" + schedario->Campo(i, Autore));
+            EXPECT_EQ(schedario->TestoDi(i, Campo::Titolo), "T-" + schedario->TestoDi(i, Campo::Autore));
     }
 }
 
@@ -79,7 +79,7 @@ TEST(InserisciInOrdine, outOfOrderStoreStopsAtHighestEarlierAuthor)
     schedario->ImpostaNumeroRecord(3);
     const char* autori[] = {"Zeta", "Alfa", "Zeta"};
     for (std::int16_t i = 1; i <= 3; ++i)
-        schedario->ScriviSlot(i, Autore, autori[i - 1]);
+        schedario->ScriviSlot(i, Campo::Autore, autori[i - 1]);
     EXPECT_EQ(schedario->InserisciInOrdine(ConAutore("Beta")), 3);
     EXPECT_EQ(Autori(*schedario), (std::vector<std::string>{"Zeta", "Alfa", "Beta", "Zeta"}));
 }
@@ -91,7 +91,7 @@ TEST(InserisciInOrdine, fullStoreRefuses)
         ASSERT_GT(schedario->InserisciInOrdine(ConAutore("A")), 0);
     EXPECT_EQ(schedario->InserisciInOrdine(ConAutore("B")), 0);
     EXPECT_EQ(schedario->NumeroRecord(), Schedario::MaxRecord);
-    EXPECT_EQ(schedario->Campo(Schedario::MaxRecord, Autore), "A");
+    EXPECT_EQ(schedario->TestoDi(Schedario::MaxRecord, Campo::Autore), "A");
 }
 
 TEST(EliminaCorrente, removesAndKeepsPlace)
@@ -116,8 +116,8 @@ TEST(EliminaCorrente, removesAndKeepsPlace)
         EXPECT_EQ(Autori(*schedario), c.dopo) << c.corrente;
         EXPECT_EQ(schedario->RecordCorrente(), c.correnteDopo);
         const auto vecchioUltimo = static_cast<std::int16_t>(c.prima.size());
-        EXPECT_EQ(schedario->Campo(vecchioUltimo, Autore), c.slotLasciato);
-        EXPECT_EQ(schedario->Campo(vecchioUltimo, Titolo).empty(), c.slotLasciato.empty());
+        EXPECT_EQ(schedario->TestoDi(vecchioUltimo, Campo::Autore), c.slotLasciato);
+        EXPECT_EQ(schedario->TestoDi(vecchioUltimo, Campo::Titolo).empty(), c.slotLasciato.empty());
     }
 }
 
@@ -131,18 +131,18 @@ TEST(EliminaCorrente, withoutCurrentRecordDoesNothing)
     vuoto->EliminaCorrente();
     EXPECT_EQ(vuoto->NumeroRecord(), 0);
     EXPECT_EQ(vuoto->RecordCorrente(), 0);
-    EXPECT_EQ(vuoto->Campo(0, Autore), "");
+    EXPECT_EQ(vuoto->TestoDi(0, Campo::Autore), "");
 }
 
 TEST(ScriviCampo, writesOnlyTheCurrentRecordAndNeverReorders)
 {
     auto schedario = ConAutori({"A", "B", "C"});
-    schedario->ScriviCampo(Autore, "Z");
+    schedario->ScriviCampo(Campo::Autore, "Z");
     EXPECT_EQ(Autori(*schedario), (std::vector<std::string>{"A", "B", "C"}));
-    EXPECT_EQ(schedario->Campo(0, Autore), "");
+    EXPECT_EQ(schedario->TestoDi(0, Campo::Autore), "");
 
     schedario->ImpostaRecordCorrente(2);
-    schedario->ScriviCampo(Autore, "Z");
+    schedario->ScriviCampo(Campo::Autore, "Z");
     EXPECT_EQ(Autori(*schedario), (std::vector<std::string>{"A", "Z", "C"}));
 }
 
@@ -155,7 +155,7 @@ TEST(Svuota, leftoverTextsNeverShow)
     EXPECT_EQ(schedario->RecordCorrente(), 0);
 
     Scheda nuova;
-    nuova[Autore] = "N";
+    nuova[Campo::Autore] = "N";
     EXPECT_EQ(schedario->InserisciInOrdine(nuova), 1);
     EXPECT_EQ(schedario->Record(1), nuova);
 }
@@ -170,8 +170,8 @@ TEST(Schedario, countsStayWithinLimits)
     schedario->ImpostaNumeroRecord(1001);
     schedario->ImpostaNumeroRecord(-1);
     EXPECT_EQ(schedario->NumeroRecord(), 2);
-    schedario->ScriviSlot(0, Autore, "x");
-    EXPECT_EQ(schedario->Campo(0, Autore), "");
+    schedario->ScriviSlot(0, Campo::Autore, "x");
+    EXPECT_EQ(schedario->TestoDi(0, Campo::Autore), "");
 }
 
 TEST(ScriviSlot, overwritesTheWholeTextInPlace)
@@ -189,10 +189,10 @@ TEST(ScriviSlot, overwritesTheWholeTextInPlace)
     };
     auto schedario = std::make_unique<Schedario>();
     for (const auto& c : casi) {
-        schedario->ScriviSlot(5, Titolo, c.prima);
-        schedario->ScriviSlot(5, Titolo, c.nuovo);
-        EXPECT_EQ(schedario->Campo(5, Titolo), c.nuovo) << c.prima;
-        EXPECT_EQ(schedario->Campo(5, Titolo).size(), c.nuovo.size()) << c.prima;
+        schedario->ScriviSlot(5, Campo::Titolo, c.prima);
+        schedario->ScriviSlot(5, Campo::Titolo, c.nuovo);
+        EXPECT_EQ(schedario->TestoDi(5, Campo::Titolo), c.nuovo) << c.prima;
+        EXPECT_EQ(schedario->TestoDi(5, Campo::Titolo).size(), c.nuovo.size()) << c.prima;
     }
 }
 
@@ -201,7 +201,7 @@ TEST(ScriviSlot, takesAPartOfItsOwnText)
     auto schedario = std::make_unique<Schedario>();
     // The part begins where the slot's text does, so clearing the slot before
     // copying would destroy it.
-    schedario->ScriviSlot(1, Note, "nota da tenere, e poi altro");
-    schedario->ScriviSlot(1, Note, std::string_view(schedario->Campo(1, Note)).substr(0, 14));
-    EXPECT_EQ(schedario->Campo(1, Note), "nota da tenere");
+    schedario->ScriviSlot(1, Campo::Note, "nota da tenere, e poi altro");
+    schedario->ScriviSlot(1, Campo::Note, std::string_view(schedario->TestoDi(1, Campo::Note)).substr(0, 14));
+    EXPECT_EQ(schedario->TestoDi(1, Campo::Note), "nota da tenere");
 }

@@ -20,8 +20,8 @@ namespace {
 Scheda SchedaDi(const std::string& radice)
 {
     Scheda s;
-    for (int f = 0; f < NumeroCampi; ++f)
-        s[f] = radice + std::to_string(f + 1);
+    for (const Campo f : Campi)
+        s[f] = radice + std::to_string(Indice(f) + 1);
     return s;
 }
 
@@ -66,8 +66,8 @@ protected:
     {
         s.ImpostaNumeroRecord(static_cast<std::int16_t>(schede.size()));
         for (std::size_t i = 0; i < schede.size(); ++i)
-            for (int f = 0; f < NumeroCampi; ++f)
-                s.ScriviSlot(static_cast<std::int16_t>(i + 1), static_cast<Campo>(f), schede[i][f]);
+            for (const Campo f : Campi)
+                s.ScriviSlot(static_cast<std::int16_t>(i + 1), f, schede[i][f]);
     }
 
     // The store as an earlier catalogue of five records left it.
@@ -210,13 +210,13 @@ TEST_F(FileDatiTest, failedReadKeepsReadRecordsAndBlanksTheRest)
 {
     const Scheda a = SchedaDi("a"), b = SchedaDi("b"), vuota{};
     std::string bTroncata; // the first three fields of b
-    for (int f = 0; f < 3; ++f)
+    for (const Campo f : {Campo::Collocazione, Campo::Autore, Campo::Titolo})
         bTroncata += '"' + b[f] + "\"\r\n";
     const std::string inizioB = "\"b1\"\r\n\"b2\"\r\n\"b3\r\n"; // no quote closes b3
     Scheda bTre = vuota;
     std::copy_n(b.begin(), 3, bTre.begin());
     Scheda bDue = bTre;
-    bDue[2].clear();
+    bDue[Campo::Titolo].clear();
 
     const struct {
         const char* nome;
@@ -272,9 +272,9 @@ TEST_F(FileDatiTest, straightQuoteIsWrittenAsRightQuotationMark)
 
     auto letto = std::make_unique<Schedario>();
     ASSERT_EQ(LeggiFileDati(canale, File(), *letto), NessunErrore);
-    EXPECT_EQ(letto->Campo(1, Autore), "\x94");
-    EXPECT_EQ(letto->Campo(1, Collocazione), "Il \x94Gattopardo\x94");
-    EXPECT_EQ(letto->Campo(1, Note), "\x94\x94x");
+    EXPECT_EQ(letto->TestoDi(1, Campo::Autore), "\x94");
+    EXPECT_EQ(letto->TestoDi(1, Campo::Collocazione), "Il \x94Gattopardo\x94");
+    EXPECT_EQ(letto->TestoDi(1, Campo::Note), "\x94\x94x");
 }
 
 TEST_F(FileDatiTest, successfulReadKeepsCurrentRecord)
@@ -357,8 +357,8 @@ TEST_F(FileDatiTest, quotesInsideTextsAndBlanksAfterThemAreSalvaged)
         CaricaVecchio();
         ASSERT_EQ(Leggi(contenuto), NessunErrore);
         ASSERT_EQ(schedario->NumeroRecord(), 1);
-        EXPECT_EQ(schedario->Campo(1, Collocazione), caso.atteso);
-        EXPECT_EQ(schedario->Campo(1, Note), "f10");
+        EXPECT_EQ(schedario->TestoDi(1, Campo::Collocazione), caso.atteso);
+        EXPECT_EQ(schedario->TestoDi(1, Campo::Note), "f10");
     }
 }
 
@@ -377,8 +377,8 @@ TEST_F(FileDatiTest, referenceFilesReadAndWriteByteForByte)
 
     ASSERT_EQ(Leggi(ContenutoFile(DATI_PROVA "/vecchio-programma.dat")), NessunErrore);
     EXPECT_EQ(schedario->NumeroRecord(), 2);
-    EXPECT_EQ(schedario->Campo(1, Titolo), "Dice \"ciao\" e va");
-    EXPECT_EQ(schedario->Campo(2, Titolo), "Il \"Gattopardo\"");
+    EXPECT_EQ(schedario->TestoDi(1, Campo::Titolo), "Dice \"ciao\" e va");
+    EXPECT_EQ(schedario->TestoDi(2, Campo::Titolo), "Il \"Gattopardo\"");
     ASSERT_EQ(ScriviFileDati(canale, cartella / "salvato.dat", *schedario), NessunErrore);
     EXPECT_EQ(ContenutoFile(cartella / "salvato.dat"),
               ContenutoFile(DATI_PROVA "/vecchio-programma-salvato.dat"));
@@ -450,7 +450,7 @@ TEST_F(FileDatiTest, itemsAcrossBlocksReadAsInOneBlock)
     }
     auto lungo = std::make_unique<Schedario>();
     ASSERT_EQ(LeggiDati(contenuti[2], *lungo), NessunErrore);
-    EXPECT_EQ(lungo->Campo(1, Collocazione), lunga);
+    EXPECT_EQ(lungo->TestoDi(1, Campo::Collocazione), lunga);
 }
 
 namespace {
@@ -528,7 +528,7 @@ TEST_F(FileDatiTest, runningOutOfMemoryIsAFailedRead)
     ASSERT_EQ(schedario->NumeroRecord(), 2);
     EXPECT_EQ(schedario->Record(1), a);
     Scheda b{};
-    b[Collocazione] = "b1";
+    b[Campo::Collocazione] = "b1";
     EXPECT_EQ(schedario->Record(2), b);
     EXPECT_EQ(schedario->Record(3), Vecchia) << "a slot above the count";
 }

@@ -14,10 +14,10 @@ const char* const NomiCampi[NumeroCampi] = {
 Scheda Libro(const std::string& autore, const std::string& titolo, const std::string& tag)
 {
     Scheda s;
-    for (int f = 0; f < NumeroCampi; ++f)
-        s[f] = std::string(NomiCampi[f]) + " " + tag;
-    s[Autore] = autore;
-    s[Titolo] = titolo;
+    for (const Campo f : Campi)
+        s[f] = std::string(NomiCampi[Indice(f)]) + " " + tag;
+    s[Campo::Autore] = autore;
+    s[Campo::Titolo] = titolo;
     return s;
 }
 
@@ -48,9 +48,8 @@ void Banco::Riempi(const std::vector<Scheda>& libri)
 {
     archivio->ImpostaNumeroRecord(static_cast<std::int16_t>(libri.size()));
     for (std::size_t i = 0; i < libri.size(); ++i)
-        for (int f = 0; f < NumeroCampi; ++f)
-            archivio->ScriviSlot(static_cast<std::int16_t>(i + 1), static_cast<Campo>(f),
-                                 libri[i][f]);
+        for (const Campo f : Campi)
+            archivio->ScriviSlot(static_cast<std::int16_t>(i + 1), f, libri[i][f]);
 }
 
 std::vector<Scheda> Banco::Contenuto() const
@@ -64,8 +63,8 @@ std::vector<Scheda> Banco::Contenuto() const
 Scheda Banco::Riquadri() const
 {
     Scheda s;
-    for (int f = 0; f < NumeroCampi; ++f)
-        s[f] = form.TestoCampo(static_cast<Campo>(f));
+    for (const Campo f : Campi)
+        s[f] = form.TestoCampo(f);
     return s;
 }
 

@@ -16,11 +16,11 @@ void RiempiCatalogo(Schedario& schedario, std::int16_t n, std::uint32_t seme)
 
     schedario.ImpostaNumeroRecord(n);
     for (std::int16_t i = 1; i <= n; ++i) {
-        for (int f = 0; f < NumeroCampi; ++f) {
+        for (const Campo f : Campi) {
             Testo t(static_cast<std::size_t>(lunghezza(caso)), ' ');
             for (char& c : t)
                 c = scelta(caso) < 10 ? static_cast<char>(alto(caso)) : alfabeto[lettera(caso)];
-            schedario.ScriviSlot(i, static_cast<Campo>(f), std::move(t));
+            schedario.ScriviSlot(i, f, std::move(t));
         }
     }
 }
@@ -48,8 +48,8 @@ std::string Impronta(const Schedario& schedario)
     };
     mescola(std::to_string(schedario.NumeroRecord()));
     for (std::int16_t i = 1; i <= schedario.NumeroRecord(); ++i) {
-        for (int f = 0; f < NumeroCampi; ++f) {
-            const Testo& t = schedario.Campo(i, static_cast<Campo>(f));
+        for (const Campo f : Campi) {
+            const Testo& t = schedario.TestoDi(i, f);
             mescola(std::to_string(t.size()) + ":");
             mescola(t);
         }

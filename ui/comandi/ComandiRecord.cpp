@@ -62,8 +62,8 @@ void ComandiRecord::Ok()
             return;
         }
         Scheda nuova;
-        for (int f = 0; f < NumeroCampi; ++f)
-            nuova[f] = m_form.TestoCampo(static_cast<Campo>(f));
+        for (const Campo f : Campi)
+            nuova[f] = m_form.TestoCampo(f);
         schedario.InserisciInOrdine(nuova);
         m_form.SvuotaCampi();
     }

@@ -8,13 +8,15 @@ namespace brenvalo {
 namespace {
 
 // Every field but Note, in this order.
-constexpr Campo CampiCercati[] = {Collocazione, Autore,       Titolo,      CasaEditrice, Anno,
-                                  Genere,       DataPrestito, DataRientro, Alunno,       Classe};
+constexpr Campo CampiCercati[] = {Campo::Collocazione, Campo::Autore,      Campo::Titolo,
+                                  Campo::CasaEditrice, Campo::Anno,        Campo::Genere,
+                                  Campo::DataPrestito, Campo::DataRientro, Campo::Alunno,
+                                  Campo::Classe};
 
 bool ContieneParola(const Schedario& schedario, std::int16_t i, const Testo& parola)
 {
     for (Campo f : CampiCercati)
-        if (ContenutoSTR(schedario.Campo(i, f), parola))
+        if (ContenutoSTR(schedario.TestoDi(i, f), parola))
             return true;
     return false;
 }
@@ -42,7 +44,7 @@ void Ricerca::Trova()
     const Schedario& schedario = m_form.schedario();
     for (std::int16_t i = 1; i <= schedario.NumeroRecord(); ++i) {
         if (ContieneParola(schedario, i, parola)) {
-            m_elenco.Aggiungi(schedario.Campo(i, Titolo));
+            m_elenco.Aggiungi(schedario.TestoDi(i, Campo::Titolo));
             trovato = true;
         }
     }
@@ -60,7 +62,7 @@ void Ricerca::ListTrovaDblClick(const std::optional<Testo>& voce)
     Schedario& schedario = m_form.schedario();
     std::int16_t trovato = 0;
     for (std::int16_t i = 1; i <= schedario.NumeroRecord() && trovato == 0; ++i)
-        if (schedario.Campo(i, Titolo) == *voce)
+        if (schedario.TestoDi(i, Campo::Titolo) == *voce)
             trovato = i;
 
     m_form.ImpostaVista(VistaScorrimento);

@@ -49,21 +49,21 @@ struct VoceCampo {
 // In field order, which is also the order of the boxes in the focus chain
 // except for TextNote (see OrdineFocus).
 inline constexpr std::array<VoceCampo, NumeroCampi> CampiForm1{{
-    {"TextCollocazione", Collocazione, 0, {1440, 360, 855, 285}, "LabelCollocazione",
+    {"TextCollocazione", Campo::Collocazione, 0, {1440, 360, 855, 285}, "LabelCollocazione",
      "COLLOCAZIONE", 120, 360},
-    {"TextAutore", Autore, 0, {3120, 360, 2655, 285}, "LabelAutore", "AUTORE", 2400, 360},
-    {"TextTitolo", Titolo, 0, {840, 720, 4935, 285}, "LabelTitolo", "TITOLO", 120, 720},
-    {"TextCasaEditrice", CasaEditrice, 0, {1440, 1080, 2295, 285}, "LabelCasaEditrice",
+    {"TextAutore", Campo::Autore, 0, {3120, 360, 2655, 285}, "LabelAutore", "AUTORE", 2400, 360},
+    {"TextTitolo", Campo::Titolo, 0, {840, 720, 4935, 285}, "LabelTitolo", "TITOLO", 120, 720},
+    {"TextCasaEditrice", Campo::CasaEditrice, 0, {1440, 1080, 2295, 285}, "LabelCasaEditrice",
      "CASA EDITRICE", 120, 1080},
-    {"TextAnno", Anno, 0, {4440, 1080, 1335, 285}, "LabelAnno", "ANNO", 3840, 1080},
-    {"TextGenere", Genere, 0, {840, 1440, 4935, 285}, "LabelGenere", "GENERE", 120, 1440},
-    {"TextDataPrestito", DataPrestito, 1, {1560, 360, 1335, 285}, "LabelDataPrestito",
+    {"TextAnno", Campo::Anno, 0, {4440, 1080, 1335, 285}, "LabelAnno", "ANNO", 3840, 1080},
+    {"TextGenere", Campo::Genere, 0, {840, 1440, 4935, 285}, "LabelGenere", "GENERE", 120, 1440},
+    {"TextDataPrestito", Campo::DataPrestito, 1, {1560, 360, 1335, 285}, "LabelDataPrestito",
      "DATA PRESTITO", 120, 360},
-    {"TextDataRientro", DataRientro, 1, {4440, 360, 1335, 285}, "LabelDataRientro",
+    {"TextDataRientro", Campo::DataRientro, 1, {4440, 360, 1335, 285}, "LabelDataRientro",
      "DATA RIENTRO", 3120, 360},
-    {"TextAlunno", Alunno, 1, {840, 720, 3255, 285}, "LabelAlunno", "ALUNNO", 120, 720},
-    {"TextClasse", Classe, 1, {4920, 720, 855, 285}, "LabelClasse", "CLASSE", 4200, 720},
-    {"TextNote", Note, 2, {120, 240, 5655, 615}, nullptr, nullptr, 0, 0},
+    {"TextAlunno", Campo::Alunno, 1, {840, 720, 3255, 285}, "LabelAlunno", "ALUNNO", 120, 720},
+    {"TextClasse", Campo::Classe, 1, {4920, 720, 855, 285}, "LabelClasse", "CLASSE", 4200, 720},
+    {"TextNote", Campo::Note, 2, {120, 240, 5655, 615}, nullptr, nullptr, 0, 0},
 }};
 
 enum GruppoPulsanti { Scorrimento, Inserimento };
@@ -89,8 +89,8 @@ inline constexpr std::array<VocePulsante, 5> PulsantiForm1{{
 
 // The boxes in Tab order: TextNote comes before the four loan boxes.
 inline constexpr std::array<Campo, NumeroCampi> OrdineFocus{
-    Collocazione, Autore, Titolo, CasaEditrice, Anno, Genere,
-    Note,         DataPrestito, DataRientro, Alunno, Classe,
+    Campo::Collocazione, Campo::Autore, Campo::Titolo, Campo::CasaEditrice, Campo::Anno, Campo::Genere,
+    Campo::Note,         Campo::DataPrestito, Campo::DataRientro, Campo::Alunno, Campo::Classe,
 };
 
 // clang-format on

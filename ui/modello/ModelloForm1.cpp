@@ -7,8 +7,8 @@ void ModelloForm1::Collega(SpecchioForm1* specchio)
     m_specchio = specchio;
     if (m_specchio) {
         m_specchio->MostraVista(m_vista);
-        for (int f = 0; f < NumeroCampi; ++f)
-            m_specchio->MostraTesto(static_cast<Campo>(f), m_campi[f]);
+        for (const Campo f : Campi)
+            m_specchio->MostraTesto(f, m_campi[f]);
     }
 }
 
@@ -21,14 +21,14 @@ void ModelloForm1::ImpostaVista(StatoVista vista)
 
 void ModelloForm1::MostraRecord(std::int16_t i)
 {
-    for (int f = 0; f < NumeroCampi; ++f)
-        ImpostaTesto(static_cast<Campo>(f), m_schedario.Campo(i, static_cast<Campo>(f)));
+    for (const Campo f : Campi)
+        ImpostaTesto(f, m_schedario.TestoDi(i, f));
 }
 
 void ModelloForm1::SvuotaCampi()
 {
-    for (int f = 0; f < NumeroCampi; ++f)
-        ImpostaTesto(static_cast<Campo>(f), Testo());
+    for (const Campo f : Campi)
+        ImpostaTesto(f, Testo());
 }
 
 void ModelloForm1::ImpostaTesto(Campo campo, const Testo& testo)
@@ -37,13 +37,17 @@ void ModelloForm1::ImpostaTesto(Campo campo, const Testo& testo)
         return;
     if (m_specchio)
         m_specchio->MostraTesto(campo, testo);
-    TestoCambiato(campo, testo);
+    Cambia(campo, testo);
 }
 
 void ModelloForm1::TestoCambiato(Campo campo, const Testo& testo)
 {
-    if (m_campi[campo] == testo)
-        return;
+    if (m_campi[campo] != testo)
+        Cambia(campo, testo);
+}
+
+void ModelloForm1::Cambia(Campo campo, const Testo& testo)
+{
     m_campi[campo] = testo;
     m_schedario.ScriviCampo(campo, testo);
     Modificato = true;

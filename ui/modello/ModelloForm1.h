@@ -58,10 +58,13 @@ public:
     void TestoCambiato(Campo campo, const Testo& testo);
 
 private:
+    // The field box handler's work, once the text is known to be new.
+    void Cambia(Campo campo, const Testo& testo);
+
     Schedario& m_schedario;
     SpecchioForm1* m_specchio = nullptr;
     StatoVista m_vista = VistaNascosta;
-    std::array<Testo, NumeroCampi> m_campi;
+    Scheda m_campi;
 };
 
 } // namespace brenvalo

@@ -8,8 +8,8 @@ bool NuovoRecordIniziato(const ModelloForm1& form)
 {
     if (form.Vista() != VistaInserimento)
         return false;
-    for (int f = 0; f < NumeroCampi; ++f)
-        if (!form.TestoCampo(static_cast<Campo>(f)).empty())
+    for (const Campo f : Campi)
+        if (!form.TestoCampo(f).empty())
             return true;
     return false;
 }

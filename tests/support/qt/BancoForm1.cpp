@@ -27,11 +27,11 @@ void BancoForm1::Carica(const std::vector<std::string>& autori)
 {
     for (std::size_t i = 0; i < autori.size(); ++i) {
         Scheda s;
-        s[Autore] = autori[i];
-        s[Titolo] = "T" + std::to_string(i + 1);
-        s[Note] = "nota " + std::to_string(i + 1);
-        for (int f = 0; f < NumeroCampi; ++f)
-            schedario().ScriviSlot(std::int16_t(i + 1), Campo(f), s[std::size_t(f)]);
+        s[Campo::Autore] = autori[i];
+        s[Campo::Titolo] = "T" + std::to_string(i + 1);
+        s[Campo::Note] = "nota " + std::to_string(i + 1);
+        for (const Campo f : Campi)
+            schedario().ScriviSlot(std::int16_t(i + 1), f, s[f]);
     }
     schedario().ImpostaNumeroRecord(std::int16_t(autori.size()));
 }

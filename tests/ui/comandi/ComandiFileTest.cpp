@@ -279,11 +279,11 @@ TEST_F(ComandiFileTest, apriReadsTheChosenFileAndSalvaThenWritesIt)
     EXPECT_EQ(fs::current_path(), altrove);
     EXPECT_EQ(b.canale.StatoCanale(), Canale::Chiuso);
 
-    b.archivio->ScriviSlot(1, Note, "cambiata");
+    b.archivio->ScriviSlot(1, Campo::Note, "cambiata");
     EXPECT_TRUE(b.file.Salva());
     EXPECT_EQ(ContenutoFile(altrove / "Altro.dat"), FileDi({[] {
                                                                 Scheda s = Tre;
-                                                                s[Note] = "cambiata";
+                                                                s[Campo::Note] = "cambiata";
                                                                 return s;
                                                             }(),
                                                             Uno}));
@@ -575,7 +575,7 @@ TEST_F(ComandiFileTest, salvaKeepsTheTargetOfTheLastReadOrWrite)
         EXPECT_EQ(banco.servizi.Chiamate, attese);
         EXPECT_EQ(banco.servizi.RisposteAvanzate(), "");
 
-        banco.archivio->ScriviSlot(1, Note, "dopo");
+        banco.archivio->ScriviSlot(1, Campo::Note, "dopo");
         if (c.incompleto)
             banco.servizi.Risposte = {RispostaSi};
         ASSERT_TRUE(banco.file.Salva());
@@ -943,7 +943,7 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
             ScriviFile(file, FileDi({Uno, Due}));
             Banco banco;
             ASSERT_EQ(banco.file.AvvioForm1(), NessunErrore);
-            banco.archivio->ScriviSlot(1, Note, "mia");
+            banco.archivio->ScriviSlot(1, Campo::Note, "mia");
             banco.form.Modificato = true;
             c.cambia(file);
             const std::string altrui = fs::exists(file) ? ContenutoFile(file) : "";
@@ -965,7 +965,7 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
             // Once written, or still unchanged since the question, it is ours.
             if (scritto) {
                 banco.servizi.Chiamate.clear();
-                banco.archivio->ScriviSlot(1, Note, "di nuovo");
+                banco.archivio->ScriviSlot(1, Campo::Note, "di nuovo");
                 EXPECT_TRUE(banco.file.Salva());
                 EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{});
             }
@@ -1067,7 +1067,7 @@ TEST_F(ComandiFileTest, aFileTooBigForMemoryIsAFailedReadNotACrash)
         b.servizi.Risposte = {RispostaOk};
         b.file.Apri();
         return Riassunto(b) + " numero=" + std::to_string(b.archivio->NumeroRecord()) +
-               " campo=" + std::to_string(b.archivio->Campo(1, Collocazione).size());
+               " campo=" + std::to_string(b.archivio->TestoDi(1, Campo::Collocazione).size());
     });
     EXPECT_EQ(esito.value_or("no limit set"), ShowOpen(cartella.Percorso()) + "\n" + Caricamento +
                                                   "\nModificato=0 NomeFile=enorme.dat cwd=" +

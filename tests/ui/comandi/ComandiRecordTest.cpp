@@ -43,16 +43,16 @@ void Sfoglia(Banco& b, std::int16_t mostrato = 2)
 void InserimentoConTesto(Banco& b)
 {
     b.record.Inserisci();
-    b.Digita(Autore, "Bassani");
-    b.Digita(Titolo, "Nuovo");
+    b.Digita(Campo::Autore, "Bassani");
+    b.Digita(Campo::Titolo, "Nuovo");
     b.form.Modificato = false;
 }
 
 Scheda Nuova(const std::string& autore, const std::string& titolo)
 {
     Scheda s;
-    s[Autore] = autore;
-    s[Titolo] = titolo;
+    s[Campo::Autore] = autore;
+    s[Campo::Titolo] = titolo;
     return s;
 }
 
@@ -350,8 +350,8 @@ TEST(ComandiRecord, typingIntoAShownRecordWritesThrough)
 {
     Banco b;
     Sfoglia(b, 3);
-    b.Digita(Autore, "Carduccix");
-    EXPECT_EQ(b.archivio->Campo(3, Autore), "Carduccix");
+    b.Digita(Campo::Autore, "Carduccix");
+    EXPECT_EQ(b.archivio->TestoDi(3, Campo::Autore), "Carduccix");
     EXPECT_TRUE(b.form.Modificato);
     EXPECT_EQ(b.Contenuto()[0], Uno);
     EXPECT_EQ(b.Contenuto()[1], Due);
@@ -359,10 +359,10 @@ TEST(ComandiRecord, typingIntoAShownRecordWritesThrough)
     // In the entry display no record is current: typing only marks a change.
     b.record.Inserisci();
     b.form.Modificato = false;
-    b.Digita(Autore, "Verga");
-    b.Digita(Note, "n");
+    b.Digita(Campo::Autore, "Verga");
+    b.Digita(Campo::Note, "n");
     EXPECT_TRUE(b.form.Modificato);
-    EXPECT_EQ(b.archivio->Campo(3, Autore), "Carduccix");
+    EXPECT_EQ(b.archivio->TestoDi(3, Campo::Autore), "Carduccix");
     EXPECT_EQ(b.Contenuto()[0], Uno);
     EXPECT_EQ(b.Contenuto()[1], Due);
 }
@@ -514,8 +514,8 @@ TEST(ComandiRecord, okIntoAFullStoreKeepsTheTypedRecord)
         Banco b;
         b.Riempi(std::vector<Scheda>(presenti, Due));
         b.record.Inserisci();
-        b.Digita(Autore, "Alfieri");
-        b.Digita(Note, "ultimo");
+        b.Digita(Campo::Autore, "Alfieri");
+        b.Digita(Campo::Note, "ultimo");
         b.servizi.Chiamate.clear();
         b.servizi.Risposte = {RispostaOk};
 
@@ -524,7 +524,7 @@ TEST(ComandiRecord, okIntoAFullStoreKeepsTheTypedRecord)
         EXPECT_EQ(b.archivio->NumeroRecord(), Schedario::MaxRecord);
         if (presenti < Schedario::MaxRecord) {
             EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
-            EXPECT_EQ(b.archivio->Campo(1, Note), "ultimo");
+            EXPECT_EQ(b.archivio->TestoDi(1, Campo::Note), "ultimo");
             EXPECT_EQ(b.form.Vista(), VistaNascosta);
             b.servizi.Risposte.clear();
         } else {
@@ -532,8 +532,8 @@ TEST(ComandiRecord, okIntoAFullStoreKeepsTheTypedRecord)
             EXPECT_EQ(b.archivio->Record(1), Due);
             EXPECT_EQ(b.archivio->Record(Schedario::MaxRecord), Due);
             EXPECT_EQ(b.form.Vista(), VistaInserimento);
-            EXPECT_EQ(b.form.TestoCampo(Autore), "Alfieri");
-            EXPECT_EQ(b.form.TestoCampo(Note), "ultimo");
+            EXPECT_EQ(b.form.TestoCampo(Campo::Autore), "Alfieri");
+            EXPECT_EQ(b.form.TestoCampo(Campo::Note), "ultimo");
         }
     }
 }

@@ -18,11 +18,11 @@ Scheda Con(Scheda s, Campo campo, const Testo& testo)
 }
 
 // Texts in Windows-1252: "Città" is "Citt\xE0".
-const Scheda Rosa = Con(Libro("Eco Umberto", "Il nome della rosa", "r"), Genere, "Giallo rosa");
+const Scheda Rosa = Con(Libro("Eco Umberto", "Il nome della rosa", "r"), Campo::Genere, "Giallo rosa");
 const Scheda Citta =
-    Con(Con(Libro("Calvino", "Citt\xE0 invisibili", "c"), Classe, "3A"), Note, "segreto");
-const Scheda RosaBis = Con(Libro("Eco Umberto", "Il nome della rosa", "b"), Anno, "1980");
-const Scheda Euro = Con(Libro("Verga", "Prezzi", "e"), Collocazione, "\x80-12");
+    Con(Con(Libro("Calvino", "Citt\xE0 invisibili", "c"), Campo::Classe, "3A"), Campo::Note, "segreto");
+const Scheda RosaBis = Con(Libro("Eco Umberto", "Il nome della rosa", "b"), Campo::Anno, "1980");
+const Scheda Euro = Con(Libro("Verga", "Prezzi", "e"), Campo::Collocazione, "\x80-12");
 const std::vector<Scheda> Catalogo = {Rosa, Citta, RosaBis, Euro};
 
 } // namespace
@@ -91,7 +91,7 @@ TEST(Trova, hidesThePanelAndSetsTheModeWhateverTheWord)
         b.Riempi(c.libri);
         b.form.Modalita = ModoInserisci;
         b.form.ImpostaVista(VistaInserimento);
-        b.Digita(Titolo, "a metà");
+        b.Digita(Campo::Titolo, "a metà");
         b.form.Modificato = false;
         b.servizi.Testi = {c.parola};
         b.servizi.Risposte = {RispostaSi}; // the typed record goes
@@ -106,7 +106,7 @@ TEST(Trova, hidesThePanelAndSetsTheModeWhateverTheWord)
         EXPECT_EQ(b.servizi.Chiamate, attese);
         EXPECT_EQ(b.form.Modalita, ModoTrova);
         EXPECT_EQ(b.form.Vista(), VistaNascosta);
-        EXPECT_EQ(b.form.TestoCampo(Titolo), "a metà");
+        EXPECT_EQ(b.form.TestoCampo(Campo::Titolo), "a metà");
         EXPECT_FALSE(b.form.Modificato);
     }
 }
@@ -129,11 +129,11 @@ TEST(ListTrovaDblClick, opensTheFirstRecordWithExactlyThatTitle)
     EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
 
     // An edited title: its old entry now opens the other record that bears it.
-    b.Digita(Titolo, "Il nome della rosa (1)");
+    b.Digita(Campo::Titolo, "Il nome della rosa (1)");
     b.ricerca.ListTrovaDblClick(Testo("Il nome della rosa"));
     EXPECT_EQ(b.archivio->RecordCorrente(), 3);
     EXPECT_EQ(b.Riquadri(), RosaBis);
-    EXPECT_EQ(b.archivio->Campo(1, Titolo), "Il nome della rosa (1)");
+    EXPECT_EQ(b.archivio->TestoDi(1, Campo::Titolo), "Il nome della rosa (1)");
 }
 
 TEST(ListTrovaDblClick, withoutARecordToOpenOnlyShowsThePanel)
@@ -188,8 +188,8 @@ TEST(ListTrovaDblClick, whileTypingANewRecordReplacesTheTypedTextsOnceTheyAreDis
     Banco b;
     b.Riempi(Catalogo);
     b.record.Inserisci();
-    b.Digita(Autore, "Pavese");
-    b.Digita(Titolo, "La luna e i falò");
+    b.Digita(Campo::Autore, "Pavese");
+    b.Digita(Campo::Titolo, "La luna e i falò");
     b.servizi.Chiamate.clear();
     b.servizi.Risposte = {RispostaSi};
 
@@ -271,8 +271,8 @@ TEST(ListTrovaDblClick, aStaleEntryAfterASmallerCatalogueLeavesNoIndexBeyondIt)
         b.servizi.Chiamate.clear();
         b.record.Elimina();
         EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
-        b.Digita(Note, "scritto");
-        EXPECT_EQ(b.archivio->Campo(3, Note), RosaBis[Note]);
+        b.Digita(Campo::Note, "scritto");
+        EXPECT_EQ(b.archivio->TestoDi(3, Campo::Note), RosaBis[Campo::Note]);
         EXPECT_EQ(b.Contenuto(), dopo);
     }
 }

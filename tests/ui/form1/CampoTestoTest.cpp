@@ -61,15 +61,15 @@ TEST_F(CampoTesto, typingWritesThroughToTheCurrentRecordAtOnce)
     autore->setFocus();
     autore->end(false);
     QTest::keyClicks(autore, "x");
-    EXPECT_EQ(schedario().Campo(3, Autore), "Gammax");
+    EXPECT_EQ(schedario().TestoDi(3, Campo::Autore), "Gammax");
     EXPECT_TRUE(modello().Modificato);
 
     QTest::keyClick(autore, Qt::Key_Backspace);
     QTest::keyClick(autore, Qt::Key_Backspace);
-    EXPECT_EQ(schedario().Campo(3, Autore), "Gamm");
-    EXPECT_EQ(schedario().Campo(1, Autore), "Alfa");
-    EXPECT_EQ(schedario().Campo(2, Autore), "Beta");
-    EXPECT_EQ(schedario().Campo(3, Titolo), "T3");
+    EXPECT_EQ(schedario().TestoDi(3, Campo::Autore), "Gamm");
+    EXPECT_EQ(schedario().TestoDi(1, Campo::Autore), "Alfa");
+    EXPECT_EQ(schedario().TestoDi(2, Campo::Autore), "Beta");
+    EXPECT_EQ(schedario().TestoDi(3, Campo::Titolo), "T3");
 }
 
 TEST_F(CampoTesto, withNoCurrentRecordTypingOnlyMarksTheCatalogueModified)
@@ -84,17 +84,17 @@ TEST_F(CampoTesto, withNoCurrentRecordTypingOnlyMarksTheCatalogueModified)
         QTest::keyClicks(Box(nome), "nuovo");
         EXPECT_TRUE(modello().Modificato);
     }
-    EXPECT_EQ(modello().TestoCampo(Titolo), "nuovo");
+    EXPECT_EQ(modello().TestoCampo(Campo::Titolo), "nuovo");
     for (std::int16_t i = 1; i <= 2; ++i) {
-        EXPECT_EQ(schedario().Campo(i, Titolo), "T" + std::to_string(i));
-        EXPECT_EQ(schedario().Campo(i, Note), "nota " + std::to_string(i));
+        EXPECT_EQ(schedario().TestoDi(i, Campo::Titolo), "T" + std::to_string(i));
+        EXPECT_EQ(schedario().TestoDi(i, Campo::Note), "nota " + std::to_string(i));
     }
 }
 
 TEST_F(CampoTesto, showingARecordFillsEveryBoxWithoutReportingItBack)
 {
     Carica({"Citt\xE0 \x80 \x81", "Beta"});
-    schedario().ScriviSlot(1, Note,
+    schedario().ScriviSlot(1, Campo::Note,
                            "\x93"
                            "citato\x94");
     modello().ImpostaVista(VistaScorrimento);
@@ -106,8 +106,8 @@ TEST_F(CampoTesto, showingARecordFillsEveryBoxWithoutReportingItBack)
     EXPECT_EQ(Box("TextCollocazione")->text(), "");
     // The model ran the handler once per box; the boxes' own echo would not
     // change the bytes, but a decode/encode slip would.
-    EXPECT_EQ(schedario().Campo(1, Autore), "Citt\xE0 \x80 \x81");
-    EXPECT_EQ(modello().TestoCampo(Autore), "Citt\xE0 \x80 \x81");
+    EXPECT_EQ(schedario().TestoDi(1, Campo::Autore), "Citt\xE0 \x80 \x81");
+    EXPECT_EQ(modello().TestoCampo(Campo::Autore), "Citt\xE0 \x80 \x81");
 
     modello().SvuotaCampi();
     for (QLineEdit* box : Controllo("Picture1")->findChildren<QLineEdit*>())
@@ -120,7 +120,7 @@ TEST_F(CampoTesto, typedTextIsStoredAsWindows1252Bytes)
     QLineEdit* titolo = Box("TextTitolo");
     QTest::keyClicks(titolo, "Perch");
     Digita(titolo, QString::fromUtf8("é è 5€ – œ"));
-    EXPECT_EQ(modello().TestoCampo(Titolo), "Perch\xE9 \xE8 5\x80 \x96 \x9C");
+    EXPECT_EQ(modello().TestoCampo(Campo::Titolo), "Perch\xE9 \xE8 5\x80 \x96 \x9C");
 }
 
 struct Virgolette {
@@ -150,7 +150,7 @@ TEST_F(CampoTesto, aStraightQuoteBecomesTypographicAsItIsTyped)
         note->clear();
         QTest::keyClicks(note, c.digitato);
         EXPECT_EQ(note->text(), QString::fromUtf8(c.mostrato));
-        EXPECT_EQ(modello().TestoCampo(Note), c.byte);
+        EXPECT_EQ(modello().TestoCampo(Campo::Note), c.byte);
     }
 }
 
@@ -166,7 +166,7 @@ TEST_F(CampoTesto, aQuoteTypedIntoTheMiddleLooksAtWhatPrecedesIt)
     titolo->end(false);
     QTest::keyClicks(titolo, "\"");
     EXPECT_EQ(titolo->text(), QString::fromUtf8("ab “cd”"));
-    EXPECT_EQ(modello().TestoCampo(Titolo), "ab \x93"
+    EXPECT_EQ(modello().TestoCampo(Campo::Titolo), "ab \x93"
                                             "cd\x94");
 }
 
@@ -177,7 +177,7 @@ TEST_F(CampoTesto, pastedQuotesAreTurnedToo)
     QLineEdit* note = Box("TextNote");
     note->paste();
     EXPECT_EQ(note->text(), QString::fromUtf8("dal “Corriere”"));
-    EXPECT_EQ(modello().TestoCampo(Note), "dal \x93"
+    EXPECT_EQ(modello().TestoCampo(Campo::Note), "dal \x93"
                                           "Corriere\x94");
 }
 
@@ -193,7 +193,7 @@ TEST_F(CampoTesto, aCharacterOutsideWindows1252IsRefused)
         SCOPED_TRACE(rifiutato);
         Digita(autore, QString::fromUtf8(rifiutato));
         EXPECT_EQ(autore->text(), "Alfa");
-        EXPECT_EQ(schedario().Campo(1, Autore), "Alfa");
+        EXPECT_EQ(schedario().TestoDi(1, Campo::Autore), "Alfa");
     }
 
     // A paste that holds one such character is refused whole.
@@ -202,7 +202,7 @@ TEST_F(CampoTesto, aCharacterOutsideWindows1252IsRefused)
     EXPECT_EQ(autore->text(), "Alfa");
     QGuiApplication::clipboard()->setText(QString::fromUtf8(" e Šimon"));
     autore->paste();
-    EXPECT_EQ(schedario().Campo(1, Autore), "Alfa e \x8Aimon");
+    EXPECT_EQ(schedario().TestoDi(1, Campo::Autore), "Alfa e \x8Aimon");
 }
 
 TEST_F(CampoTesto, aControlCharacterBecomesASpaceInTheBoxAndInTheStore)
@@ -234,7 +234,7 @@ TEST_F(CampoTesto, aControlCharacterBecomesASpaceInTheBoxAndInTheStore)
             ingresso.inserisci(note, c.inserito);
             EXPECT_EQ(note->text().toStdString(), "<" + c.mostrato + ">");
             EXPECT_EQ(note->cursorPosition(), 1 + QString::fromStdString(c.mostrato).size());
-            EXPECT_EQ(schedario().Campo(1, Note), "<" + c.byte + ">");
+            EXPECT_EQ(schedario().TestoDi(1, Campo::Note), "<" + c.byte + ">");
         }
     }
 }
@@ -244,19 +244,19 @@ TEST_F(CampoTesto, aControlCharacterBecomesASpaceInTheBoxAndInTheStore)
 TEST_F(CampoTesto, aShownTextKeepsItsControlCharactersUntilItIsEdited)
 {
     Carica({"Alfa"});
-    schedario().ScriviSlot(1, Note, "a\tb");
+    schedario().ScriviSlot(1, Campo::Note, "a\tb");
     modello().ImpostaVista(VistaScorrimento);
     MostraScheda(1);
     modello().Modificato = false;
     QLineEdit* note = Box("TextNote");
     EXPECT_EQ(note->text(), "a\tb");
-    EXPECT_EQ(schedario().Campo(1, Note), "a\tb");
+    EXPECT_EQ(schedario().TestoDi(1, Campo::Note), "a\tb");
     EXPECT_FALSE(modello().Modificato);
 
     note->end(false);
     QTest::keyClicks(note, "c");
     EXPECT_EQ(note->text(), "a bc");
-    EXPECT_EQ(schedario().Campo(1, Note), "a bc");
+    EXPECT_EQ(schedario().TestoDi(1, Campo::Note), "a bc");
 }
 
 // The five codes Windows-1252 leaves undefined survive the round trip, so
@@ -272,7 +272,7 @@ TEST_F(CampoTesto, anUndefinedCodeIsRefused)
             rifiuti.clear();
             ingresso.inserisci(titolo, "ab" + QString(QChar(codice)));
             EXPECT_EQ(titolo->text(), "");
-            EXPECT_EQ(modello().TestoCampo(Titolo), "");
+            EXPECT_EQ(modello().TestoCampo(Campo::Titolo), "");
             EXPECT_EQ(rifiuti.count(), 1);
         }
     }
@@ -287,20 +287,20 @@ TEST_F(CampoTesto, aShownTextWithAnUndefinedCodeStillTakesOrdinaryEdits)
     QSignalSpy rifiuti(autore, &QLineEdit::inputRejected);
     autore->end(false);
     QTest::keyClicks(autore, "x");
-    EXPECT_EQ(schedario().Campo(1, Autore), "Citt\xE0 \x81x");
+    EXPECT_EQ(schedario().TestoDi(1, Campo::Autore), "Citt\xE0 \x81x");
     EXPECT_EQ(rifiuti.count(), 0);
 
     // A second one is new.
     Incolla(autore, QString(QChar(0x9D)));
-    EXPECT_EQ(schedario().Campo(1, Autore), "Citt\xE0 \x81x");
+    EXPECT_EQ(schedario().TestoDi(1, Campo::Autore), "Citt\xE0 \x81x");
     EXPECT_EQ(rifiuti.count(), 1);
 
     // Undoing a deletion brings back the one the text came with.
     autore->selectAll();
     QTest::keyClick(autore, Qt::Key_Delete);
-    EXPECT_EQ(schedario().Campo(1, Autore), "");
+    EXPECT_EQ(schedario().TestoDi(1, Campo::Autore), "");
     autore->undo();
-    EXPECT_EQ(schedario().Campo(1, Autore), "Citt\xE0 \x81x");
+    EXPECT_EQ(schedario().TestoDi(1, Campo::Autore), "Citt\xE0 \x81x");
     EXPECT_EQ(rifiuti.count(), 1);
 }
 
@@ -329,8 +329,8 @@ TEST_F(CampoTesto, aPastePastTheLengthLimitIsRefusedWhole)
         Incolla(note, QString(c.incollati, u'x'));
         // Lengths, not the texts: a failure would print them whole.
         const std::size_t lunghezza = c.accettato ? std::size_t(3 + c.incollati) : 3;
-        EXPECT_EQ(modello().TestoCampo(Note).size(), lunghezza);
-        EXPECT_EQ(modello().TestoCampo(Note).substr(0, 3), "abc");
+        EXPECT_EQ(modello().TestoCampo(Campo::Note).size(), lunghezza);
+        EXPECT_EQ(modello().TestoCampo(Campo::Note).substr(0, 3), "abc");
         EXPECT_EQ(note->text().size(), qsizetype(lunghezza));
         EXPECT_EQ(rifiuti.count(), c.accettato ? 0 : 1);
     }
@@ -339,7 +339,7 @@ TEST_F(CampoTesto, aPastePastTheLengthLimitIsRefusedWhole)
     note->setText(QString(limite, u'x'));
     rifiuti.clear();
     QTest::keyClick(note, Qt::Key_Y);
-    EXPECT_EQ(modello().TestoCampo(Note).size(), std::size_t(limite));
+    EXPECT_EQ(modello().TestoCampo(Campo::Note).size(), std::size_t(limite));
     EXPECT_EQ(rifiuti.count(), 1);
 }
 
@@ -349,7 +349,7 @@ TEST_F(CampoTesto, aShownTextLongerThanTheLimitIsShownWholeAndStaysEditable)
 {
     const std::size_t lunghezza = 40000;
     Carica({"Alfa"});
-    schedario().ScriviSlot(1, Note, Testo(lunghezza, 'n'));
+    schedario().ScriviSlot(1, Campo::Note, Testo(lunghezza, 'n'));
     modello().ImpostaVista(VistaScorrimento);
     MostraScheda(1);
     QLineEdit* note = Box("TextNote");
@@ -357,10 +357,10 @@ TEST_F(CampoTesto, aShownTextLongerThanTheLimitIsShownWholeAndStaysEditable)
 
     note->end(false);
     QTest::keyClick(note, Qt::Key_Backspace);
-    EXPECT_EQ(schedario().Campo(1, Note).size(), lunghezza - 1);
+    EXPECT_EQ(schedario().TestoDi(1, Campo::Note).size(), lunghezza - 1);
     QTest::keyClicks(note, "xy");
-    EXPECT_EQ(schedario().Campo(1, Note).size(), lunghezza);
-    EXPECT_EQ(schedario().Campo(1, Note).back(), 'x');
+    EXPECT_EQ(schedario().TestoDi(1, Campo::Note).size(), lunghezza);
+    EXPECT_EQ(schedario().TestoDi(1, Campo::Note).back(), 'x');
 }
 
 TEST_F(CampoTesto, undoWritesThroughLikeTyping)
@@ -371,9 +371,9 @@ TEST_F(CampoTesto, undoWritesThroughLikeTyping)
     QLineEdit* autore = Box("TextAutore");
     autore->end(false);
     QTest::keyClicks(autore, "bet");
-    ASSERT_EQ(schedario().Campo(1, Autore), "Alfabet");
+    ASSERT_EQ(schedario().TestoDi(1, Campo::Autore), "Alfabet");
     autore->undo();
-    EXPECT_EQ(schedario().Campo(1, Autore), autore->text().toStdString());
+    EXPECT_EQ(schedario().TestoDi(1, Campo::Autore), autore->text().toStdString());
     EXPECT_NE(autore->text(), "Alfabet");
 }
 

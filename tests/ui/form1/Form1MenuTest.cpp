@@ -177,8 +177,8 @@ TEST_F(Form1Menu, ctrlVInAFieldBoxShowsTheFirstRecordInsteadOfPasting)
 
     EXPECT_EQ(schedario().RecordCorrente(), 1);
     EXPECT_EQ(titolo->text(), "T1");
-    EXPECT_EQ(schedario().Campo(1, Titolo), "T1");
-    EXPECT_EQ(schedario().Campo(2, Titolo), "T2");
+    EXPECT_EQ(schedario().TestoDi(1, Campo::Titolo), "T1");
+    EXPECT_EQ(schedario().TestoDi(2, Campo::Titolo), "T2");
     EXPECT_FALSE(modello().Modificato);
 }
 
@@ -216,7 +216,7 @@ TEST_F(Form1Menu, buttonsRunTheirRecordCommands)
     QTest::keyClicks(Controllo("TextAutore"), "Alba");
     QTest::mouseClick(Controllo("CommandOk"), Qt::LeftButton);
     EXPECT_EQ(schedario().NumeroRecord(), 3);
-    EXPECT_EQ(schedario().Campo(1, Autore), "Alba");
+    EXPECT_EQ(schedario().TestoDi(1, Campo::Autore), "Alba");
     EXPECT_EQ(modello().Vista(), VistaNascosta);
 }
 
@@ -283,7 +283,7 @@ TEST_F(Form1Menu, aRecordBeingTypedIsKeptWhenItsQuestionIsAnsweredNo)
 
     QTest::mouseClick(Controllo("CommandOk"), Qt::LeftButton);
     EXPECT_EQ(schedario().NumeroRecord(), 2);
-    EXPECT_EQ(schedario().Campo(1, Collocazione), "Z9");
+    EXPECT_EQ(schedario().TestoDi(1, Campo::Collocazione), "Z9");
 }
 
 TEST_F(Form1Menu, aDoubleClickedResultAsksBeforeReplacingARecordBeingTyped)

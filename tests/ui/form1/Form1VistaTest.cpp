@@ -64,7 +64,7 @@ TEST_F(Form1Vista, changingTheDisplayStateRunsNoFieldBoxHandler)
     for (const Visibilita& s : Stati)
         modello().ImpostaVista(s.vista);
     EXPECT_FALSE(modello().Modificato);
-    EXPECT_EQ(schedario().Campo(2, Autore), "Beta");
+    EXPECT_EQ(schedario().TestoDi(2, Campo::Autore), "Beta");
 }
 
 std::vector<std::string> GiroDelFocus(QWidget* primo, int passi)

@@ -51,19 +51,19 @@ const Situazione Situazioni[] = {
     {"entry display, a shelf mark typed",
      [](Banco& b) {
          b.record.Inserisci();
-         b.Digita(Collocazione, "Z9");
+         b.Digita(Campo::Collocazione, "Z9");
      },
      true},
     {"entry display, only the notes typed",
      [](Banco& b) {
          b.record.Inserisci();
-         b.Digita(Note, "n");
+         b.Digita(Campo::Note, "n");
      },
      true},
     {"entry display, typed then cleared with Cancella",
      [](Banco& b) {
          b.record.Inserisci();
-         b.Digita(Titolo, "t");
+         b.Digita(Campo::Titolo, "t");
          b.record.Cancella();
      },
      false},
@@ -176,7 +176,7 @@ TEST(ScartaNuovoRecord, visualizzaOnAnEmptyCatalogueKeepsTheRecordWithoutAsking)
 {
     Banco b;
     b.record.Inserisci();
-    b.Digita(Collocazione, "Z9");
+    b.Digita(Campo::Collocazione, "Z9");
     b.servizi.Chiamate.clear();
     b.servizi.Risposte = {RispostaOk};
 
@@ -185,12 +185,12 @@ TEST(ScartaNuovoRecord, visualizzaOnAnEmptyCatalogueKeepsTheRecordWithoutAsking)
     EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{NonEsistono});
     EXPECT_EQ(b.form.Vista(), VistaInserimento);
     EXPECT_EQ(b.form.Modalita, ModoVisualizza);
-    EXPECT_EQ(b.form.TestoCampo(Collocazione), "Z9");
+    EXPECT_EQ(b.form.TestoCampo(Campo::Collocazione), "Z9");
 
     b.servizi.Chiamate.clear();
     b.servizi.Risposte = {RispostaNo};
     b.record.Inserisci();
     EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{DomandaScarto("Inserisci")});
-    EXPECT_EQ(b.form.TestoCampo(Collocazione), "Z9");
+    EXPECT_EQ(b.form.TestoCampo(Campo::Collocazione), "Z9");
     EXPECT_EQ(b.servizi.RisposteAvanzate(), "");
 }
