@@ -4,12 +4,28 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace brenvalo {
 
 // What the windows need of the desktop: message box, input box, the common
 // file and printer dialogs, printing the main window, the beep and ending
 // the program. Texts here are UTF-8; paths are the host's bytes.
+
+// A text the desktop shows, in UTF-8: a message, a title, a prompt. A type of
+// its own, so that a catalogue's Testo (Windows-1252) cannot pass for one: a
+// literal of the program's own becomes one by itself, any other string only
+// when said so.
+class TestoUtf8 {
+public:
+    TestoUtf8(const char* testo) : m_byte(testo) {}
+    explicit TestoUtf8(std::string byte) : m_byte(std::move(byte)) {}
+
+    const std::string& Byte() const { return m_byte; }
+
+private:
+    std::string m_byte;
+};
 
 enum Icona { IconaErrore, IconaDomanda, IconaAvviso, IconaInformazione };
 // The first button of a set is the default one, but in PulsantiSiNoPredefinitoNo:
@@ -49,12 +65,12 @@ class Servizi {
 public:
     virtual ~Servizi() = default;
 
-    virtual Risposta MostraMessaggio(const std::string& testo, Icona icona, Pulsanti pulsanti,
-                                     const std::string& titolo) = 0;
+    virtual Risposta MostraMessaggio(const TestoUtf8& testo, Icona icona, Pulsanti pulsanti,
+                                     const TestoUtf8& titolo) = 0;
     // OK returns the text typed, possibly empty; Cancel returns empty text.
     // The text comes in the catalogue's code page, as the field boxes give
     // theirs: the box takes only what Windows-1252 can hold.
-    virtual Testo ChiediTesto(const std::string& prompt, const std::string& titolo) = 0;
+    virtual Testo ChiediTesto(const TestoUtf8& prompt, const TestoUtf8& titolo) = 0;
     virtual CommonDialog& CommonDialog1() = 0;
     // One image of the main window on the printer chosen last; false on failure.
     virtual bool StampaFinestra() = 0;

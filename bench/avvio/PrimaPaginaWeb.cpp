@@ -7,6 +7,7 @@
 #include "ui/finestre/FormInformazioni.h"
 #include "ui/form1/Programma.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -100,11 +101,15 @@ int main(int argc, char* argv[])
             QCoreApplication::exit(1);
         });
         bench::DopoIlPrimoDisegno(programma.form1(), [&] {
-            FinestraInformazioni& informazioni = programma.informazioni();
-            informazioni.Mostra();
-            bench::DopoIlPrimoDisegno(*informazioni.Finestra(), [&] {
-                auto* label2 =
-                    informazioni.Finestra()->findChild<QLabel*>(QStringLiteral("Label2"));
+            programma.form1().findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+            QWidget* informazioni = FinestraDiNome(QStringLiteral("FormInformazioni"));
+            if (!informazioni) {
+                std::fprintf(stderr, "the About box did not open\n");
+                QCoreApplication::exit(1);
+                return;
+            }
+            bench::DopoIlPrimoDisegno(*informazioni, [&, informazioni] {
+                auto* label2 = informazioni->findChild<QLabel*>(QStringLiteral("Label2"));
                 if (!label2 || FinestraDiNome(QStringLiteral("FormWeb"))) {
                     std::fprintf(stderr, "no Label2 in the About box, or a web window already\n");
                     QCoreApplication::exit(1);

@@ -82,10 +82,11 @@ ModuloStampa* ServiziQt::Stampa()
     return m_stampa;
 }
 
-Risposta ServiziQt::MostraMessaggio(const std::string& testo, Icona icona, Pulsanti pulsanti,
-                                    const std::string& titolo)
+Risposta ServiziQt::MostraMessaggio(const TestoUtf8& testo, Icona icona, Pulsanti pulsanti,
+                                    const TestoUtf8& titolo)
 {
-    QMessageBox box(IconaQt(icona), QString::fromStdString(titolo), QString::fromStdString(testo),
+    QMessageBox box(IconaQt(icona), QString::fromStdString(titolo.Byte()),
+                    QString::fromStdString(testo.Byte()),
                     QMessageBox::NoButton, m_form1);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
@@ -99,18 +100,18 @@ Risposta ServiziQt::MostraMessaggio(const std::string& testo, Icona icona, Pulsa
     return RispostaDi(box.standardButton(box.clickedButton()));
 }
 
-Testo ServiziQt::ChiediTesto(const std::string& prompt, const std::string& titolo)
+Testo ServiziQt::ChiediTesto(const TestoUtf8& prompt, const TestoUtf8& titolo)
 {
     QInputDialog box(m_form1);
     box.setWindowModality(Qt::ApplicationModal);
     box.setInputMode(QInputDialog::TextInput);
-    box.setWindowTitle(QString::fromStdString(titolo));
-    box.setLabelText(QString::fromStdString(prompt));
+    box.setWindowTitle(QString::fromStdString(titolo.Byte()));
+    box.setLabelText(QString::fromStdString(prompt.Byte()));
     box.setTextValue(QString());
     // The word is looked for in the catalogue's texts: the same entry rule
     // as the field boxes, so that it holds only what they can hold.
     if (auto* campo = box.findChild<QLineEdit*>())
-        ValidatoreCampo::Applica(campo);
+        ValidatoreCampo::Applica(campo, *this);
     if (box.exec() != QDialog::Accepted)
         return {};
     return CodificaTesto(box.textValue());

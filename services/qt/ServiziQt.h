@@ -22,9 +22,9 @@ public:
     // The window that StampaFinestra prints and that owns the dialogs.
     void ImpostaFinestraPrincipale(QWidget* form1);
 
-    Risposta MostraMessaggio(const std::string& testo, Icona icona, Pulsanti pulsanti,
-                             const std::string& titolo) override;
-    Testo ChiediTesto(const std::string& prompt, const std::string& titolo) override;
+    Risposta MostraMessaggio(const TestoUtf8& testo, Icona icona, Pulsanti pulsanti,
+                             const TestoUtf8& titolo) override;
+    Testo ChiediTesto(const TestoUtf8& prompt, const TestoUtf8& titolo) override;
     CommonDialog& CommonDialog1() override { return m_commonDialog; }
     bool StampaFinestra() override;
     void SegnaleAcustico() override;

@@ -109,17 +109,17 @@ std::string ServiziFinti::RisposteAvanzate() const
     return avanzate;
 }
 
-Risposta ServiziFinti::MostraMessaggio(const std::string& testo, Icona icona, Pulsanti pulsanti,
-                                       const std::string& titolo)
+Risposta ServiziFinti::MostraMessaggio(const TestoUtf8& testo, Icona icona, Pulsanti pulsanti,
+                                       const TestoUtf8& titolo)
 {
-    Chiamate.push_back("MostraMessaggio(\"" + testo + "\", " + NomeIcona(icona) + ", " +
-                       NomePulsanti(pulsanti) + ", \"" + titolo + "\")");
+    Chiamate.push_back("MostraMessaggio(\"" + testo.Byte() + "\", " + NomeIcona(icona) + ", " +
+                       NomePulsanti(pulsanti) + ", \"" + titolo.Byte() + "\")");
     return Prossimo(Risposte, Chiamate.back());
 }
 
-Testo ServiziFinti::ChiediTesto(const std::string& prompt, const std::string& titolo)
+Testo ServiziFinti::ChiediTesto(const TestoUtf8& prompt, const TestoUtf8& titolo)
 {
-    Chiamate.push_back("ChiediTesto(\"" + prompt + "\", \"" + titolo + "\")");
+    Chiamate.push_back("ChiediTesto(\"" + prompt.Byte() + "\", \"" + titolo.Byte() + "\")");
     return Prossimo(Testi, Chiamate.back());
 }
 

@@ -40,9 +40,9 @@ public:
     // The answers queued but never asked for, described; empty when none.
     std::string RisposteAvanzate() const;
 
-    Risposta MostraMessaggio(const std::string& testo, Icona icona, Pulsanti pulsanti,
-                             const std::string& titolo) override;
-    Testo ChiediTesto(const std::string& prompt, const std::string& titolo) override;
+    Risposta MostraMessaggio(const TestoUtf8& testo, Icona icona, Pulsanti pulsanti,
+                             const TestoUtf8& titolo) override;
+    Testo ChiediTesto(const TestoUtf8& prompt, const TestoUtf8& titolo) override;
     CommonDialog& CommonDialog1() override { return *this; }
     bool StampaFinestra() override;
     void SegnaleAcustico() override;

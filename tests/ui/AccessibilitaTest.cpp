@@ -106,7 +106,7 @@ TEST(AccessibilitaTrova, theResultsListAndItsEntriesAreNamed)
     trova.Aggiungi("Allegro");
     trova.show();
 
-    QAccessibleInterface* lista = Interfaccia(trova.ListTrova());
+    QAccessibleInterface* lista = Interfaccia(trova.findChild<QListWidget*>("ListTrova"));
     EXPECT_EQ(lista->role(), QAccessible::List);
     EXPECT_EQ(lista->text(QAccessible::Name), "Risultati della ricerca");
     // The entries read as the user sees them, sorted and decoded.
@@ -114,7 +114,7 @@ TEST(AccessibilitaTrova, theResultsListAndItsEntriesAreNamed)
     EXPECT_EQ(lista->child(0)->text(QAccessible::Name), "Allegro");
     EXPECT_EQ(lista->child(1)->text(QAccessible::Name), QString::fromUtf8("Perché no"));
 
-    EXPECT_EQ(Nome(trova.CommandChiudi()), "Chiudi");
+    EXPECT_EQ(Nome(trova.findChild<QPushButton*>("CommandChiudi")), "Chiudi");
 }
 
 } // namespace

@@ -154,7 +154,8 @@ bool ComandiFile::ConfermaSovrascrittura()
                   "leggere andranno persi. Vuoi sovrascriverlo?";
     else
         return true;
-    return m_servizi.MostraMessaggio(domanda, IconaDomanda, PulsantiSiNoPredefinitoNo, "Salva") ==
+    return m_servizi.MostraMessaggio(TestoUtf8(domanda), IconaDomanda, PulsantiSiNoPredefinitoNo,
+                                     "Salva") ==
            RispostaSi;
 }
 
@@ -169,13 +170,14 @@ CodiceErrore ComandiFile::ScriviDestinazione()
     RicordaDestinazione(scrittura.identita, false);
     if (!scrittura.copiaNonAggiornata.empty())
         m_servizi.MostraMessaggio(
-            "Salvataggio eseguito, ma non è stato possibile aggiornare la copia di sicurezza " +
-                scrittura.copiaNonAggiornata,
+            TestoUtf8("Salvataggio eseguito, ma non è stato possibile aggiornare la copia di "
+                      "sicurezza " +
+                      scrittura.copiaNonAggiornata),
             IconaAvviso, PulsanteOk, "Salva");
     return NessunErrore;
 }
 
-bool ComandiFile::SalvaSeRichiesto(const std::string& domanda, const std::string& titolo)
+bool ComandiFile::SalvaSeRichiesto(const TestoUtf8& domanda, const TestoUtf8& titolo)
 {
     if (!m_form.Modificato)
         return true;
@@ -226,7 +228,7 @@ void ComandiFile::FineComandoFile(std::optional<CodiceErrore> codice)
 void ComandiFile::MostraErrore(CodiceErrore codice)
 {
     if (const auto messaggio = MessaggioErrore(codice))
-        m_servizi.MostraMessaggio(*messaggio, IconaErrore, PulsanteOk, "Errore");
+        m_servizi.MostraMessaggio(TestoUtf8(*messaggio), IconaErrore, PulsanteOk, "Errore");
 }
 
 CodiceErrore ComandiFile::ScegliFile(bool salva)

@@ -39,7 +39,7 @@ public:
     // Before a command that would drop unsaved changes: with Modificato set,
     // asks domanda (Sì, No, Annulla) under titolo and runs Salva on Sì.
     // True when the command may go on.
-    bool SalvaSeRichiesto(const std::string& domanda, const std::string& titolo);
+    bool SalvaSeRichiesto(const TestoUtf8& domanda, const TestoUtf8& titolo);
 
     static std::optional<std::string> MessaggioErrore(CodiceErrore codice);
 

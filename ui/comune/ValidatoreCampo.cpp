@@ -1,8 +1,8 @@
 #include "ui/comune/ValidatoreCampo.h"
 
+#include "services/Servizi.h"
 #include "ui/comune/Codifica1252.h"
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -28,9 +28,9 @@ QString SpaziPerControlli(QString testo)
 
 } // namespace
 
-ValidatoreCampo* ValidatoreCampo::Applica(QLineEdit* campo)
+ValidatoreCampo* ValidatoreCampo::Applica(QLineEdit* campo, Servizi& servizi)
 {
-    auto* validatore = new ValidatoreCampo(campo);
+    auto* validatore = new ValidatoreCampo(campo, servizi);
     campo->setValidator(validatore);
     campo->setMaxLength(std::numeric_limits<int>::max());
     return validatore;
@@ -63,7 +63,7 @@ QValidator::State ValidatoreCampo::validate(QString& input, int&) const
     input = VirgoletteTipografiche(SpaziPerControlli(input));
     if (Ammesso(input))
         return Acceptable;
-    QApplication::beep();
+    m_servizi.SegnaleAcustico();
     return Invalid;
 }
 

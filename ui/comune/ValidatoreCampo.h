@@ -6,6 +6,8 @@ class QLineEdit;
 
 namespace brenvalo {
 
+class Servizi;
+
 // What a field box accepts. The data file holds one field a line and cannot
 // carry a straight double quote, so a control character (codes below 32, and
 // 127) typed or pasted becomes a space, and a straight quote a typographic
@@ -20,7 +22,7 @@ public:
 
     // Gives the box a validator of its own and lifts the box's own length
     // limit, which would cut a paste before the validator sees it.
-    static ValidatoreCampo* Applica(QLineEdit* campo);
+    static ValidatoreCampo* Applica(QLineEdit* campo, Servizi& servizi);
 
     // The program sets the box's text: the box shows it as it came, so that
     // it holds what the store holds until the user edits it, and the edits
@@ -34,10 +36,11 @@ public:
     static QString VirgoletteTipografiche(QString testo);
 
 private:
-    explicit ValidatoreCampo(QObject* parent) : QValidator(parent) {}
+    ValidatoreCampo(QObject* parent, Servizi& servizi) : QValidator(parent), m_servizi(servizi) {}
 
     bool Ammesso(const QString& testo) const;
 
+    Servizi& m_servizi;
     QString m_mostrato;
 };
 

@@ -1,15 +1,16 @@
 #include "ui/finestre/FinestraInformazioni.h"
 
-#include "ui/comune/Moduli.h"
+#include "services/Servizi.h"
 #include "ui/comune/ModuloWeb.h"
 #include "ui/finestre/FormInformazioni.h"
 #include "ui/finestre/ModuloWebCaricato.h"
 
-#include <QMessageBox>
-
 namespace brenvalo {
 
-FinestraInformazioni::FinestraInformazioni() = default;
+FinestraInformazioni::FinestraInformazioni(Servizi& servizi, QStringList cartelleModuli)
+    : m_servizi(servizi), m_cartelleModuli(std::move(cartelleModuli))
+{
+}
 
 FinestraInformazioni::~FinestraInformazioni()
 {
@@ -27,20 +28,14 @@ void FinestraInformazioni::Mostra()
     m_form->activateWindow();
 }
 
-FormInformazioni* FinestraInformazioni::Finestra() const
-{
-    return m_form;
-}
-
 void FinestraInformazioni::Label2Click()
 {
     if (!m_moduloWeb)
-        m_moduloWeb = CaricaModuloWeb(CartelleModuli());
+        m_moduloWeb = CaricaModuloWeb(m_cartelleModuli);
     if (!m_moduloWeb) {
-        QMessageBox::critical(m_form, QStringLiteral("Errore"),
-                              QStringLiteral("Impossibile mostrare la pagina delle pubblicazioni: "
-                                             "il modulo per le pagine web (brenvalo_web) manca "
-                                             "o non si può caricare."));
+        m_servizi.MostraMessaggio("Impossibile mostrare la pagina delle pubblicazioni: il modulo "
+                                  "per le pagine web (brenvalo_web) manca o non si può caricare.",
+                                  IconaErrore, PulsanteOk, "Errore");
         return;
     }
     m_moduloWeb->MostraFormWeb();

@@ -37,11 +37,6 @@ void FinestraTrova::Mostra()
     form.raise();
 }
 
-FormTrova* FinestraTrova::Finestra() const
-{
-    return m_form;
-}
-
 // Trova always creates the window first; the user may have closed it since.
 FormTrova& FinestraTrova::Form()
 {

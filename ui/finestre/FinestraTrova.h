@@ -27,7 +27,6 @@ public:
     void Mostra() override;
 
     // nullptr while the window does not exist.
-    FormTrova* Finestra() const;
 
 private:
     FormTrova& Form();

@@ -25,8 +25,6 @@ public:
     // The exact bytes of the selected entry, none when nothing is selected.
     std::optional<Testo> VoceSelezionata() const;
 
-    QListWidget* ListTrova() const { return m_listTrova; }
-    QPushButton* CommandChiudi() const { return m_commandChiudi; }
 
 signals:
     // voce: the selected entry, none when the double-click missed the entries.

@@ -5,9 +5,9 @@
 
 namespace brenvalo {
 
-CampoTesto::CampoTesto(ModelloForm1& modello, Campo campo, QWidget* parent)
+CampoTesto::CampoTesto(ModelloForm1& modello, Campo campo, Servizi& servizi, QWidget* parent)
     : QLineEdit(parent), m_modello(modello), m_campo(campo),
-      m_validatore(ValidatoreCampo::Applica(this))
+      m_validatore(ValidatoreCampo::Applica(this, servizi))
 {
     connect(this, &QLineEdit::textChanged, this, &CampoTesto::SuTestoCambiato);
 }

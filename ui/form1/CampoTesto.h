@@ -6,6 +6,8 @@
 
 namespace brenvalo {
 
+class Servizi;
+
 class ValidatoreCampo;
 
 // One of the eleven field boxes. Every change of its text that the program
@@ -15,9 +17,8 @@ class CampoTesto : public QLineEdit {
     Q_OBJECT
 
 public:
-    CampoTesto(ModelloForm1& modello, Campo campo, QWidget* parent);
-
-    Campo campo() const { return m_campo; }
+    // Refusals beep through servizi.
+    CampoTesto(ModelloForm1& modello, Campo campo, Servizi& servizi, QWidget* parent);
 
     // The model has already run the handler for this text.
     void MostraTesto(const Testo& testo);

@@ -94,18 +94,16 @@ void Form1::CreaControlli()
             etichetta->adjustSize();
             SfondoBarraScorrimento(etichetta);
         }
-        auto* campo = new CampoTesto(m_modello, voce.campo, riquadro);
+        auto* campo = new CampoTesto(m_modello, voce.campo, m_comandi.servizi, riquadro);
         campo->setObjectName(QString::fromUtf8(voce.nome));
         campo->setGeometry(InPixel(voce.posto));
         campo->installEventFilter(this);
         // Screen readers announce a box by its label, or by its frame's
         // caption for TextNote, which has no label.
-        if (etichetta) {
+        if (etichetta)
             etichetta->setBuddy(campo);
-            campo->setAccessibleName(etichetta->text());
-        } else {
+        else
             campo->setAccessibleName(riquadro->title());
-        }
         m_campi[std::size_t(voce.campo)] = campo;
     }
 

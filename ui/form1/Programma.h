@@ -25,7 +25,6 @@ public:
 
     ModelloForm1& modello() { return m_modello; }
     Form1& form1() { return m_form1; }
-    FinestraInformazioni& informazioni() { return m_informazioni; }
 
 private:
     ModelloForm1 m_modello;

@@ -16,7 +16,7 @@ bool NuovoRecordIniziato(const ModelloForm1& form)
 
 } // namespace
 
-bool ScartaNuovoRecord(const ModelloForm1& form, Servizi& servizi, const std::string& titolo)
+bool ScartaNuovoRecord(const ModelloForm1& form, Servizi& servizi, const TestoUtf8& titolo)
 {
     return !NuovoRecordIniziato(form) ||
            servizi.MostraMessaggio("Il nuovo record non è stato inserito. Vuoi scartarlo?",

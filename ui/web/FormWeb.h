@@ -14,7 +14,6 @@ class FormWeb : public QWidget {
 public:
     explicit FormWeb(QWidget* parent = nullptr);
 
-    WebBrowser* WebBrowser1() const { return m_webBrowser1; }
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;

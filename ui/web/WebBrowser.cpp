@@ -23,11 +23,6 @@ void WebBrowser::setHeight(float twips)
     resize(width(), Pixel(static_cast<int>(twips)));
 }
 
-float WebBrowser::Width() const
-{
-    return static_cast<float>(width() * TwipsPerPixel);
-}
-
 float WebBrowser::Height() const
 {
     return static_cast<float>(height() * TwipsPerPixel);

@@ -17,7 +17,6 @@ public:
 
     void setWidth(float twips);
     void setHeight(float twips);
-    float Width() const;
     float Height() const;
 };
 

@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <QWidget>
 
 namespace brenvalo {
@@ -13,6 +11,16 @@ namespace brenvalo {
 inline void EseguiEliminazioni()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The top-level window with this object name, shown or not; none when
+// there is no such window.
+inline QWidget* FinestraDiNome(const QString& nome)
+{
+    for (QWidget* finestra : QApplication::topLevelWidgets())
+        if (finestra->objectName() == nome)
+            return finestra;
+    return nullptr;
 }
 
 // The visible top-level windows with this object name.
@@ -24,28 +32,6 @@ inline QList<QWidget*> FinestreAperte(const QString& nome)
             trovate.append(finestra);
     return trovate;
 }
-
-// A message box would wait for a user forever: this one closes it and
-// keeps its text for the test to report.
-class GuardiaModali {
-public:
-    GuardiaModali()
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto* scatola = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                m_testi << scatola->text();
-                scatola->reject();
-            }
-        });
-        m_timer.start(50);
-    }
-
-    const QStringList& Testi() const { return m_testi; }
-
-private:
-    QTimer m_timer;
-    QStringList m_testi;
-};
 
 // Icons come back premultiplied: compare both pictures that way.
 inline QImage Premoltiplicata(const QImage& immagine)

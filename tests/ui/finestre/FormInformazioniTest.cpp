@@ -1,9 +1,11 @@
 #include "ui/finestre/FormInformazioni.h"
 #include "tests/support/qt/Aiuti.h"
 #include "ui/comune/Autore.h"
+#include "tests/support/ServiziFinti.h"
 #include "ui/finestre/FinestraInformazioni.h"
 
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -16,19 +18,26 @@ protected:
     FormInformazioni& Mostrata()
     {
         informazioni.Mostra();
-        FormInformazioni& form = *informazioni.Finestra();
+        FormInformazioni& form = *Aperta();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
         return form;
     }
 
+    // The About box on screen, none when it is not.
+    static FormInformazioni* Aperta()
+    {
+        return qobject_cast<FormInformazioni*>(FinestreAperte("FormInformazioni").value(0));
+    }
+
     QLabel& Etichetta(const char* nome)
     {
-        auto* etichetta = informazioni.Finestra()->findChild<QLabel*>(nome);
+        auto* etichetta = Aperta()->findChild<QLabel*>(nome);
         EXPECT_NE(etichetta, nullptr) << nome;
         return *etichetta;
     }
 
-    FinestraInformazioni informazioni;
+    ServiziFinti servizi;
+    FinestraInformazioni informazioni{servizi};
 };
 
 TEST_F(FormInformazioniTest, Finestra_DidascaliaIconaPulsantiEDimensione)
@@ -138,18 +147,17 @@ TEST_F(FormInformazioniTest, Mostra_DueVolteUnaSolaFinestraPoiNuovaDopoLaChiusur
 {
     FormInformazioni& prima = Mostrata();
     informazioni.Mostra();
-    EXPECT_EQ(informazioni.Finestra(), &prima);
+    EXPECT_EQ(Aperta(), &prima);
     EXPECT_EQ(FinestreAperte("FormInformazioni").size(), 1);
 
     QPointer<FormInformazioni> vecchia(&prima);
     prima.close();
     EseguiEliminazioni();
     EXPECT_TRUE(vecchia.isNull());
-    EXPECT_EQ(informazioni.Finestra(), nullptr);
+    EXPECT_EQ(Aperta(), nullptr);
 
     informazioni.Mostra();
-    ASSERT_NE(informazioni.Finestra(), nullptr);
-    EXPECT_TRUE(informazioni.Finestra()->isVisible());
+    ASSERT_NE(Aperta(), nullptr);
     EXPECT_EQ(FinestreAperte("FormInformazioni").size(), 1);
 }
 
@@ -215,4 +223,25 @@ TEST_F(FormInformazioniTest, Line1_SfondoOrPennaNegata)
 }
 
 } // namespace
+// Without the web page module the click says why nothing opens, through the
+// desktop services, and the About box stays.
+TEST(FinestraInformazioniTest, aMissingWebModuleIsReported)
+{
+    ServiziFinti servizi;
+    servizi.Risposte = {RispostaOk};
+    QTemporaryDir vuota;
+    FinestraInformazioni informazioni(servizi, {vuota.path()});
+    informazioni.Mostra();
+    QWidget* form = FinestreAperte("FormInformazioni").value(0);
+    ASSERT_NE(form, nullptr);
+    QTest::mouseClick(form->findChild<QLabel*>("Label2"), Qt::LeftButton);
+    EXPECT_EQ(servizi.Chiamate,
+              std::vector<std::string>{
+                  "MostraMessaggio(\"Impossibile mostrare la pagina delle pubblicazioni: il modulo "
+                  "per le pagine web (brenvalo_web) manca o non si può caricare.\", IconaErrore, "
+                  "PulsanteOk, \"Errore\")"});
+    EXPECT_EQ(FinestreAperte("FormInformazioni").size(), 1);
+    EXPECT_EQ(FinestreAperte("FormWeb").size(), 0);
+}
+
 } // namespace brenvalo

@@ -16,16 +16,18 @@ namespace {
 
 class FormTrovaTest : public ::testing::Test {
 protected:
+    static FormTrova* Form() { return qobject_cast<FormTrova*>(FinestraDiNome("FormTrova")); }
+
     FormTrova& Creata()
     {
         trova.CreaSeAssente();
-        return *trova.Finestra();
+        return *Form();
     }
 
     FormTrova& Mostrata()
     {
         trova.Mostra();
-        FormTrova& form = *trova.Finestra();
+        FormTrova& form = *Form();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
         return form;
     }
@@ -34,8 +36,8 @@ protected:
     // (the toolkit makes it a double-click), release.
     void DoppioClic(const QPoint& nellaLista)
     {
-        FormTrova& form = *trova.Finestra();
-        const QPoint punto = form.ListTrova()->viewport()->mapTo(&form, nellaLista);
+        FormTrova& form = *Form();
+        const QPoint punto = form.findChild<QListWidget*>("ListTrova")->viewport()->mapTo(&form, nellaLista);
         QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, punto);
     }
 
@@ -79,12 +81,12 @@ TEST_F(FormTrovaTest, Tab_DallaListaAlPulsante)
 {
     FormTrova& form = Mostrata();
     QApplication::setActiveWindow(&form);
-    form.ListTrova()->setFocus();
-    ASSERT_TRUE(form.ListTrova()->hasFocus());
+    form.findChild<QListWidget*>("ListTrova")->setFocus();
+    ASSERT_TRUE(form.findChild<QListWidget*>("ListTrova")->hasFocus());
     QTest::keyClick(&form, Qt::Key_Tab);
-    EXPECT_TRUE(form.CommandChiudi()->hasFocus());
+    EXPECT_TRUE(form.findChild<QPushButton*>("CommandChiudi")->hasFocus());
     QTest::keyClick(&form, Qt::Key_Tab);
-    EXPECT_TRUE(form.ListTrova()->hasFocus());
+    EXPECT_TRUE(form.findChild<QListWidget*>("ListTrova")->hasFocus());
 }
 
 TEST_F(FormTrovaTest, Aggiungi_LaListaOrdinaDaSeETieneIDoppioni)
@@ -93,12 +95,12 @@ TEST_F(FormTrovaTest, Aggiungi_LaListaOrdinaDaSeETieneIDoppioni)
     for (const char* titolo : {"Gamma", "Alfa", "Gamma", "Beta"})
         trova.Aggiungi(titolo);
     QStringList testi;
-    for (int i = 0; i < form.ListTrova()->count(); ++i)
-        testi << form.ListTrova()->item(i)->text();
+    for (int i = 0; i < form.findChild<QListWidget*>("ListTrova")->count(); ++i)
+        testi << form.findChild<QListWidget*>("ListTrova")->item(i)->text();
     EXPECT_EQ(testi, QStringList({"Alfa", "Beta", "Gamma", "Gamma"}));
 
     trova.Svuota();
-    EXPECT_EQ(form.ListTrova()->count(), 0);
+    EXPECT_EQ(form.findChild<QListWidget*>("ListTrova")->count(), 0);
 }
 
 TEST_F(FormTrovaTest, Aggiungi_MostraITitoliDecodificatiDaWindows1252)
@@ -120,8 +122,8 @@ TEST_F(FormTrovaTest, Aggiungi_MostraITitoliDecodificatiDaWindows1252)
         FormTrova& form = Creata();
         trova.Svuota();
         trova.Aggiungi(caso.byte);
-        ASSERT_EQ(form.ListTrova()->count(), 1);
-        EXPECT_EQ(form.ListTrova()->item(0)->text(), caso.testo);
+        ASSERT_EQ(form.findChild<QListWidget*>("ListTrova")->count(), 1);
+        EXPECT_EQ(form.findChild<QListWidget*>("ListTrova")->item(0)->text(), caso.testo);
     }
 }
 
@@ -138,7 +140,7 @@ TEST_F(FormTrovaTest, DoppioClic_RestituisceIByteEsattiDellaVoce)
         "\xFF\xFE",
     };
     FormTrova& form = Mostrata();
-    QListWidget* lista = form.ListTrova();
+    QListWidget* lista = form.findChild<QListWidget*>("ListTrova");
     for (const Testo& titolo : titoli) {
         SCOPED_TRACE(titolo);
         trova.Svuota();
@@ -157,7 +159,7 @@ TEST_F(FormTrovaTest, DoppioClic_RestituisceIByteEsattiDellaVoce)
 TEST_F(FormTrovaTest, DoppioClic_FuoriDalleVoci_NessunaVoce)
 {
     FormTrova& form = Mostrata();
-    QListWidget* lista = form.ListTrova();
+    QListWidget* lista = form.findChild<QListWidget*>("ListTrova");
     const QPoint sottoLeVoci(lista->viewport()->width() / 2, lista->viewport()->height() - 3);
 
     DoppioClic(sottoLeVoci);
@@ -179,20 +181,20 @@ TEST_F(FormTrovaTest, CommandChiudi_NascondeETieneLeVoci)
     FormTrova& form = Mostrata();
     trova.Aggiungi("Uno");
     trova.Aggiungi("Due");
-    QTest::mouseClick(form.CommandChiudi(), Qt::LeftButton);
+    QTest::mouseClick(form.findChild<QPushButton*>("CommandChiudi"), Qt::LeftButton);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(trova.Finestra(), &form);
+    EXPECT_EQ(Form(), &form);
 
     trova.Mostra();
     EXPECT_TRUE(form.isVisible());
-    EXPECT_EQ(form.ListTrova()->count(), 2);
+    EXPECT_EQ(form.findChild<QListWidget*>("ListTrova")->count(), 2);
 }
 
 TEST_F(FormTrovaTest, CasellaDiChiusura_DistruggeLaFinestraELeVoci)
 {
     FormTrova& prima = Mostrata();
     trova.CreaSeAssente();
-    EXPECT_EQ(trova.Finestra(), &prima);
+    EXPECT_EQ(Form(), &prima);
     EXPECT_EQ(FinestreAperte("FormTrova").size(), 1);
     trova.Aggiungi("Uno");
 
@@ -200,13 +202,13 @@ TEST_F(FormTrovaTest, CasellaDiChiusura_DistruggeLaFinestraELeVoci)
     prima.close();
     EseguiEliminazioni();
     EXPECT_TRUE(vecchia.isNull());
-    EXPECT_EQ(trova.Finestra(), nullptr);
+    EXPECT_EQ(Form(), nullptr);
 
     trova.CreaSeAssente();
-    FormTrova* nuova = trova.Finestra();
+    FormTrova* nuova = Form();
     ASSERT_NE(nuova, nullptr);
     EXPECT_FALSE(nuova->isVisible());
-    EXPECT_EQ(nuova->ListTrova()->count(), 0);
+    EXPECT_EQ(nuova->findChild<QListWidget*>("ListTrova")->count(), 0);
 }
 
 TEST_F(FormTrovaTest, ChiusuraDellaFinestraPrincipale_TerminaIlProgramma)

@@ -270,10 +270,13 @@ TEST_F(CampoTesto, anUndefinedCodeIsRefused)
         for (const char16_t codice : {0x81, 0x8D, 0x8F, 0x90, 0x9D}) {
             SCOPED_TRACE(testing::Message() << std::hex << int(codice) << ", " << ingresso.nome);
             rifiuti.clear();
+            servizi.Chiamate.clear();
             ingresso.inserisci(titolo, "ab" + QString(QChar(codice)));
             EXPECT_EQ(titolo->text(), "");
             EXPECT_EQ(modello().TestoCampo(Campo::Titolo), "");
             EXPECT_EQ(rifiuti.count(), 1);
+            // The refusal beeps through the desktop services.
+            EXPECT_EQ(servizi.Chiamate, std::vector<std::string>{"SegnaleAcustico"});
         }
     }
 }

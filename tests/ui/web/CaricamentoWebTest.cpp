@@ -1,3 +1,4 @@
+#include "tests/support/ServiziFinti.h"
 #include "tests/support/qt/Aiuti.h"
 #include "ui/finestre/FinestraInformazioni.h"
 #include "ui/finestre/FormInformazioni.h"
@@ -30,17 +31,17 @@ QWidget* UnicaFormWeb()
 TEST(CaricamentoWebTest, IlMotoreWebArrivaSoloColClicSulNomeDellAutore)
 {
     EXPECT_FALSE(MotoreWebCaricato());
-    FinestraInformazioni informazioni;
+    ServiziFinti servizi;
+    FinestraInformazioni informazioni(servizi);
     informazioni.Mostra();
-    FormInformazioni* form = informazioni.Finestra();
+    auto* form = FinestreAperte("FormInformazioni").value(0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
     EXPECT_FALSE(MotoreWebCaricato());
     auto* label2 = form->findChild<QLabel*>("Label2");
     ASSERT_NE(label2, nullptr);
 
-    GuardiaModali guardia;
     QTest::mouseClick(label2, Qt::LeftButton);
-    ASSERT_TRUE(guardia.Testi().isEmpty()) << guardia.Testi().join('\n').toStdString();
+    ASSERT_EQ(servizi.Chiamate, std::vector<std::string>{});
     EXPECT_TRUE(MotoreWebCaricato());
     QPointer<QWidget> web = UnicaFormWeb();
     ASSERT_FALSE(web.isNull());

@@ -29,14 +29,14 @@ void AttendiBrowserSecondoLaRegola(FormWeb& form)
 {
     const auto segueLaRegola = [&form] {
         const QRect esterno = form.frameGeometry();
-        return form.WebBrowser1()->size() == QSize(esterno.width() - 7, esterno.height());
+        return form.findChild<WebBrowser*>("WebBrowser1")->size() == QSize(esterno.width() - 7, esterno.height());
     };
     EXPECT_TRUE(segueLaRegola()) << "finestra " << form.frameGeometry().width() << "x"
                                  << form.frameGeometry().height() << ", browser "
-                                 << form.WebBrowser1()->width() << "x"
-                                 << form.WebBrowser1()->height();
-    EXPECT_EQ(form.WebBrowser1()->pos(), QPoint(0, 0));
-    EXPECT_FLOAT_EQ(form.WebBrowser1()->Height(), form.frameGeometry().height() * 15.0f);
+                                 << form.findChild<WebBrowser*>("WebBrowser1")->width() << "x"
+                                 << form.findChild<WebBrowser*>("WebBrowser1")->height();
+    EXPECT_EQ(form.findChild<WebBrowser*>("WebBrowser1")->pos(), QPoint(0, 0));
+    EXPECT_FLOAT_EQ(form.findChild<WebBrowser*>("WebBrowser1")->Height(), form.frameGeometry().height() * 15.0f);
 }
 
 class FormWebTest : public ::testing::Test {
@@ -61,7 +61,7 @@ TEST_F(FormWebTest, Finestra_DidascaliaIconaPulsantiEBrowser)
     EXPECT_TRUE(flags & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_EQ(form->size(), QSize(723, 590));
-    EXPECT_EQ(form->findChild<QWebEngineView*>("WebBrowser1"), form->WebBrowser1());
+    EXPECT_NE(form->findChild<QWebEngineView*>("WebBrowser1"), nullptr);
     // Load has already sized it: the design size never shows.
     AttendiBrowserSecondoLaRegola(*form);
 }
