@@ -4,6 +4,7 @@
 #include "datafile/CanaleDati.h"
 #include "services/qt/ServiziQt.h"
 #include "ui/comune/Caratteri.h"
+#include "ui/form1/IconaProgramma.h"
 #include "ui/form1/Programma.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@ int EseguiProgramma(int& argc, char** argv, const std::function<void(Programma&)
     // One font for the whole program, menus and dialogs included, as the
     // windows use: the start loads one font file, not two.
     QApplication::setFont(CarattereMsSansSerif(false));
+    QApplication::setWindowIcon(IconaProgramma());
 
     // Eleven columns of 1001 texts: too big for the stack.
     auto schedario = std::make_unique<Schedario>();

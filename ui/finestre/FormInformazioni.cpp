@@ -3,7 +3,6 @@
 #include "ui/comune/Autore.h"
 #include "ui/comune/Caratteri.h"
 #include "ui/comune/FinestraSecondaria.h"
-#include "ui/comune/IconaProgramma.h"
 #include "ui/comune/Twips.h"
 #include "ui/finestre/Immagini.h"
 
@@ -37,7 +36,6 @@ FormInformazioni::FormInformazioni(QWidget* parent) : QWidget(parent, Qt::Window
 {
     setObjectName(QStringLiteral("FormInformazioni"));
     setWindowTitle(QStringLiteral("Informazioni"));
-    setWindowIcon(IconaProgramma());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     ImpostaFinestraSecondaria(*this);

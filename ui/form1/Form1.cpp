@@ -2,7 +2,6 @@
 
 #include "ui/comandi/ComandiRecord.h"
 #include "ui/comune/Caratteri.h"
-#include "ui/comune/IconaProgramma.h"
 #include "ui/comune/Twips.h"
 #include "ui/form1/CampoTesto.h"
 #include "ui/form1/Sfondo.h"
@@ -34,7 +33,6 @@ Form1::Form1(ModelloForm1& modello, const ComandiForm1& comandi, QWidget* parent
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Brenvalo biblioteca"));
-    setWindowIcon(IconaProgramma());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 

@@ -2,7 +2,6 @@
 
 #include "ui/comune/Autore.h"
 #include "ui/comune/FinestraSecondaria.h"
-#include "ui/comune/IconaProgramma.h"
 #include "ui/comune/Twips.h"
 #include "ui/web/WebBrowser.h"
 
@@ -12,7 +11,6 @@ FormWeb::FormWeb(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FormWeb"));
     setWindowTitle(QString::fromUtf8(NomeAutore) + QStringLiteral(" - Pubblicazioni didattiche"));
-    setWindowIcon(IconaProgramma());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     ImpostaFinestraSecondaria(*this);

@@ -1,3 +1,5 @@
+#include "ui/form1/IconaProgramma.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,8 @@ int main(int argc, char* argv[])
     // goes to a proxy that is not there.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--proxy-server=127.0.0.1:9");
     QApplication applicazione(argc, argv);
+    // As the program sets it, once for every window.
+    QApplication::setWindowIcon(brenvalo::IconaProgramma());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+
+namespace brenvalo {
+
+// The program's icon, set once for the whole application: the main window,
+// the About box and the web page window share it. From the icon theme when
+// installed there, else from the program's own pictures, read only at the
+// sizes a window asks for.
+QIcon IconaProgramma();
+
+} // namespace brenvalo
