@@ -35,8 +35,6 @@ enum Risposta { RispostaOk, RispostaSi, RispostaNo, RispostaAnnulla };
 
 // The cancel outcome of a common dialog opened with CancelError set.
 inline constexpr int ErrAnnullato = 32755;
-// The printer dialog has no printer to offer.
-inline constexpr int ErrStampanteNonDisponibile = 28660;
 
 // Our stand-in for the system's common dialog control. The callers set the
 // members, call a Show operation, then read the results from the members.

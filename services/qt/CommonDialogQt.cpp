@@ -1,7 +1,7 @@
 #include "services/qt/CommonDialogQt.h"
 
 #include "core/CodiceErrore.h"
-#include "services/qt/stampa/ModuloStampa.h"
+#include "services/qt/Stampante.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,10 +35,6 @@ QString Suffisso(const std::string& defaultExt)
 }
 
 } // namespace
-
-CommonDialogQt::CommonDialogQt(std::function<ModuloStampa*()> stampa) : m_stampa(std::move(stampa))
-{
-}
 
 int CommonDialogQt::ShowOpen()
 {
@@ -80,12 +76,7 @@ int CommonDialogQt::MostraFile(bool salva)
 
 int CommonDialogQt::ShowPrinter()
 {
-    ModuloStampa* stampa = m_stampa();
-    // Without the printing module there is no printer to choose: a failure,
-    // which ends the printing as any other does.
-    if (!stampa)
-        return ErrStampanteNonDisponibile;
-    const std::optional<int> copie = stampa->MostraDialogoStampante(m_finestra);
+    const std::optional<int> copie = m_stampante.MostraDialogo(m_finestra);
     if (copie)
         Copies = *copie;
     return !copie && CancelError ? ErrAnnullato : 0;

@@ -5,18 +5,16 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
-
 namespace brenvalo {
 
-class ModuloStampa;
+class Stampante;
 
 // The common dialog over Qt's own (non-native) file dialog and the print
 // dialog, so it behaves the same on every desktop.
 class CommonDialogQt : public CommonDialog {
 public:
-    // stampa gives the printing module, none when it cannot be loaded.
-    explicit CommonDialogQt(std::function<ModuloStampa*()> stampa);
+    // stampante: the printer the printer dialog sets up.
+    explicit CommonDialogQt(Stampante& stampante) : m_stampante(stampante) {}
 
     void ImpostaFinestra(QWidget* finestra) { m_finestra = finestra; }
 
@@ -27,7 +25,7 @@ public:
 private:
     int MostraFile(bool salva);
 
-    std::function<ModuloStampa*()> m_stampa;
+    Stampante& m_stampante;
     QPointer<QWidget> m_finestra;
 };
 

@@ -1,6 +1,5 @@
 #include "services/qt/ServiziQt.h"
 
-#include "services/qt/stampa/ModuloStampa.h"
 #include "ui/comune/Codifica1252.h"
 #include "ui/comune/ValidatoreCampo.h"
 
@@ -62,10 +61,7 @@ Risposta RispostaDi(QMessageBox::StandardButton pulsante)
 
 } // namespace
 
-ServiziQt::ServiziQt(QStringList cartelleModuli)
-    : m_cartelleModuli(std::move(cartelleModuli)), m_commonDialog([this] { return Stampa(); })
-{
-}
+ServiziQt::ServiziQt() = default;
 
 ServiziQt::~ServiziQt() = default;
 
@@ -73,13 +69,6 @@ void ServiziQt::ImpostaFinestraPrincipale(QWidget* form1)
 {
     m_form1 = form1;
     m_commonDialog.ImpostaFinestra(form1);
-}
-
-ModuloStampa* ServiziQt::Stampa()
-{
-    if (!m_stampa)
-        m_stampa = CaricaModulo<ModuloStampa>(QStringLiteral("brenvalo_stampa"), m_cartelleModuli);
-    return m_stampa;
 }
 
 Risposta ServiziQt::MostraMessaggio(const TestoUtf8& testo, Icona icona, Pulsanti pulsanti,
@@ -129,8 +118,7 @@ bool ServiziQt::StampaFinestra()
     if (immagine.isNull())
         return false;
 
-    ModuloStampa* stampa = Stampa();
-    return stampa && stampa->StampaPagina(immagine);
+    return m_stampante.StampaPagina(immagine);
 }
 
 void ServiziQt::SegnaleAcustico()

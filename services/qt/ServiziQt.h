@@ -2,21 +2,17 @@
 
 #include "services/Servizi.h"
 #include "services/qt/CommonDialogQt.h"
-#include "ui/comune/Moduli.h"
+#include "services/qt/Stampante.h"
 
 #include <QPointer>
-#include <QStringList>
 #include <QWidget>
 
 namespace brenvalo {
 
-class ModuloStampa;
-
 // The desktop services over Qt widgets.
 class ServiziQt : public Servizi {
 public:
-    // cartelleModuli: where to look for the printing module.
-    explicit ServiziQt(QStringList cartelleModuli = CartelleModuli());
+    ServiziQt();
     ~ServiziQt() override;
 
     // The window that StampaFinestra prints and that owns the dialogs.
@@ -33,15 +29,13 @@ public:
     // The caller must run no further steps after it.
     void TerminaProgramma() override;
 
-    // The printing module, whose printer the printer dialog sets up and
-    // StampaFinestra uses; loaded on first use, none when it cannot be.
-    ModuloStampa* Stampa();
+    // The printer the printer dialog sets up and StampaFinestra uses.
+    Stampante& Stampa() { return m_stampante; }
 
 private:
     QPointer<QWidget> m_form1;
-    QStringList m_cartelleModuli;
-    ModuloStampa* m_stampa = nullptr; // owned by its plugin loader
-    CommonDialogQt m_commonDialog;
+    Stampante m_stampante;
+    CommonDialogQt m_commonDialog{m_stampante};
 };
 
 // Installs Qt's own Italian translations, when installed, so that the

@@ -1,6 +1,5 @@
 #include "core/CodiceErrore.h"
 #include "services/qt/ServiziQt.h"
-#include "services/qt/stampa/ModuloStampa.h"
 #include "tests/support/qt/Modale.h"
 
 #include <QApplication>
@@ -86,12 +85,10 @@ protected:
     void SetUp() override
     {
         servizi.ImpostaFinestraPrincipale(&finestra);
-        // The module the program loads, found beside the test as beside it.
-        ASSERT_NE(servizi.Stampa(), nullptr);
         Stampante().setOutputFormat(QPrinter::PdfFormat);
     }
 
-    QPrinter& Stampante() { return servizi.Stampa()->Stampante(); }
+    QPrinter& Stampante() { return servizi.Stampa().Printer(); }
     QString File(const QString& nome) const { return cartella.filePath(nome); }
 
     QTemporaryDir cartella;
@@ -147,10 +144,9 @@ TEST_F(StampaTest, failsWithoutWindowOrWhenThePrinterCannotStart)
     Stampante().setOutputFileName(File(QStringLiteral("manca/stampa.pdf")));
     EXPECT_FALSE(servizi.StampaFinestra());
 
-    // The printer is the module's, so the same one for every service.
     ServiziQt senzaFinestra;
-    ASSERT_EQ(senzaFinestra.Stampa(), servizi.Stampa());
-    Stampante().setOutputFileName(File(QStringLiteral("vuota.pdf")));
+    senzaFinestra.Stampa().Printer().setOutputFormat(QPrinter::PdfFormat);
+    senzaFinestra.Stampa().Printer().setOutputFileName(File(QStringLiteral("vuota.pdf")));
     EXPECT_FALSE(senzaFinestra.StampaFinestra());
     EXPECT_FALSE(QFile::exists(File(QStringLiteral("vuota.pdf"))));
 }
@@ -198,35 +194,4 @@ TEST_F(StampaTest, cancelledPrinterDialogKeepsCopies)
         EXPECT_EQ(dialogo.Copies, 2);
         EXPECT_EQ(Stampante().copyCount(), 1);
     }
-}
-
-TEST_F(StampaTest, withoutTheModuleNothingPrintsAndNoDialogOpens)
-{
-    QTemporaryDir vuota;
-    ASSERT_TRUE(vuota.isValid());
-    ServiziQt senzaModulo({vuota.path(), vuota.path() + QStringLiteral("/inesistente")});
-    senzaModulo.ImpostaFinestraPrincipale(&finestra);
-    EXPECT_EQ(senzaModulo.Stampa(), nullptr);
-
-    // A dialog that opened all the same is noted and closed.
-    bool aperto = false;
-    QTimer controllo;
-    QObject::connect(&controllo, &QTimer::timeout, [&] {
-        if (auto* modale = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            aperto = true;
-            modale->reject();
-        }
-    });
-    controllo.start(50);
-    CommonDialog& dialogo = senzaModulo.CommonDialog1();
-    dialogo.CancelError = false;
-    dialogo.Copies = 2;
-    EXPECT_NE(dialogo.ShowPrinter(), 0) << "a cancel without CancelError would return 0";
-    EXPECT_FALSE(aperto);
-    EXPECT_EQ(dialogo.Copies, 2);
-
-    const QString pdf = File(QStringLiteral("senza.pdf"));
-    Stampante().setOutputFileName(pdf);
-    EXPECT_FALSE(senzaModulo.StampaFinestra());
-    EXPECT_FALSE(QFile::exists(pdf));
 }

@@ -1,4 +1,4 @@
-#include "services/qt/stampa/ModuloStampaQt.h"
+#include "services/qt/Stampante.h"
 
 #include <QPainter>
 #include <QPixmap>
@@ -6,34 +6,43 @@
 
 namespace brenvalo {
 
-std::optional<int> ModuloStampaQt::MostraDialogoStampante(QWidget* genitore)
+QPrinter& Stampante::Printer()
 {
-    QPrintDialog dialogo(&m_stampante, genitore);
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
+std::optional<int> Stampante::MostraDialogo(QWidget* genitore)
+{
+    QPrinter& printer = Printer();
+    QPrintDialog dialogo(&printer, genitore);
     dialogo.setWindowModality(Qt::ApplicationModal);
     // One page is printed per copy, so there is no range or selection to choose.
     dialogo.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
 
     std::optional<int> copie;
     if (dialogo.exec() == QDialog::Accepted)
-        copie = m_stampante.copyCount();
+        copie = printer.copyCount();
     // The caller prints each copy as a job of its own; a copy count left on
     // the printer would multiply them.
-    m_stampante.setCopyCount(1);
+    printer.setCopyCount(1);
     return copie;
 }
 
-bool ModuloStampaQt::StampaPagina(const QPixmap& immagine)
+bool Stampante::StampaPagina(const QPixmap& immagine)
 {
+    QPrinter& printer = Printer();
     QPainter pittore;
-    if (!pittore.begin(&m_stampante))
+    if (!pittore.begin(&printer))
         return false;
     // The painter's coordinates cover the printable area of the page.
-    const QRect area(0, 0, m_stampante.width(), m_stampante.height());
+    const QRect area(0, 0, printer.width(), printer.height());
     QRect destinazione(QPoint(), immagine.size().scaled(area.size(), Qt::KeepAspectRatio));
     destinazione.moveCenter(area.center());
     pittore.setRenderHint(QPainter::SmoothPixmapTransform);
     pittore.drawPixmap(destinazione, immagine);
-    return pittore.end() && m_stampante.printerState() != QPrinter::Error;
+    return pittore.end() && printer.printerState() != QPrinter::Error;
 }
 
 } // namespace brenvalo
