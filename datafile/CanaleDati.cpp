@@ -165,13 +165,11 @@ void Canale::BloccaCartella()
 
 void Canale::RimuoviAvanzi() const
 {
-    const int copia = fcntl(m_cartella.Fd(), F_DUPFD_CLOEXEC, 0);
-    DIR* voci = copia >= 0 ? fdopendir(copia) : nullptr;
-    if (!voci) {
-        if (copia >= 0)
-            close(copia);
+    Descrittore copia(fcntl(m_cartella.Fd(), F_DUPFD_CLOEXEC, 0));
+    DIR* voci = copia ? fdopendir(copia.Fd()) : nullptr;
+    if (!voci)
         return;
-    }
+    copia.Rilascia(); // the listing owns it now
     while (const dirent* voce = readdir(voci)) {
         if (NomeTemporaneo(voce->d_name, m_nome))
             unlinkat(m_cartella.Fd(), voce->d_name, 0);
