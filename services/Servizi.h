@@ -72,6 +72,10 @@ public:
     virtual CommonDialog& CommonDialog1() = 0;
     // One image of the main window on the printer chosen last; false on failure.
     virtual bool StampaFinestra() = 0;
+    // Ends the print job the calls of StampaFinestra since the printer
+    // dialog went into: one job, one page a call, whatever came after a
+    // failure.
+    virtual void FineStampa() = 0;
     virtual void SegnaleAcustico() = 0;
     // Ends the program: every window closes without a question of its own.
     virtual void TerminaProgramma() = 0;

@@ -48,7 +48,9 @@ int CommonDialogQt::ShowSave()
 
 int CommonDialogQt::MostraFile(bool salva)
 {
-    QFileDialog dialogo(m_finestra, QString(), QFile::decodeName(InitDir.c_str()));
+    // Titled as the menu items that open them.
+    QFileDialog dialogo(m_finestra, salva ? QStringLiteral("Salva con nome") : QStringLiteral("Apri"),
+                        QFile::decodeName(InitDir.c_str()));
     dialogo.setWindowModality(Qt::ApplicationModal);
     // The callers test the extension and ask about overwriting themselves,
     // and the open dialog must take a name typed for a file not yet there.

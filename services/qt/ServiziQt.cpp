@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <QPixmap>
 
 namespace brenvalo {
 
@@ -112,13 +111,14 @@ bool ServiziQt::StampaFinestra()
         return false;
     // The client area as the screen shows it, without the menu bar.
     const auto* principale = qobject_cast<QMainWindow*>(m_form1.data());
-    const QPixmap immagine = principale && principale->centralWidget()
-                                 ? principale->centralWidget()->grab()
-                                 : m_form1->grab();
-    if (immagine.isNull())
-        return false;
+    QWidget* cliente = principale && principale->centralWidget() ? principale->centralWidget()
+                                                                 : m_form1.data();
+    return m_stampante.StampaPagina(*cliente);
+}
 
-    return m_stampante.StampaPagina(immagine);
+void ServiziQt::FineStampa()
+{
+    m_stampante.Concludi();
 }
 
 void ServiziQt::SegnaleAcustico()

@@ -23,6 +23,7 @@ public:
     Testo ChiediTesto(const TestoUtf8& prompt, const TestoUtf8& titolo) override;
     CommonDialog& CommonDialog1() override { return m_commonDialog; }
     bool StampaFinestra() override;
+    void FineStampa() override;
     void SegnaleAcustico() override;
     // Leaves the event loop, so the windows go without their close handlers
     // (the main window's would ask a question).
@@ -38,8 +39,9 @@ private:
     CommonDialogQt m_commonDialog{m_stampante};
 };
 
-// Installs Qt's own Italian translations, when installed, so that the
-// standard buttons read Sì, No, Annulla.
+// Makes Qt Italian whatever the desktop's language: the default locale, Qt's
+// own Italian catalogue when installed (the standard buttons read Sì, No,
+// Annulla) and the few texts it lacks.
 void InstallaTraduzioni();
 
 } // namespace brenvalo

@@ -1,8 +1,10 @@
 #include "services/qt/Stampante.h"
 
-#include <QPainter>
-#include <QPixmap>
+#include <QPicture>
 #include <QPrintDialog>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace brenvalo {
 
@@ -24,25 +26,54 @@ std::optional<int> Stampante::MostraDialogo(QWidget* genitore)
     std::optional<int> copie;
     if (dialogo.exec() == QDialog::Accepted)
         copie = printer.copyCount();
-    // The caller prints each copy as a job of its own; a copy count left on
-    // the printer would multiply them.
+    // The copies are pages the caller prints; a count left on the printer
+    // would multiply them.
     printer.setCopyCount(1);
     return copie;
 }
 
-bool Stampante::StampaPagina(const QPixmap& immagine)
+bool Stampante::StampaPagina(QWidget& finestra)
 {
     QPrinter& printer = Printer();
-    QPainter pittore;
-    if (!pittore.begin(&printer))
+    if (!m_lavoro) {
+        m_lavoro = std::make_unique<QPainter>();
+        if (!m_lavoro->begin(&printer)) {
+            m_lavoro.reset();
+            return false;
+        }
+    } else if (!printer.newPage()) {
         return false;
+    }
+    // Drawn on a printer a widget comes out as one picture of screen pixels;
+    // recorded first, its texts and lines stay what they are at any scale.
+    QPicture disegno;
+    {
+        QPainter registratore(&disegno);
+        finestra.render(&registratore, QPoint(), QRegion(),
+                        QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     // The painter's coordinates cover the printable area of the page.
-    const QRect area(0, 0, printer.width(), printer.height());
-    QRect destinazione(QPoint(), immagine.size().scaled(area.size(), Qt::KeepAspectRatio));
-    destinazione.moveCenter(area.center());
-    pittore.setRenderHint(QPainter::SmoothPixmapTransform);
-    pittore.drawPixmap(destinazione, immagine);
-    return pittore.end() && printer.printerState() != QPrinter::Error;
+    const QSizeF area(printer.width(), printer.height());
+    const QSizeF lato = finestra.size();
+    const double scala = std::min(area.width() / lato.width(), area.height() / lato.height());
+    m_lavoro->save();
+    m_lavoro->translate((area.width() - lato.width() * scala) / 2,
+                        (area.height() - lato.height() * scala) / 2);
+    // A picture played on another device keeps its size in inches: the
+    // scale goes in device pixels, so that size comes out again.
+    m_lavoro->scale(scala * disegno.logicalDpiX() / printer.logicalDpiX(),
+                    scala * disegno.logicalDpiY() / printer.logicalDpiY());
+    m_lavoro->setRenderHint(QPainter::SmoothPixmapTransform);
+    m_lavoro->drawPicture(0, 0, disegno);
+    m_lavoro->restore();
+    return printer.printerState() != QPrinter::Error;
+}
+
+void Stampante::Concludi()
+{
+    if (m_lavoro)
+        m_lavoro->end();
+    m_lavoro.reset();
 }
 
 } // namespace brenvalo

@@ -129,6 +129,11 @@ bool ServiziFinti::StampaFinestra()
     return ++m_stampe != StampaFallisceAllaChiamata;
 }
 
+void ServiziFinti::FineStampa()
+{
+    Chiamate.push_back("FineStampa");
+}
+
 void ServiziFinti::SegnaleAcustico()
 {
     Chiamate.push_back("SegnaleAcustico");

@@ -45,6 +45,7 @@ public:
     Testo ChiediTesto(const TestoUtf8& prompt, const TestoUtf8& titolo) override;
     CommonDialog& CommonDialog1() override { return *this; }
     bool StampaFinestra() override;
+    void FineStampa() override;
     void SegnaleAcustico() override;
     void TerminaProgramma() override;
 

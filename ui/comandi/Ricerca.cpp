@@ -66,18 +66,25 @@ void Ricerca::ListTrovaDblClick(const std::optional<Testo>& voce)
             trovato = i;
 
     m_form.ImpostaVista(VistaScorrimento);
-    // An empty catalogue, or a title no record bears any longer since the
-    // search: nothing to show. When another file has replaced the catalogue
-    // meanwhile, the current index may lie beyond its records; it must not
-    // stay current under the browse buttons, or they would show and edit
-    // slots that hold no record.
-    if (trovato == 0) {
-        if (schedario.RecordCorrente() > schedario.NumeroRecord())
-            schedario.ImpostaRecordCorrente(0);
+    if (trovato != 0) {
+        schedario.ImpostaRecordCorrente(trovato);
+        m_form.MostraRecord(trovato);
         return;
     }
-    schedario.ImpostaRecordCorrente(trovato);
-    m_form.MostraRecord(trovato);
+    // No record bears the title any longer (edited, deleted, another file
+    // opened since the search). The browse buttons now show: no index beyond
+    // the records may stay current, and what the boxes show must be what
+    // typing writes into, the current record when there is one, else none.
+    const std::int16_t corrente = schedario.RecordCorrente();
+    const bool valido = corrente >= 1 && corrente <= schedario.NumeroRecord();
+    if (valido) {
+        m_form.MostraRecord(corrente);
+        return;
+    }
+    schedario.ImpostaRecordCorrente(0);
+    // An empty catalogue keeps the boxes as they were.
+    if (schedario.NumeroRecord() > 0)
+        m_form.SvuotaCampi();
 }
 
 } // namespace brenvalo

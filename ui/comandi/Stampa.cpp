@@ -23,7 +23,10 @@ void Stampa(const ModelloForm1& form, Servizi& servizi)
         return;
     for (int k = 1; k <= copie; ++k)
         if (!servizi.StampaFinestra())
-            return;
+            break;
+    // The copies printed so far come out, as one job.
+    if (copie >= 1)
+        servizi.FineStampa();
 }
 
 } // namespace brenvalo

@@ -2,6 +2,7 @@
 #include "tests/support/qt/Modale.h"
 
 #include <QAbstractButton>
+#include <QDate>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -169,12 +170,17 @@ TEST_F(MostraMessaggioTest, withoutMainWindowBoxHasNoParent)
               RispostaOk);
 }
 
-TEST_F(MostraMessaggioTest, italianTranslationNamesTheButtons)
+// The tests run under LANG=C.UTF-8: the program speaks Italian all the same.
+TEST_F(MostraMessaggioTest, italianWhateverTheDesktopsLanguage)
 {
     if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                        QStringLiteral("/qtbase_it.qm")))
         GTEST_SKIP() << "Qt's Italian catalogue is not installed";
+    ASSERT_NE(QLocale::system().language(), QLocale::Italian) << "run under LANG=C.UTF-8";
     InstallaTraduzioni();
+    EXPECT_EQ(QLocale().language(), QLocale::Italian);
+    EXPECT_EQ(QLocale().toString(QDate(2026, 12, 31), QStringLiteral("dddd d MMMM")),
+              QStringLiteral("giovedì 31 dicembre"));
     Mostra(IconaDomanda, PulsantiSiNoAnnulla, [](QMessageBox* box) {
         const auto testo = [box](Pulsante p) { return box->button(p)->text().remove(u'&'); };
         EXPECT_EQ(testo(QMessageBox::Yes), QStringLiteral("Sì"));
@@ -182,7 +188,13 @@ TEST_F(MostraMessaggioTest, italianTranslationNamesTheButtons)
         EXPECT_EQ(testo(QMessageBox::Cancel), QStringLiteral("Annulla"));
         box->button(QMessageBox::Cancel)->click();
     });
+    // What Qt's catalogue lacks of the printer dialog, and what it has.
+    EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Pages"), QStringLiteral("Pagine"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Double Sided Printing"),
+              QStringLiteral("Stampa fronte/retro"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Stampa"));
     // Leave the other tests Qt's own texts.
     for (auto* traduttore : qApp->findChildren<QTranslator*>())
         QCoreApplication::removeTranslator(traduttore);
+    QLocale::setDefault(QLocale::system());
 }

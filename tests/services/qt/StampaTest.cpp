@@ -65,14 +65,19 @@ int Pagine(const QString& pdf)
     return -1;
 }
 
-// The first page rasterised at 30 dots per inch.
+// The first page rasterised at 300 dots per inch.
 QImage Pagina(const QString& pdf)
 {
     const QString radice = pdf + QStringLiteral("-pagina");
     Esegui(QStringLiteral("pdftoppm"),
-           {QStringLiteral("-r"), QStringLiteral("30"), QStringLiteral("-png"),
+           {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-png"),
             QStringLiteral("-singlefile"), pdf, radice});
     return QImage(radice + QStringLiteral(".png"));
+}
+
+QString TestoDi(const QString& pdf)
+{
+    return Esegui(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
 }
 
 bool Bianco(QRgb p)
@@ -98,12 +103,19 @@ protected:
 
 } // namespace
 
-TEST_F(StampaTest, printsTheWindowScaledAndCentredOnOnePage)
+// Three copies: three pages of one job, the window drawn as it is, its text
+// as text, filling the printable width with its shape kept, centred.
+TEST_F(StampaTest, theCopiesArePagesOfOneJobWithTheWindowAsVectors)
 {
     const QString pdf = File(QStringLiteral("stampa.pdf"));
     Stampante().setOutputFileName(pdf);
-    ASSERT_TRUE(servizi.StampaFinestra());
-    ASSERT_EQ(Pagine(pdf), 1);
+    for (int copia = 1; copia <= 3; ++copia)
+        ASSERT_TRUE(servizi.StampaFinestra()) << copia;
+    servizi.FineStampa();
+    ASSERT_EQ(Pagine(pdf), 3);
+    const QString testo = TestoDi(pdf);
+    EXPECT_EQ(testo.count(QStringLiteral("Collocazione")), 3) << testo.toStdString();
+    EXPECT_EQ(testo.count(QStringLiteral("Succ")), 3) << testo.toStdString();
 
     const QImage pagina = Pagina(pdf);
     ASSERT_FALSE(pagina.isNull());
@@ -120,23 +132,10 @@ TEST_F(StampaTest, printsTheWindowScaledAndCentredOnOnePage)
         }
     EXPECT_TRUE(rosso && blu) << "the window's ground and its frame are on the page";
     ASSERT_FALSE(disegno.isEmpty());
-    // Fills the printable width, keeps the 4:1 shape, sits mid-page.
     EXPECT_GT(disegno.width(), pagina.width() * 3 / 4);
-    EXPECT_NEAR(double(disegno.width()) / disegno.height(), 4.0, 0.2);
-    EXPECT_NEAR(disegno.center().y(), pagina.height() / 2, 3);
-    EXPECT_NEAR(disegno.center().x(), pagina.width() / 2, 3);
-}
-
-TEST_F(StampaTest, eachCallIsAJobOfOnePage)
-{
-    const QString pdf = File(QStringLiteral("copie.pdf"));
-    Stampante().setOutputFileName(pdf);
-    for (int copia = 1; copia <= 3; ++copia) {
-        SCOPED_TRACE(copia);
-        ASSERT_TRUE(servizi.StampaFinestra());
-        // A print to file replaces the file each job: one page means one job.
-        EXPECT_EQ(Pagine(pdf), 1);
-    }
+    EXPECT_NEAR(double(disegno.width()) / disegno.height(), 4.0, 0.05);
+    EXPECT_NEAR(disegno.center().y(), pagina.height() / 2, 10);
+    EXPECT_NEAR(disegno.center().x(), pagina.width() / 2, 10);
 }
 
 TEST_F(StampaTest, failsWithoutWindowOrWhenThePrinterCannotStart)
@@ -171,6 +170,7 @@ TEST_F(StampaTest, printerDialogGivesCopiesAndLeavesThePrinterAtOne)
 
     // The printer chosen stays in use: StampaFinestra prints one page on it.
     ASSERT_TRUE(servizi.StampaFinestra());
+    servizi.FineStampa();
     EXPECT_EQ(Pagine(File(QStringLiteral("dialogo.pdf"))), 1);
 }
 

@@ -244,7 +244,8 @@ TEST(Ricerca, changesTheDisplayBeforeAskingAndBeforeFilling)
 
 // Apri of a smaller catalogue leaves the current index where it was, now
 // beyond the records; a stale entry then shows the browse buttons, which
-// must not reach the slots past the last record.
+// must not reach the slots past the last record: no record is current, and
+// the boxes are emptied unless the catalogue is.
 TEST(ListTrovaDblClick, aStaleEntryAfterASmallerCatalogueLeavesNoIndexBeyondIt)
 {
     const std::string AvvisoPrimo =
@@ -262,12 +263,13 @@ TEST(ListTrovaDblClick, aStaleEntryAfterASmallerCatalogueLeavesNoIndexBeyondIt)
 
         EXPECT_EQ(b.form.Vista(), VistaScorrimento);
         EXPECT_EQ(b.archivio->RecordCorrente(), 0);
-        EXPECT_EQ(b.Riquadri(), RosaBis);
+        const Scheda mostrata = dopo.empty() ? RosaBis : Scheda{};
+        EXPECT_EQ(b.Riquadri(), mostrata);
 
         b.servizi.Risposte = {RispostaOk};
         b.record.Prec();
         EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{AvvisoPrimo});
-        EXPECT_EQ(b.Riquadri(), RosaBis);
+        EXPECT_EQ(b.Riquadri(), mostrata);
         b.servizi.Chiamate.clear();
         b.record.Elimina();
         EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
@@ -275,4 +277,29 @@ TEST(ListTrovaDblClick, aStaleEntryAfterASmallerCatalogueLeavesNoIndexBeyondIt)
         EXPECT_EQ(b.archivio->TestoDi(3, Campo::Note), RosaBis[Campo::Note]);
         EXPECT_EQ(b.Contenuto(), dopo);
     }
+}
+
+// Trova, open a result, Apri another catalogue, then the same entry again:
+// its title is gone, so the panel shows the record that typing now edits,
+// not the texts of the earlier file.
+TEST(ListTrovaDblClick, aStaleEntryShowsTheRecordThatTypingEdits)
+{
+    Banco b;
+    b.Riempi(Catalogo);
+    b.ricerca.ListTrovaDblClick(Testo("Citt\xE0 invisibili"));
+    ASSERT_EQ(b.archivio->RecordCorrente(), 2);
+    const std::vector<Scheda> altro = {Euro, Rosa, RosaBis};
+    b.Riempi(altro); // Apri keeps the current index and the hidden boxes
+    b.form.ImpostaVista(VistaNascosta);
+    b.form.Modificato = false;
+
+    b.ricerca.ListTrovaDblClick(Testo("Citt\xE0 invisibili"));
+
+    EXPECT_EQ(b.archivio->RecordCorrente(), 2);
+    EXPECT_EQ(b.Riquadri(), Rosa);
+    EXPECT_EQ(b.Contenuto(), altro);
+    b.Digita(Campo::Classe, "3BX");
+    EXPECT_EQ(b.archivio->TestoDi(2, Campo::Classe), "3BX");
+    EXPECT_EQ(b.Riquadri()[Campo::Classe], "3BX");
+    EXPECT_EQ(b.archivio->TestoDi(1, Campo::Classe), Euro[Campo::Classe]);
 }

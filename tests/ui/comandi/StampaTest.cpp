@@ -36,6 +36,8 @@ TEST(Stampa, refusedOutsideModoVisualizza)
     }
 }
 
+// The copies are pages of one job, which ends also after a failure, so that
+// the pages printed before it come out.
 TEST(Stampa, printsOneImagePerCopyAndStopsSilentlyOnAnyFailure)
 {
     struct Caso {
@@ -75,6 +77,8 @@ TEST(Stampa, printsOneImagePerCopyAndStopsSilentlyOnAnyFailure)
 
         std::vector<std::string> attese = {Dialogo};
         attese.insert(attese.end(), c.stampe, "StampaFinestra");
+        if (c.stampe > 0)
+            attese.push_back("FineStampa");
         EXPECT_EQ(b.servizi.Chiamate, attese);
         EXPECT_EQ(b.servizi.RisposteAvanzate(), "");
     }
