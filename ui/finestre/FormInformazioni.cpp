@@ -6,18 +6,29 @@
 #include "ui/comune/Twips.h"
 #include "ui/finestre/Immagini.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace brenvalo {
 
 namespace {
 
-QLabel* Etichetta(QWidget* form, const char* nome, const QString& testo)
+constexpr char ProprietaCollegamento[] = "brenvalo_collegamento";
+
+// collegamento: the label stands for a link. A label's accessible interface
+// is made, and kept, as soon as it has a text: it must be known by then.
+QLabel* Etichetta(QWidget* form, const char* nome, const QString& testo, bool collegamento = false)
 {
-    auto* etichetta = new QLabel(testo, form);
+    auto* etichetta = new QLabel(form);
     etichetta->setObjectName(QString::fromLatin1(nome));
+    etichetta->setProperty(ProprietaCollegamento, collegamento);
+    etichetta->setText(testo);
     etichetta->setFont(CarattereMsSansSerif(false));
     etichetta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return etichetta;
@@ -28,6 +39,43 @@ void Colora(QLabel* etichetta, const QColor& colore)
     QPalette tavolozza = etichetta->palette();
     tavolozza.setColor(QPalette::WindowText, colore);
     etichetta->setPalette(tavolozza);
+}
+
+// The credit line as a screen reader should know it: a link, which its
+// default action follows as a click does.
+class CollegamentoAccessibile : public QAccessibleWidget {
+public:
+    explicit CollegamentoAccessibile(QLabel* etichetta)
+        : QAccessibleWidget(etichetta, QAccessible::Link)
+    {
+    }
+
+    QString text(QAccessible::Text tipo) const override
+    {
+        if (tipo == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(tipo);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& azione) override
+    {
+        if (azione == pressAction())
+            emit static_cast<FormInformazioni*>(widget()->parentWidget())->Label2Click();
+    }
+};
+
+QAccessibleInterface* FabbricaAccessibili(const QString&, QObject* oggetto)
+{
+    auto* etichetta = qobject_cast<QLabel*>(oggetto);
+    if (etichetta && etichetta->property(ProprietaCollegamento).toBool())
+        return new CollegamentoAccessibile(etichetta);
+    return nullptr;
+}
+
+bool AttivaCollegamento(const QKeyEvent& tasto)
+{
+    return tasto.key() == Qt::Key_Return || tasto.key() == Qt::Key_Enter ||
+           tasto.key() == Qt::Key_Space;
 }
 
 } // namespace
@@ -56,11 +104,15 @@ FormInformazioni::FormInformazioni(QWidget* parent) : QWidget(parent, Qt::Window
     image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image1->setPixmap(IconaTrova().pixmap(image1->size(), devicePixelRatioF()));
 
-    m_label2 = Etichetta(this, "Label2", QStringLiteral("di ") + QString::fromUtf8(NomeAutore));
+    static const bool fabbrica = (QAccessible::installFactory(FabbricaAccessibili), true);
+    Q_UNUSED(fabbrica);
+    m_label2 = Etichetta(this, "Label2", QStringLiteral("di ") + QString::fromUtf8(NomeAutore), true);
     Colora(m_label2, QColor(0, 0, 255));
     m_label2->move(PuntoTwips(840, 1080));
     m_label2->adjustSize();
     m_label2->setCursor(CursoreMano());
+    // Reached with Tab and opened with Enter or Space, as a link is.
+    m_label2->setFocusPolicy(Qt::StrongFocus);
     m_label2->installEventFilter(this);
 
     QLabel* label3 = Etichetta(this, "Label3", QString::fromUtf8(EmailAutore));
@@ -73,16 +125,44 @@ FormInformazioni::FormInformazioni(QWidget* parent) : QWidget(parent, Qt::Window
     label4->setWordWrap(true);
 }
 
-// A click is a press and a release of the left button, both on the label.
+// A click is a press and a release of the left button, both on the label;
+// Enter or Space does the same while the label has the keyboard.
 bool FormInformazioni::eventFilter(QObject* oggetto, QEvent* evento)
 {
-    if (oggetto == m_label2 && evento->type() == QEvent::MouseButtonRelease) {
+    if (oggetto != m_label2)
+        return QWidget::eventFilter(oggetto, evento);
+    switch (evento->type()) {
+    case QEvent::MouseButtonRelease: {
         const auto* rilascio = static_cast<QMouseEvent*>(evento);
         if (rilascio->button() == Qt::LeftButton &&
             m_label2->rect().contains(rilascio->position().toPoint()))
             emit Label2Click();
+        break;
+    }
+    case QEvent::KeyPress:
+        if (AttivaCollegamento(*static_cast<QKeyEvent*>(evento))) {
+            emit Label2Click();
+            return true;
+        }
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        update(); // the focus frame around the label
+        break;
+    default:
+        break;
     }
     return QWidget::eventFilter(oggetto, evento);
+}
+
+void FormInformazioni::keyPressEvent(QKeyEvent* evento)
+{
+    // The box has no button of its own: Escape closes it.
+    if (evento->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }
 
 // Line1: the window text colour merged with the background as
@@ -94,6 +174,15 @@ void FormInformazioni::paintEvent(QPaintEvent* evento)
     pittore.setCompositionMode(QPainter::RasterOp_NotSourceOrDestination);
     pittore.setPen(QPen(palette().color(QPalette::WindowText), 1));
     pittore.drawLine(PuntoTwips(120, 2280), PuntoTwips(3120, 2280));
+
+    if (m_label2->hasFocus()) {
+        QStyleOptionFocusRect cornice;
+        cornice.initFrom(m_label2);
+        cornice.rect = m_label2->geometry().adjusted(-2, -1, 2, 1);
+        cornice.backgroundColor = palette().color(QPalette::Window);
+        QPainter focus(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &cornice, &focus, this);
+    }
 }
 
 } // namespace brenvalo

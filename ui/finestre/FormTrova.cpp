@@ -6,6 +6,8 @@
 #include "ui/comune/Twips.h"
 #include "ui/finestre/Immagini.h"
 
+#include <QCollator>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -16,6 +18,31 @@ namespace {
 
 // The entry's own bytes travel with it: decoding is only for the eye.
 constexpr int RuoloTesto = Qt::UserRole;
+
+// A title in the order an Italian reader expects: without regard to case,
+// an accented letter in its letter's place.
+class VoceTrova : public QListWidgetItem {
+public:
+    using QListWidgetItem::QListWidgetItem;
+
+    bool operator<(const QListWidgetItem& altra) const override
+    {
+        static const QCollator ordine = [] {
+            QCollator italiano{QLocale(QLocale::Italian, QLocale::Italy)};
+            italiano.setCaseSensitivity(Qt::CaseInsensitive);
+            return italiano;
+        }();
+        return ordine.compare(text(), altra.text()) < 0;
+    }
+};
+
+bool Invio(const QEvent* evento)
+{
+    if (evento->type() != QEvent::KeyPress)
+        return false;
+    const int tasto = static_cast<const QKeyEvent*>(evento)->key();
+    return tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
+}
 
 } // namespace
 
@@ -38,6 +65,7 @@ FormTrova::FormTrova(QWidget* parent) : QWidget(parent, Qt::Window)
     // The list has no caption of its own for a screen reader to announce.
     m_listTrova->setAccessibleName(QStringLiteral("Risultati della ricerca"));
     m_listTrova->viewport()->installEventFilter(this);
+    m_listTrova->installEventFilter(this);
 
     m_commandChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     m_commandChiudi->setObjectName(QStringLiteral("CommandChiudi"));
@@ -55,7 +83,7 @@ void FormTrova::Svuota()
 
 void FormTrova::Aggiungi(const Testo& titolo)
 {
-    auto* voce = new QListWidgetItem(DecodificaTesto(titolo));
+    auto* voce = new VoceTrova(DecodificaTesto(titolo));
     voce->setData(RuoloTesto, QByteArray(titolo.data(), static_cast<qsizetype>(titolo.size())));
     m_listTrova->addItem(voce);
 }
@@ -70,6 +98,13 @@ std::optional<Testo> FormTrova::VoceSelezionata() const
 
 bool FormTrova::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    // Enter on the selected entry opens it, as a double-click does.
+    if (oggetto == m_listTrova && Invio(evento)) {
+        if (const auto voce = VoceSelezionata()) {
+            emit ListTrovaDblClick(voce);
+            return true;
+        }
+    }
     if (oggetto == m_listTrova->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
         const auto* clic = static_cast<QMouseEvent*>(evento);
         if (m_listTrova->itemAt(clic->position().toPoint()))

@@ -102,6 +102,9 @@ void Form1::CreaControlli()
             etichetta->setBuddy(campo);
         else
             campo->setAccessibleName(riquadro->title());
+        // The notes box is two lines high: its text starts at the top.
+        if (voce.campo == Campo::Note)
+            campo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         m_campi[std::size_t(voce.campo)] = campo;
     }
 

@@ -4,7 +4,9 @@
 #include "tests/support/ServiziFinti.h"
 #include "ui/finestre/FinestraInformazioni.h"
 
+#include <QAccessible>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -242,6 +244,41 @@ TEST(FinestraInformazioniTest, aMissingWebModuleIsReported)
                   "PulsanteOk, \"Errore\")"});
     EXPECT_EQ(FinestreAperte("FormInformazioni").size(), 1);
     EXPECT_EQ(FinestreAperte("FormWeb").size(), 0);
+}
+
+// Everything by keyboard: Tab reaches the credit line, which shows a focus
+// frame and opens the page with Enter or Space; Escape closes the box.
+TEST(FormInformazioniTastiera, theCreditLineIsALinkReachedAndOpenedByKeyboard)
+{
+    FormInformazioni form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto* label2 = form.findChild<QLabel*>("Label2");
+    ASSERT_NE(label2, nullptr);
+    QSignalSpy clic(&form, &FormInformazioni::Label2Click);
+
+    const QImage senzaFocus = form.grab().toImage();
+    QTest::keyClick(&form, Qt::Key_Tab);
+    ASSERT_TRUE(label2->hasFocus());
+    EXPECT_NE(form.grab().toImage(), senzaFocus) << "no focus frame shows";
+    for (const Qt::Key tasto : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        clic.clear();
+        QTest::keyClick(label2, tasto);
+        EXPECT_EQ(clic.count(), 1) << tasto;
+    }
+
+    QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(label2);
+    ASSERT_NE(accessibile, nullptr);
+    EXPECT_EQ(accessibile->role(), QAccessible::Link);
+    EXPECT_EQ(accessibile->text(QAccessible::Name), label2->text());
+    ASSERT_NE(accessibile->actionInterface(), nullptr);
+    clic.clear();
+    accessibile->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clic.count(), 1);
+
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
 }
 
 } // namespace brenvalo

@@ -103,6 +103,40 @@ TEST_F(FormTrovaTest, Aggiungi_LaListaOrdinaDaSeETieneIDoppioni)
     EXPECT_EQ(form.findChild<QListWidget*>("ListTrova")->count(), 0);
 }
 
+// In the order an Italian reader expects: case aside, È among the e's.
+TEST_F(FormTrovaTest, theListSortsAsAnItalianReaderExpects)
+{
+    FormTrova& form = Creata();
+    for (const char* titolo : {"Zorro", "abaco", "\xC8lite", "Alfa", "beta", "zebra", "ali", "Alfa"})
+        trova.Aggiungi(titolo);
+    QListWidget* lista = form.findChild<QListWidget*>("ListTrova");
+    QStringList testi;
+    for (int i = 0; i < lista->count(); ++i)
+        testi << lista->item(i)->text();
+    EXPECT_EQ(testi, QStringList({"abaco", "Alfa", "Alfa", "ali", "beta", QStringLiteral("Èlite"),
+                                  "zebra", "Zorro"}));
+}
+
+// Enter on the selected entry opens it, as a double-click does; with no
+// entry selected it does nothing.
+TEST_F(FormTrovaTest, enterOnTheSelectedEntryOpensIt)
+{
+    FormTrova& form = Mostrata();
+    trova.Aggiungi("Beta");
+    trova.Aggiungi("Alfa");
+    QListWidget* lista = form.findChild<QListWidget*>("ListTrova");
+    lista->setFocus();
+    QTest::keyClick(lista, Qt::Key_Return);
+    EXPECT_TRUE(voci.empty());
+
+    lista->setCurrentRow(1);
+    for (const Qt::Key tasto : {Qt::Key_Return, Qt::Key_Enter}) {
+        voci.clear();
+        QTest::keyClick(lista, tasto);
+        EXPECT_EQ(voci, std::vector<std::optional<Testo>>{Testo("Beta")}) << tasto;
+    }
+}
+
 TEST_F(FormTrovaTest, Aggiungi_MostraITitoliDecodificatiDaWindows1252)
 {
     const struct {

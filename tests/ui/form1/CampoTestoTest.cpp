@@ -380,4 +380,19 @@ TEST_F(CampoTesto, undoWritesThroughLikeTyping)
     EXPECT_NE(autore->text(), "Alfabet");
 }
 
+// The notes box is two lines high; its text starts at the top left, not
+// centred in it.
+TEST_F(CampoTesto, theNotesBoxShowsItsTextAtTheTopLeft)
+{
+    Carica({"Alfa"});
+    modello().ImpostaVista(VistaScorrimento);
+    MostraScheda(1);
+    QLineEdit* note = Box("TextNote");
+    EXPECT_EQ(note->alignment(), Qt::AlignLeft | Qt::AlignTop);
+    note->setCursorPosition(0);
+    EXPECT_LT(note->inputMethodQuery(Qt::ImCursorRectangle).toRect().bottom(), note->height() / 2);
+    EXPECT_LT(note->inputMethodQuery(Qt::ImCursorRectangle).toRect().left(), 10);
+    EXPECT_EQ(Box("TextAutore")->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+}
+
 } // namespace
