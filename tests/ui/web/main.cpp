@@ -6,6 +6,12 @@
 
 int main(int argc, char* argv[])
 {
+    ::testing::InitGoogleTest(&argc, argv);
+    // The build lists the cases for ctest, with no display and no platform
+    // chosen: a list needs no QApplication.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
     // No share-context attribute here: the program sets none, and the web
     // module must prepare the context itself.
 
@@ -16,6 +22,5 @@ int main(int argc, char* argv[])
     // goes to a proxy that is not there.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--proxy-server=127.0.0.1:9");
     QApplication applicazione(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
