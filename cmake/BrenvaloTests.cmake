@@ -5,15 +5,16 @@ include(GoogleTest)
 # entry of its own, NAME.Suite.Case, so that a failure names the case.
 # GUI tests add OFFSCREEN so they run without a display, and QT_MAIN for the
 # main() that creates the QApplication first; OWN_MAIN when the test brings
-# a main() of its own. PROPERTIES go on every case.
+# a main() of its own, which calls VietaSaltiSuCi() as the others do.
+# PROPERTIES go on every case.
 function(brenvalo_add_test name)
     cmake_parse_arguments(ARG "OFFSCREEN;OWN_MAIN;QT_MAIN" "" "SOURCES;LIBS;ENV;PROPERTIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} brenvalo_prova_salti)
     if(ARG_QT_MAIN)
         target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/qt/main.cpp)
     elseif(NOT ARG_OWN_MAIN)
-        target_link_libraries(${name} PRIVATE GTest::gtest_main)
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/main.cpp)
     endif()
     # The build lists the cases without the environment below, so the GUI
     # tests' main() lists them before it creates the QApplication; the time
