@@ -9,7 +9,7 @@ add_custom_target(test_senza_qt)
 # — one GoogleTest executable per tested unit; each of its cases is a ctest
 # entry of its own, NAME.Suite.Case, so that a failure names the case.
 # GUI tests add OFFSCREEN so they run without a display, and QT_MAIN for the
-# main() that creates the QApplication first; OWN_MAIN when the test brings
+# main() that creates the QApplication; OWN_MAIN when the test brings
 # a main() of its own, which calls VietaSaltiSuCi() as the others do.
 # SENZA_QT marks a test that links no Qt (label senza_qt, target test_senza_qt).
 # PROPERTIES go on every case.
