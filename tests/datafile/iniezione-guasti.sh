@@ -3,11 +3,12 @@
 # failure or kill before the rename must leave the data file byte for byte as
 # it was; the next save must write the new catalogue and leave no temporary
 # file behind. Two saves at once must leave one catalogue and the other as
-# its backup. Exits 77 (skipped) when strace is missing or cannot trace.
+# its backup. Skipped when strace is missing or cannot trace.
 set -uo pipefail
 driver="$1"
-command -v strace >/dev/null || { echo "SKIP: strace is not installed"; exit 77; }
-strace -f -o /dev/null true 2>/dev/null || { echo "SKIP: strace cannot trace here"; exit 77; }
+source "$(dirname "$0")/../support/salta.sh"
+command -v strace >/dev/null || salta "strace is not installed"
+strace -f -o /dev/null true 2>/dev/null || salta "strace cannot trace here"
 
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT

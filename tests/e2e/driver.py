@@ -16,13 +16,21 @@ class Fallimento(Exception):
     pass
 
 
+def salta(motivo):
+    """Ends the story as skipped, or with CI=true, where no skip is allowed,
+    as failed."""
+    if os.environ.get("CI") == "true":
+        print(motivo + ": skipped, and CI=true allows no skip")
+        sys.exit(1)
+    print(motivo + ": skipped")
+    sys.exit(SALTA)
+
+
 def controlla_ambiente():
     if not os.environ.get("DISPLAY"):
-        print("DISPLAY is not set: skipped")
-        sys.exit(SALTA)
+        salta("DISPLAY is not set")
     if not shutil.which("xdotool"):
-        print("xdotool is missing: skipped")
-        sys.exit(SALTA)
+        salta("xdotool is missing")
 
 
 def catalogo(schede):

@@ -9,12 +9,10 @@ programma="$prefisso/$2/brenvalo"
 modulo="$prefisso/$3/brenvalo/libbrenvalo_web.so"
 voce="$prefisso/$4/applications/it.brenvalo.Biblioteca.desktop"
 
-if [[ -z "${DISPLAY:-}" ]]; then
-    echo "DISPLAY is not set: skipped"
-    exit 77
-fi
+source "$(dirname "$0")/../support/salta.sh"
+[[ -n "${DISPLAY:-}" ]] || salta "DISPLAY is not set"
 for comando in xdotool xprop; do
-    command -v "$comando" >/dev/null || { echo "$comando is missing: skipped"; exit 77; }
+    command -v "$comando" >/dev/null || salta "$comando is missing"
 done
 
 cartella="$(mktemp -d)"

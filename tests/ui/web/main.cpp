@@ -1,3 +1,4 @@
+#include "tests/support/Salti.h"
 #include "ui/form1/IconaProgramma.h"
 
 #include <QApplication>
@@ -8,6 +9,13 @@
 
 int main(int argc, char* argv[])
 {
+    ::testing::InitGoogleTest(&argc, argv);
+    brenvalo::prova::VietaSaltiSuCi();
+    // The build lists the cases for ctest, with no display and no platform
+    // chosen: a list needs no QApplication.
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
     // No share-context attribute here: the program sets none, and the web
     // module must prepare the context itself.
 
@@ -20,6 +28,5 @@ int main(int argc, char* argv[])
     QApplication applicazione(argc, argv);
     // As the program sets it, once for every window.
     QApplication::setWindowIcon(brenvalo::IconaProgramma());
-    ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,40 @@
+#include "tests/support/Salti.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string_view>
+
+namespace brenvalo::prova {
+
+namespace {
+
+// OnTestEnd reaches the listeners appended last first, so the failure is
+// added before the printer reports the case.
+class SaltoComeErrore : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo& caso) override
+    {
+        const ::testing::TestResult& esito = *caso.result();
+        if (!esito.Skipped())
+            return;
+        for (int i = 0; i < esito.total_part_count(); ++i) {
+            // A copy: the failure added below grows the list it comes from.
+            const ::testing::TestPartResult parte = esito.GetTestPartResult(i);
+            if (parte.skipped())
+                ADD_FAILURE_AT(parte.file_name() ? parte.file_name() : caso.file(),
+                               parte.line_number())
+                    << "skipped, and CI=true allows no skip: " << parte.message();
+        }
+    }
+};
+
+} // namespace
+
+void VietaSaltiSuCi()
+{
+    const char* ci = std::getenv("CI");
+    if (ci != nullptr && std::string_view(ci) == "true")
+        ::testing::UnitTest::GetInstance()->listeners().Append(new SaltoComeErrore);
+}
+
+} // namespace brenvalo::prova
