@@ -30,9 +30,9 @@ static_assert(static_cast<int>(Campo::Note) + 1 == NumeroCampi);
 
 // Every field in that order, for the loops over them.
 inline constexpr std::array<Campo, NumeroCampi> Campi = {
-    Campo::Collocazione, Campo::Autore,       Campo::Titolo,      Campo::CasaEditrice,
-    Campo::Anno,         Campo::Genere,       Campo::DataPrestito, Campo::DataRientro,
-    Campo::Alunno,       Campo::Classe,       Campo::Note,
+    Campo::Collocazione, Campo::Autore, Campo::Titolo,       Campo::CasaEditrice,
+    Campo::Anno,         Campo::Genere, Campo::DataPrestito, Campo::DataRientro,
+    Campo::Alunno,       Campo::Classe, Campo::Note,
 };
 
 constexpr std::size_t Indice(Campo f)

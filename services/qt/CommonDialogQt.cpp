@@ -49,7 +49,8 @@ int CommonDialogQt::ShowSave()
 int CommonDialogQt::MostraFile(bool salva)
 {
     // Titled as the menu items that open them.
-    QFileDialog dialogo(m_finestra, salva ? QStringLiteral("Salva con nome") : QStringLiteral("Apri"),
+    QFileDialog dialogo(m_finestra,
+                        salva ? QStringLiteral("Salva con nome") : QStringLiteral("Apri"),
                         QFile::decodeName(InitDir.c_str()));
     dialogo.setWindowModality(Qt::ApplicationModal);
     // The callers test the extension and ask about overwriting themselves,

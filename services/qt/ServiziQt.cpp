@@ -74,8 +74,7 @@ Risposta ServiziQt::MostraMessaggio(const TestoUtf8& testo, Icona icona, Pulsant
                                     const TestoUtf8& titolo)
 {
     QMessageBox box(IconaQt(icona), QString::fromStdString(titolo.Byte()),
-                    QString::fromStdString(testo.Byte()),
-                    QMessageBox::NoButton, m_form1);
+                    QString::fromStdString(testo.Byte()), QMessageBox::NoButton, m_form1);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     const auto elenco = PulsantiQt(pulsanti);
@@ -111,8 +110,8 @@ bool ServiziQt::StampaFinestra()
         return false;
     // The client area as the screen shows it, without the menu bar.
     const auto* principale = qobject_cast<QMainWindow*>(m_form1.data());
-    QWidget* cliente = principale && principale->centralWidget() ? principale->centralWidget()
-                                                                 : m_form1.data();
+    QWidget* cliente =
+        principale && principale->centralWidget() ? principale->centralWidget() : m_form1.data();
     return m_stampante.StampaPagina(*cliente);
 }
 

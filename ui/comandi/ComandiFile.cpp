@@ -155,8 +155,7 @@ bool ComandiFile::ConfermaSovrascrittura()
     else
         return true;
     return m_servizi.MostraMessaggio(TestoUtf8(domanda), IconaDomanda, PulsantiSiNoPredefinitoNo,
-                                     "Salva") ==
-           RispostaSi;
+                                     "Salva") == RispostaSi;
 }
 
 CodiceErrore ComandiFile::ScriviDestinazione()

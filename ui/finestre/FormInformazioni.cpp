@@ -106,7 +106,8 @@ FormInformazioni::FormInformazioni(QWidget* parent) : QWidget(parent, Qt::Window
 
     static const bool fabbrica = (QAccessible::installFactory(FabbricaAccessibili), true);
     Q_UNUSED(fabbrica);
-    m_label2 = Etichetta(this, "Label2", QStringLiteral("di ") + QString::fromUtf8(NomeAutore), true);
+    m_label2 =
+        Etichetta(this, "Label2", QStringLiteral("di ") + QString::fromUtf8(NomeAutore), true);
     Colora(m_label2, QColor(0, 0, 255));
     m_label2->move(PuntoTwips(840, 1080));
     m_label2->adjustSize();

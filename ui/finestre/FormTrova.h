@@ -25,7 +25,6 @@ public:
     // The exact bytes of the selected entry, none when nothing is selected.
     std::optional<Testo> VoceSelezionata() const;
 
-
 signals:
     // voce: the selected entry, none when the double-click missed the entries.
     void ListTrovaDblClick(const std::optional<Testo>& voce);
