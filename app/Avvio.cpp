@@ -28,7 +28,7 @@ int EseguiProgramma(int& argc, char** argv, const std::function<void(Programma&)
     auto schedario = std::make_unique<Schedario>();
     Canale canale;
     ServiziQt servizi;
-    Programma programma(*schedario, canale, servizi);
+    Programma programma(*schedario, canale, servizi, Recupero::CartellaUtente());
     servizi.ImpostaFinestraPrincipale(&programma.form1());
 
     if (prima)

@@ -100,7 +100,7 @@ CodiceErrore Canale::Leggi(char* dove, std::size_t quanto, std::size_t& letti)
     return LeggiParte(m_file.Fd(), dove, quanto, letti);
 }
 
-CodiceErrore Canale::ApriInScrittura(const std::string& percorso)
+CodiceErrore Canale::ApriInScrittura(const std::string& percorso, bool conservaPrecedente)
 {
     if (m_stato != Chiuso)
         return ErrFileGiaAperto;
@@ -131,6 +131,7 @@ CodiceErrore Canale::ApriInScrittura(const std::string& percorso)
     m_cartella = std::move(cartella);
     m_nome = nome;
     m_esistente = esistente;
+    m_conservaPrecedente = conservaPrecedente;
     if (esistente) {
         m_modo = st.st_mode & 07777;
         m_proprietario = st.st_uid;
@@ -245,7 +246,7 @@ CodiceErrore Canale::Completa(EsitoScrittura& esito)
         return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));
 
     // The file comes first: a backup that cannot be made is only reported.
-    if (m_esistente && !ConservaPrecedente())
+    if (m_esistente && m_conservaPrecedente && !ConservaPrecedente())
         esito.copiaNonAggiornata = NomePrecedente(m_nome);
     if (renameat(m_cartella.Fd(), m_temporaneo.c_str(), m_cartella.Fd(), m_nome.c_str()) != 0)
         return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));

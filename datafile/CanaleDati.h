@@ -59,8 +59,9 @@ public:
     const std::optional<IdentitaFile>& Identita() const { return m_identita; }
 
     // The target may be missing or a regular file, or a symlink to either;
-    // anything else (a folder, a device, a FIFO) is refused.
-    CodiceErrore ApriInScrittura(const std::string& percorso);
+    // anything else (a folder, a device, a FIFO) is refused. conservaPrecedente:
+    // the replaced file becomes the backup.
+    CodiceErrore ApriInScrittura(const std::string& percorso, bool conservaPrecedente = true);
     // The target's identity when it already holds exactly dati.
     std::optional<IdentitaFile> DestinazioneUguale(std::string_view dati);
     CodiceErrore Scrivi(std::string_view dati);
@@ -96,6 +97,7 @@ private:
     std::string m_nome;
     std::string m_temporaneo;
     bool m_esistente = false;
+    bool m_conservaPrecedente = true;
     mode_t m_modo = 0666;
     uid_t m_proprietario = 0;
     gid_t m_gruppo = 0;

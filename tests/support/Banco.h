@@ -54,7 +54,9 @@ struct Banco {
     ModelloForm1 form{*archivio};
     Canale canale;
     ServiziFinti servizi;
-    ComandiFile file{form, canale, servizi};
+    // Off until a test gives it a folder.
+    Recupero recupero{std::string()};
+    ComandiFile file{form, canale, servizi, &recupero};
     ComandiRecord record{form, file, servizi};
     ElencoFinto elenco{servizi.Chiamate};
     Ricerca ricerca{form, servizi, elenco};

@@ -114,6 +114,8 @@ Risposta ServiziFinti::MostraMessaggio(const TestoUtf8& testo, Icona icona, Puls
 {
     Chiamate.push_back("MostraMessaggio(\"" + testo.Byte() + "\", " + NomeIcona(icona) + ", " +
                        NomePulsanti(pulsanti) + ", \"" + titolo.Byte() + "\")");
+    if (PrimaDiRispondere)
+        PrimaDiRispondere();
     return Prossimo(Risposte, Chiamate.back());
 }
 

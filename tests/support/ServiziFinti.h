@@ -3,6 +3,7 @@
 #include "services/Servizi.h"
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     std::vector<std::string> Chiamate;
 
     std::deque<Risposta> Risposte;
+    // Runs as a message box shows, before its answer is taken.
+    std::function<void()> PrimaDiRispondere;
     std::deque<std::string> Testi;
 
     // Queues the next file dialog's outcome: a confirmed full path (the

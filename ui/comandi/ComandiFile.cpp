@@ -53,8 +53,9 @@ std::optional<CodiceErrore> DaSegnalare(CodiceErrore codice, CodiceErrore genera
 
 } // namespace
 
-ComandiFile::ComandiFile(ModelloForm1& form, Canale& canale, Servizi& servizi)
-    : m_form(form), m_canale(canale), m_servizi(servizi)
+ComandiFile::ComandiFile(ModelloForm1& form, Canale& canale, Servizi& servizi,
+                         Recupero* recupero)
+    : m_form(form), m_canale(canale), m_servizi(servizi), m_recupero(recupero)
 {
     RicordaDestinazione(std::nullopt, false);
 }
@@ -100,11 +101,14 @@ void ComandiFile::Apri()
     if (codice == NessunErrore)
         codice = LeggiFileDati(m_canale, m_form.Percorso, m_form.schedario(), &lettura);
     // A read that stopped part-way has put part of the new file in the store.
-    if (codice == NessunErrore || lettura.schedarioToccato)
+    const bool letto = codice == NessunErrore || lettura.schedarioToccato;
+    if (letto)
         RicordaDestinazione(lettura.identita, codice != NessunErrore);
     else
         RipristinaDestinazione();
     FineComandoFile(DaSegnalare(codice, ErrCaricamento));
+    if (letto)
+        OffriRecupero();
 }
 
 bool ComandiFile::Salva()
@@ -166,7 +170,12 @@ CodiceErrore ComandiFile::ScriviDestinazione()
     if (codice != NessunErrore)
         return codice;
     m_form.Modificato = false;
+    // The changes are in a file now, whichever it is.
+    if (m_recupero)
+        m_recupero->Rimuovi(PercorsoDestinazione());
     RicordaDestinazione(scrittura.identita, false);
+    if (m_recupero)
+        m_recupero->Rimuovi(PercorsoDestinazione());
     if (!scrittura.copiaNonAggiornata.empty())
         m_servizi.MostraMessaggio(
             TestoUtf8("Salvataggio eseguito, ma non è stato possibile aggiornare la copia di "
@@ -180,10 +189,14 @@ bool ComandiFile::SalvaSeRichiesto(const TestoUtf8& domanda, const TestoUtf8& ti
 {
     if (!m_form.Modificato)
         return true;
+    // The question may be the program's last moment: the changes are kept first.
+    AggiornaRecupero();
     switch (m_servizi.MostraMessaggio(domanda, IconaDomanda, PulsantiSiNoAnnulla, titolo)) {
     case RispostaSi:
         return Salva();
     case RispostaNo:
+        if (m_recupero)
+            m_recupero->Rimuovi(PercorsoDestinazione());
         return true;
     default:
         return false;
@@ -292,6 +305,12 @@ void ComandiFile::RipristinaDestinazione()
     if (m_destinazione.cartella && ::fchdir(m_destinazione.cartella.Fd()) != 0)
         return;
     m_form.NomeFile = m_destinazione.nome;
+}
+
+std::string ComandiFile::PercorsoDestinazione() const
+{
+    const std::string& cartella = m_destinazione.percorsoCartella;
+    return cartella.empty() ? std::string() : cartella + m_destinazione.nome;
 }
 
 } // namespace brenvalo

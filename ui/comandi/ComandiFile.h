@@ -5,6 +5,7 @@
 #include "datafile/Descrittore.h"
 #include "datafile/IdentitaFile.h"
 #include "services/Servizi.h"
+#include "ui/comandi/Recupero.h"
 #include "ui/modello/ModelloForm1.h"
 
 #include <optional>
@@ -12,10 +13,13 @@
 
 namespace brenvalo {
 
-// The start-up load and the File commands Apri, Salva and Salva con nome.
+// The start-up load and the File commands Apri, Salva and Salva con nome,
+// with the recovery copy of the unsaved changes to Salva's file.
 class ComandiFile {
 public:
-    ComandiFile(ModelloForm1& form, Canale& canale, Servizi& servizi);
+    // recupero: where the recovery copies go; none keeps none.
+    ComandiFile(ModelloForm1& form, Canale& canale, Servizi& servizi,
+                Recupero* recupero = nullptr);
     ComandiFile(const ComandiFile&) = delete;
     ComandiFile& operator=(const ComandiFile&) = delete;
 
@@ -37,9 +41,17 @@ public:
     void SalvaConNome();
 
     // Before a command that would drop unsaved changes: with Modificato set,
-    // asks domanda (Sì, No, Annulla) under titolo and runs Salva on Sì.
-    // True when the command may go on.
+    // writes the recovery copy, asks domanda (Sì, No, Annulla) under titolo
+    // and runs Salva on Sì; No drops the copy with the changes. True when
+    // the command may go on.
     bool SalvaSeRichiesto(const TestoUtf8& domanda, const TestoUtf8& titolo);
+
+    // With unsaved changes, brings the recovery copy of Salva's file up to
+    // date; nothing is written when the catalogue is as in the copy.
+    void AggiornaRecupero();
+    // When a recovery copy of Salva's file exists, asks whether to take it
+    // back: Sì puts it in the store, unsaved; No keeps it aside, once.
+    void OffriRecupero();
 
     static std::optional<std::string> MessaggioErrore(CodiceErrore codice);
 
@@ -67,10 +79,13 @@ private:
     // file, put back when a dialog's choice comes to nothing.
     void RicordaDestinazione(const std::optional<IdentitaFile>& identita, bool incompleta);
     void RipristinaDestinazione();
+    // Salva's file as an absolute path; empty when its folder is unknown.
+    std::string PercorsoDestinazione() const;
 
     ModelloForm1& m_form;
     Canale& m_canale;
     Servizi& m_servizi;
+    Recupero* m_recupero;
     struct Destinazione {
         Descrittore cartella; // survives renames of the folder
         std::string percorsoCartella;

@@ -4,12 +4,15 @@
 
 namespace brenvalo {
 
-Programma::Programma(Schedario& schedario, Canale& canale, Servizi& servizi)
-    : m_modello(schedario), m_file(m_modello, canale, servizi),
+Programma::Programma(Schedario& schedario, Canale& canale, Servizi& servizi,
+                     std::string cartellaRecupero)
+    : m_modello(schedario), m_recupero(std::move(cartellaRecupero)),
+      m_file(m_modello, canale, servizi, &m_recupero),
       m_record(m_modello, m_file, servizi),
       m_trova([this](const std::optional<Testo>& voce) { m_ricerca.ListTrovaDblClick(voce); }),
       m_ricerca(m_modello, servizi, m_trova), m_informazioni(servizi),
-      m_form1(m_modello, {m_file, m_record, m_ricerca, servizi, m_informazioni})
+      m_form1(m_modello, {m_file, m_record, m_ricerca, servizi, m_informazioni}),
+      m_protezione(m_file, m_record)
 {
 }
 
@@ -18,9 +21,11 @@ void Programma::Avvia()
     const CodiceErrore codice = m_file.AvvioForm1();
 
     m_form1.show();
-    if (codice != NessunErrore)
-        QTimer::singleShot(0, &m_form1,
-                           [this, codice] { m_file.SegnalaCaricamentoFallito(codice); });
+    QTimer::singleShot(0, &m_form1, [this, codice] {
+        if (codice != NessunErrore)
+            m_file.SegnalaCaricamentoFallito(codice);
+        m_file.OffriRecupero();
+    });
 }
 
 } // namespace brenvalo

@@ -8,7 +8,9 @@
 #include "ui/comandi/Ricerca.h"
 #include "ui/finestre/FinestraInformazioni.h"
 #include "ui/finestre/FinestraTrova.h"
+#include "ui/comandi/Recupero.h"
 #include "ui/form1/Form1.h"
+#include "ui/form1/ProtezioneModifiche.h"
 #include "ui/modello/ModelloForm1.h"
 
 namespace brenvalo {
@@ -17,10 +19,13 @@ namespace brenvalo {
 // store, one data channel and the desktop services.
 class Programma {
 public:
-    Programma(Schedario& schedario, Canale& canale, Servizi& servizi);
+    // cartellaRecupero: where the recovery copies of unsaved changes go;
+    // empty keeps none.
+    Programma(Schedario& schedario, Canale& canale, Servizi& servizi,
+              std::string cartellaRecupero);
 
     // The start-up step, then the window on screen; a failed start-up load
-    // is reported once the window shows.
+    // is reported once the window shows, then a recovery copy offered.
     void Avvia();
 
     ModelloForm1& modello() { return m_modello; }
@@ -28,12 +33,14 @@ public:
 
 private:
     ModelloForm1 m_modello;
+    Recupero m_recupero;
     ComandiFile m_file;
     ComandiRecord m_record;
     FinestraTrova m_trova;
     Ricerca m_ricerca;
     FinestraInformazioni m_informazioni;
     Form1 m_form1;
+    ProtezioneModifiche m_protezione;
 };
 
 } // namespace brenvalo

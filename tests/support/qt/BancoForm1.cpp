@@ -10,7 +10,8 @@ void BancoForm1::SetUp()
     ASSERT_TRUE(m_cartella.isValid());
     m_cartellaPrima = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(m_cartella.path()));
-    m_programma = std::make_unique<Programma>(*m_schedario, m_canale, servizi);
+    // No recovery copies: they would land in the user's state folder.
+    m_programma = std::make_unique<Programma>(*m_schedario, m_canale, servizi, std::string());
     m_programma->Avvia();
     form1().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form1()));

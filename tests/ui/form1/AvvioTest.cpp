@@ -35,7 +35,7 @@ TEST(Avvio, aDamagedDataFileIsReportedOnceTheWindowIsOnScreen)
     ServiziFinti servizi;
     servizi.Risposte.push_back(RispostaOk);
     {
-        Programma programma(*schedario, canale, servizi);
+        Programma programma(*schedario, canale, servizi, std::string());
         programma.Avvia();
         EXPECT_TRUE(servizi.Chiamate.empty());
         EXPECT_TRUE(programma.form1().isVisible());

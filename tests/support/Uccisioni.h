@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace brenvalo::prova {
+
+// Runs a program (argomenti[0]) to its end: its exit status, -1 when it
+// could not start or did not exit by itself.
+int EseguiFinoInFondo(const std::vector<std::string>& argomenti);
+
+struct EsitoUccisioni {
+    int uccisioni = 0;
+    int completati = 0;
+    std::chrono::microseconds durata{}; // of one run left to finish
+};
+
+// A power cut at a random moment: times the run that comando gives over four
+// runs left to finish, then starts runs again and again and kills each with
+// SIGKILL after a random wait within that time, until at least minime were
+// killed (or twenty times as many tried). controlla(ucciso) checks what each
+// run left, the timed ones included; a run that was not killed must exit 0.
+EsitoUccisioni UccidiAlCaso(const std::function<std::vector<std::string>()>& comando,
+                            const std::function<void(bool ucciso)>& controlla, int minime);
+
+} // namespace brenvalo::prova

@@ -1,0 +1,120 @@
+#include "ui/form1/ProtezioneModifiche.h"
+
+#include "ui/comandi/ComandiFile.h"
+#include "ui/comandi/ComandiRecord.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <csignal>
+
+namespace brenvalo {
+
+namespace {
+
+constexpr int Segnali[] = {SIGTERM, SIGHUP, SIGINT};
+
+// The write end of the pipe, for the handler.
+volatile sig_atomic_t g_scrittura = -1;
+
+void GestoreSegnale(int numero)
+{
+    const int salvato = errno;
+    const unsigned char byte = static_cast<unsigned char>(numero);
+    if (g_scrittura >= 0)
+        (void)::write(g_scrittura, &byte, 1);
+    errno = salvato;
+}
+
+void Gestisci(void (*gestore)(int))
+{
+    struct sigaction azione{};
+    azione.sa_handler = gestore;
+    sigemptyset(&azione.sa_mask);
+    azione.sa_flags = SA_RESTART;
+    for (const int segnale : Segnali)
+        ::sigaction(segnale, &azione, nullptr);
+}
+
+bool Input(QEvent::Type tipo)
+{
+    switch (tipo) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+ProtezioneModifiche::ProtezioneModifiche(ComandiFile& file, ComandiRecord& record)
+    : m_file(file), m_record(record)
+{
+    m_attesa.setSingleShot(true);
+    m_attesa.setInterval(1000);
+    connect(&m_attesa, &QTimer::timeout, this, [this] { m_file.AggiornaRecupero(); });
+    QCoreApplication::instance()->installEventFilter(this);
+
+    if (::pipe2(m_tubo, O_CLOEXEC | O_NONBLOCK) == 0) {
+        g_scrittura = m_tubo[1];
+        m_notifica = new QSocketNotifier(m_tubo[0], QSocketNotifier::Read, this);
+        connect(m_notifica, &QSocketNotifier::activated, this,
+                &ProtezioneModifiche::SegnaleRicevuto);
+        Gestisci(GestoreSegnale);
+    }
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::commitDataRequest, this,
+                &ProtezioneModifiche::RichiestaDellaSessione);
+}
+
+ProtezioneModifiche::~ProtezioneModifiche()
+{
+    if (m_tubo[0] < 0)
+        return;
+    Gestisci(SIG_DFL);
+    g_scrittura = -1;
+    ::close(m_tubo[0]);
+    ::close(m_tubo[1]);
+}
+
+bool ProtezioneModifiche::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (Input(evento->type()))
+        m_attesa.start();
+    return QObject::eventFilter(oggetto, evento);
+}
+
+// The changes are kept, then the program ends as the signal asked, with the
+// status a shell gives a process ended by it.
+void ProtezioneModifiche::SegnaleRicevuto()
+{
+    unsigned char numero = 0;
+    if (::read(m_tubo[0], &numero, 1) != 1)
+        return;
+    m_file.AggiornaRecupero();
+    QCoreApplication::exit(128 + numero);
+}
+
+// Logging out: the close box's question when the session lets the program
+// ask, else the recovery copy.
+void ProtezioneModifiche::RichiestaDellaSessione(QSessionManager& sessione)
+{
+    if (!sessione.allowsInteraction()) {
+        m_file.AggiornaRecupero();
+        return;
+    }
+    if (!m_record.ChiudiFinestra())
+        sessione.cancel();
+    sessione.release();
+}
+
+} // namespace brenvalo

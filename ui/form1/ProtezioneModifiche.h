@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class QSessionManager;
+class QSocketNotifier;
+
+namespace brenvalo {
+
+class ComandiFile;
+class ComandiRecord;
+
+// Keeps the recovery copy of unsaved changes up to date: about a second
+// after the last keystroke or click (a burst of typing is one write), and
+// when the program is asked to end by SIGTERM, SIGHUP or SIGINT or by the
+// desktop session. The signals reach the event loop through a pipe: their
+// handler only writes to it. One instance at a time.
+class ProtezioneModifiche : public QObject {
+public:
+    ProtezioneModifiche(ComandiFile& file, ComandiRecord& record);
+    ~ProtezioneModifiche() override;
+    ProtezioneModifiche(const ProtezioneModifiche&) = delete;
+    ProtezioneModifiche& operator=(const ProtezioneModifiche&) = delete;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+
+private:
+    void SegnaleRicevuto();
+    void RichiestaDellaSessione(QSessionManager& sessione);
+
+    ComandiFile& m_file;
+    ComandiRecord& m_record;
+    QTimer m_attesa;
+    int m_tubo[2] = {-1, -1};
+    QSocketNotifier* m_notifica = nullptr;
+};
+
+} // namespace brenvalo
