@@ -58,4 +58,14 @@ std::vector<std::string> Voci(const std::string& cartella)
     return voci;
 }
 
+std::string PercorsoRiferimento(const std::string& nome)
+{
+    return std::string(DATI_PROVA) + "/" + nome;
+}
+
+std::string Riferimento(const std::string& nome)
+{
+    return ContenutoFile(PercorsoRiferimento(nome));
+}
+
 } // namespace brenvalo::prova

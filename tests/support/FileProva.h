@@ -28,4 +28,9 @@ bool Esiste(const std::string& percorso);
 // The names in a folder, sorted.
 std::vector<std::string> Voci(const std::string& cartella);
 
+// A reference file checked in under tests/data, such as "libro-a-k.dat":
+// its path, and its content (empty when it cannot be read).
+std::string PercorsoRiferimento(const std::string& nome);
+std::string Riferimento(const std::string& nome);
+
 } // namespace brenvalo::prova
