@@ -11,6 +11,9 @@ import time
 
 SALTA = 77
 
+# The reference files: catalogues and expected results, byte for byte.
+CARTELLA_DATI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+
 
 class Fallimento(Exception):
     pass
@@ -25,24 +28,10 @@ def controlla_ambiente():
         sys.exit(SALTA)
 
 
-def catalogo(schede):
-    """The data file bytes the program writes for these records (eleven
-    texts each, given as str and stored in Windows-1252)."""
-    righe = [b"%d\r\n" % len(schede)]
-    for scheda in schede:
-        assert len(scheda) == 11, scheda
-        righe += [b'"' + campo.encode("cp1252") + b'"\r\n' for campo in scheda]
-        righe.append(b"\r\n")
-    return b"".join(righe)
-
-
-def scheda(collocazione="", autore="", titolo="", **altri):
-    """A record from its named fields; the rest stay empty."""
-    nomi = ["casa_editrice", "anno", "genere", "data_prestito", "data_rientro",
-            "alunno", "classe", "note"]
-    sconosciuti = set(altri) - set(nomi)
-    assert not sconosciuti, sconosciuti
-    return [collocazione, autore, titolo] + [altri.get(n, "") for n in nomi]
+def riferimento(nome):
+    """The bytes of a reference file, by its path under tests/data."""
+    with open(os.path.join(CARTELLA_DATI, nome), "rb") as f:
+        return f.read()
 
 
 def xdotool(*argomenti):
@@ -55,7 +44,7 @@ class Programma:
     Brenvalo.Dat (no file when it is None). `aiuti` names the helper
     programs: e2e_chiudi_finestra and e2e_appunti."""
 
-    def __init__(self, eseguibile, aiuti, contenuto):
+    def __init__(self, eseguibile, contenuto, aiuti):
         self.chiudi_finestra, self.appunti = aiuti
         self.cartella = tempfile.mkdtemp(prefix="brenvalo-e2e-")
         self.file = os.path.join(self.cartella, "Brenvalo.Dat")
