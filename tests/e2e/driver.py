@@ -14,18 +14,23 @@ SALTA = 77
 # The reference files: catalogues and expected results, byte for byte.
 CARTELLA_DATI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
+# How often a wait looks again.
+INTERVALLO = 0.05
+
 
 class Fallimento(Exception):
     pass
 
 
 def controlla_ambiente():
+    """Skips the run without a display, xdotool or xwininfo."""
     if not os.environ.get("DISPLAY"):
         print("DISPLAY is not set: skipped")
         sys.exit(SALTA)
-    if not shutil.which("xdotool"):
-        print("xdotool is missing: skipped")
-        sys.exit(SALTA)
+    for comando in ("xdotool", "xwininfo"):
+        if not shutil.which(comando):
+            print("%s is missing: skipped" % comando)
+            sys.exit(SALTA)
 
 
 def riferimento(nome):
@@ -34,9 +39,33 @@ def riferimento(nome):
         return f.read()
 
 
+def attendi(condizione, attesa, fallimento):
+    """Asks condizione again and again until it gives a true value, and
+    returns that; after attesa seconds raises Fallimento with the text
+    fallimento() gives."""
+    fine = time.monotonic() + attesa
+    while True:
+        valore = condizione()
+        if valore:
+            return valore
+        if time.monotonic() >= fine:
+            raise Fallimento(fallimento())
+        time.sleep(INTERVALLO)
+
+
 def xdotool(*argomenti):
-    esito = subprocess.run(["xdotool", *argomenti], capture_output=True, text=True)
+    try:
+        esito = subprocess.run(["xdotool", *argomenti], capture_output=True, text=True,
+                               timeout=20)
+    except subprocess.TimeoutExpired:
+        raise Fallimento("xdotool %s did not return" % " ".join(argomenti))
     return esito.stdout.split()
+
+
+def visualizzabile(finestra):
+    """Whether the window is mapped, and so are all its ancestors."""
+    esito = subprocess.run(["xwininfo", "-id", finestra], capture_output=True, text=True)
+    return "Map State: IsViewable" in esito.stdout
 
 
 class Programma:
@@ -49,14 +78,12 @@ class Programma:
         self.cartella = tempfile.mkdtemp(prefix="brenvalo-e2e-")
         self.file = os.path.join(self.cartella, "Brenvalo.Dat")
         if contenuto is not None:
-            with open(self.file, "wb") as f:
-                f.write(contenuto)
+            self.scrivi_file(contenuto)
         self.ambiente = dict(os.environ, XDG_RUNTIME_DIR=self.cartella, QT_QPA_PLATFORM="xcb")
         self.copie = []
         self.processo = subprocess.Popen([eseguibile], cwd=self.cartella, env=self.ambiente)
         self.principale = self.finestra("Brenvalo biblioteca")
-        # The first paint and the focus settle before the first keys.
-        time.sleep(0.3)
+        self.attiva(self.principale)
 
     def __enter__(self):
         return self
@@ -69,41 +96,45 @@ class Programma:
         shutil.rmtree(self.cartella, ignore_errors=True)
 
     def finestre(self, titolo):
-        """The ids of the program's visible windows with this title."""
+        """The ids of the program's visible windows whose whole title
+        matches the pattern `titolo`."""
         return xdotool("search", "--all", "--pid", str(self.processo.pid), "--onlyvisible",
                        "--name", "^%s$" % titolo)
 
     def finestra(self, titolo, tranne=(), attesa=10):
         """Waits for a visible window with this title, other than those in
         `tranne`, and returns its id."""
-        fine = time.monotonic() + attesa
-        while time.monotonic() < fine:
+        def nuova():
             nuove = [f for f in self.finestre(titolo) if f not in tranne]
-            if nuove:
-                return nuove[0]
-            if self.processo.poll() is not None:
+            if not nuove and not self.in_corso():
                 raise Fallimento("the program ended while waiting for window '%s'" % titolo)
-            time.sleep(0.1)
-        raise Fallimento("no window titled '%s' appeared" % titolo)
+            return nuove[0] if nuove else None
+        return attendi(nuova, attesa, lambda: "no window titled '%s' appeared" % titolo)
 
     def nessuna_finestra(self, titolo, tranne=(), attesa=0.7):
-        """Fails when a window with this title shows up within `attesa`."""
+        """Fails when a window with this title shows up within `attesa`:
+        nothing marks a question that is not asked, so this watches for a
+        while instead."""
         fine = time.monotonic() + attesa
         while time.monotonic() < fine:
-            nuove = [f for f in self.finestre(titolo) if f not in tranne]
-            if nuove:
+            if [f for f in self.finestre(titolo) if f not in tranne]:
                 raise Fallimento("unexpected window titled '%s'" % titolo)
-            time.sleep(0.1)
+            time.sleep(INTERVALLO)
 
     def sparita(self, finestra, attesa=5):
-        fine = time.monotonic() + attesa
-        while time.monotonic() < fine:
-            visibili = xdotool("search", "--all", "--pid", str(self.processo.pid), "--onlyvisible",
-                               "--name", ".*")
-            if finestra not in visibili:
-                return
-            time.sleep(0.1)
-        raise Fallimento("window %s did not go away" % finestra)
+        attendi(lambda: finestra not in self.finestre(".*"), attesa,
+                lambda: "window %s did not go away" % finestra)
+
+    def attiva(self, finestra, attesa=5):
+        """Gives a window the keyboard and waits until it is on screen and
+        holds the focus. Without a window manager the focus goes only where
+        it is set, and keys sent before would reach another window."""
+        def pronta():
+            if not visualizzabile(finestra):
+                return False
+            xdotool("windowfocus", "--sync", finestra)
+            return xdotool("getwindowfocus") == [finestra]
+        attendi(pronta, attesa, lambda: "window %s never took the keyboard" % finestra)
 
     def geometria(self, finestra=None):
         """The x, y, width and height of a window on the screen."""
@@ -112,12 +143,11 @@ class Programma:
         return tuple(int(valori[nome]) for nome in ("X", "Y", "WIDTH", "HEIGHT"))
 
     def tasti(self, *tasti, finestra=None):
-        # Without a window manager the keyboard focus goes where it is set.
-        xdotool("windowfocus", "--sync", finestra or self.principale)
+        self.attiva(finestra or self.principale)
         xdotool("key", "--clearmodifiers", "--delay", "40", *tasti)
 
     def scrivi(self, testo, finestra=None):
-        xdotool("windowfocus", "--sync", finestra or self.principale)
+        self.attiva(finestra or self.principale)
         xdotool("type", "--clearmodifiers", "--delay", "20", testo)
 
     def incolla(self, testo):
@@ -141,7 +171,6 @@ class Programma:
         or a list of keys: Return takes its default button, Escape its last
         one."""
         box = self.finestra(titolo, tranne)
-        time.sleep(0.2)
         self.tasti(*([tasto] if isinstance(tasto, str) else tasto), finestra=box)
         self.sparita(box)
 
@@ -163,13 +192,10 @@ class Programma:
 
     def attendi_file(self, atteso, attesa=5, file=None):
         """Waits until Brenvalo.Dat (or `file`) holds exactly `atteso`."""
-        fine = time.monotonic() + attesa
-        while self.contenuto(file) != atteso:
-            if time.monotonic() >= fine:
-                raise Fallimento("%s differs:\n expected %r\n found    %r"
-                                 % (os.path.basename(file or self.file), atteso,
-                                    self.contenuto(file)))
-            time.sleep(0.1)
+        nome = os.path.basename(file or self.file)
+        attendi(lambda: self.contenuto(file) == atteso, attesa,
+                lambda: "%s differs:\n expected %r\n found    %r"
+                % (nome, atteso, self.contenuto(file)))
 
     def attendi_fine(self, attesa=10):
         try:

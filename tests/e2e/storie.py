@@ -6,7 +6,6 @@ import os
 import shutil
 import sys
 import tempfile
-import time
 
 from driver import Fallimento, Programma, controlla_ambiente, riferimento
 
@@ -257,7 +256,6 @@ def cartella_sparita(p):
         p.tasti("alt+f")
         p.tasti("Down", "Down", "Down", "Return")
         dialogo = p.finestra(".+", tranne=[p.principale])
-        time.sleep(0.3)
         p.tasti("ctrl+a", finestra=dialogo)
         p.scrivi(os.path.join(altrove, "Salvato.dat"), finestra=dialogo)
         p.tasti("Return", finestra=dialogo)
