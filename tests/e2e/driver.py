@@ -1,6 +1,8 @@
 """Drives the real program on an X display with xdotool: starts it in a
 temporary folder, finds its windows by their titles, sends real key and
-mouse events and reads back the data file it saves."""
+mouse events and reads back the data file it saves. The e2e stories, the
+installed-program test and scripts/screenshots all run the program
+through it."""
 
 import os
 import shutil
@@ -22,12 +24,13 @@ class Fallimento(Exception):
     pass
 
 
-def controlla_ambiente():
-    """Skips the run without a display, xdotool or xwininfo."""
+def controlla_ambiente(*comandi):
+    """Skips the run without a display, xdotool, xwininfo or one of the
+    other commands named."""
     if not os.environ.get("DISPLAY"):
         print("DISPLAY is not set: skipped")
         sys.exit(SALTA)
-    for comando in ("xdotool", "xwininfo"):
+    for comando in ("xdotool", "xwininfo") + comandi:
         if not shutil.which(comando):
             print("%s is missing: skipped" % comando)
             sys.exit(SALTA)
@@ -70,20 +73,28 @@ def visualizzabile(finestra):
 
 class Programma:
     """One run of the program in a fresh folder holding `contenuto` as
-    Brenvalo.Dat (no file when it is None). `aiuti` names the helper
-    programs: e2e_chiudi_finestra and e2e_appunti."""
+    Brenvalo.Dat (no file when it is None), with the variables of `ambiente`
+    added to its environment. `aiuti` names the helper programs
+    e2e_chiudi_finestra and e2e_appunti, for the runs that close a window
+    or paste."""
 
-    def __init__(self, eseguibile, contenuto, aiuti):
+    def __init__(self, eseguibile, contenuto, aiuti=(None, None), ambiente=None):
         self.chiudi_finestra, self.appunti = aiuti
         self.cartella = tempfile.mkdtemp(prefix="brenvalo-e2e-")
         self.file = os.path.join(self.cartella, "Brenvalo.Dat")
         if contenuto is not None:
             self.scrivi_file(contenuto)
-        self.ambiente = dict(os.environ, XDG_RUNTIME_DIR=self.cartella, QT_QPA_PLATFORM="xcb")
+        self.ambiente = dict(os.environ, XDG_RUNTIME_DIR=self.cartella, QT_QPA_PLATFORM="xcb",
+                             **(ambiente or {}))
         self.copie = []
         self.processo = subprocess.Popen([eseguibile], cwd=self.cartella, env=self.ambiente)
-        self.principale = self.finestra("Brenvalo biblioteca")
-        self.attiva(self.principale)
+        try:
+            self.principale = self.finestra("Brenvalo biblioteca")
+            self.attiva(self.principale)
+        except BaseException:
+            # No `with` block runs yet to end the program and remove its folder.
+            self.__exit__()
+            raise
 
     def __enter__(self):
         return self
@@ -174,9 +185,11 @@ class Programma:
         self.tasti(*([tasto] if isinstance(tasto, str) else tasto), finestra=box)
         self.sparita(box)
 
-    def doppio_clic(self, finestra, x, y):
+    def clic(self, finestra, x, y, volte=1):
+        """Clicks the left button at x, y in a window, once it takes input."""
+        self.attiva(finestra)
         xdotool("mousemove", "--window", finestra, str(x), str(y))
-        xdotool("click", "--repeat", "2", "--delay", "80", "1")
+        xdotool("click", "--repeat", str(volte), "--delay", "80", "1")
 
     def contenuto(self, file=None):
         try:

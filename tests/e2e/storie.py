@@ -125,7 +125,7 @@ def trova(p):
     p.tasti("Return", finestra=domanda)
     p.sparita(domanda)
     risultati = p.finestra("Trova")
-    p.doppio_clic(risultati, 60, 16)
+    p.clic(risultati, 60, 16, volte=2)
     # The record panel shows from nothing, taking the focus at its first box.
     p.tasti("Tab", "Tab")
     p.sostituisci_testo("Il lupo")
@@ -293,12 +293,12 @@ def main():
     controlla_ambiente()
     storia, eseguibile, *aiuti = sys.argv[1:]
     for contenuto, passi in STORIE[storia]:
-        with Programma(eseguibile, contenuto, aiuti) as p:
-            try:
+        try:
+            with Programma(eseguibile, contenuto, aiuti) as p:
                 passi(p)
-            except Fallimento as errore:
-                print("%s, %s: %s" % (storia, passi.__name__, errore))
-                return 1
+        except Fallimento as errore:
+            print("%s, %s: %s" % (storia, passi.__name__, errore))
+            return 1
     print("%s: passed" % storia)
     return 0
 
