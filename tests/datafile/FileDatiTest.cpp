@@ -25,13 +25,20 @@ Scheda SchedaDi(const std::string& radice)
     return s;
 }
 
-// The writer's layout of one record.
+// The writer's layout of one record: its lines after the count.
 std::string RigheDi(const Scheda& s)
 {
-    std::string righe;
-    for (const auto& t : s)
-        righe += '"' + t + "\"\r\n";
-    return righe + "\r\n";
+    const std::string dati = DatiDi({s});
+    return dati.substr(dati.find('\n') + 1);
+}
+
+// The first n lines of righe.
+std::string PrimeRighe(const std::string& righe, int n)
+{
+    std::size_t fine = 0;
+    for (int i = 0; i < n; ++i)
+        fine = righe.find('\n', fine) + 1;
+    return righe.substr(0, fine);
 }
 
 // One record per line, each field followed by a comma.
@@ -62,16 +69,8 @@ class FileDatiTest : public ::testing::Test {
 protected:
     std::string File() const { return cartella / "Brenvalo.Dat"; }
 
-    void Carica(Schedario& s, const std::vector<Scheda>& schede)
-    {
-        s.ImpostaNumeroRecord(static_cast<std::int16_t>(schede.size()));
-        for (std::size_t i = 0; i < schede.size(); ++i)
-            for (const Campo f : Campi)
-                s.ScriviSlot(static_cast<std::int16_t>(i + 1), f, schede[i][f]);
-    }
-
     // The store as an earlier catalogue of five records left it.
-    void CaricaVecchio() { Carica(*schedario, std::vector<Scheda>(5, Vecchia)); }
+    void CaricaVecchio() { Riempi(*schedario, std::vector<Scheda>(5, Vecchia)); }
 
     CodiceErrore Leggi(const std::string& contenuto, bool* toccato = nullptr)
     {
@@ -90,15 +89,14 @@ protected:
 
 TEST_F(FileDatiTest, writerLaysOutOneItemPerLine)
 {
-    Carica(*schedario, {{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"}});
+    Riempi(*schedario, {{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"}});
     ASSERT_EQ(ScriviFileDati(canale, File(), *schedario), NessunErrore);
-    EXPECT_EQ(ContenutoFile(File()), "1\r\n\"A\"\r\n\"B\"\r\n\"C\"\r\n\"D\"\r\n\"E\"\r\n\"F\"\r\n"
-                                     "\"G\"\r\n\"H\"\r\n\"I\"\r\n\"J\"\r\n\"K\"\r\n\r\n");
+    EXPECT_EQ(ContenutoFile(File()), Riferimento("libro-a-k.dat"));
     EXPECT_EQ(canale.StatoCanale(), Canale::Chiuso);
 
     schedario->Svuota();
     ASSERT_EQ(ScriviFileDati(canale, File(), *schedario), NessunErrore);
-    EXPECT_EQ(ContenutoFile(File()), "0\r\n");
+    EXPECT_EQ(ContenutoFile(File()), Riferimento("catalogo-vuoto.dat"));
 }
 
 TEST_F(FileDatiTest, textsComeBackUnchanged)
@@ -112,11 +110,11 @@ TEST_F(FileDatiTest, textsComeBackUnchanged)
         {"Alfa", "", "", "", "", "", "", "", "", "", ""},
         {"Mezzo", ",\r\n,", "\r\n", "x,", ",x", " ,", "\xE8\xC8", "'", "-1", "0", "fine "},
     };
-    Carica(*schedario, schede);
+    Riempi(*schedario, schede);
     ASSERT_EQ(ScriviFileDati(canale, File(), *schedario), NessunErrore);
 
     auto letto = std::make_unique<Schedario>();
-    Carica(*letto, std::vector<Scheda>(5, Vecchia));
+    Riempi(*letto, std::vector<Scheda>(5, Vecchia));
     ASSERT_EQ(LeggiFileDati(canale, File(), *letto), NessunErrore);
     ASSERT_EQ(letto->NumeroRecord(), 3);
     for (std::int16_t i = 1; i <= 3; ++i)
@@ -209,9 +207,7 @@ TEST_F(FileDatiTest, badCountLeavesStoreAsItWas)
 TEST_F(FileDatiTest, failedReadKeepsReadRecordsAndBlanksTheRest)
 {
     const Scheda a = SchedaDi("a"), b = SchedaDi("b"), vuota{};
-    std::string bTroncata; // the first three fields of b
-    for (const Campo f : {Campo::Collocazione, Campo::Autore, Campo::Titolo})
-        bTroncata += '"' + b[f] + "\"\r\n";
+    const std::string bTroncata = PrimeRighe(RigheDi(b), 3);    // the first three fields of b
     const std::string inizioB = "\"b1\"\r\n\"b2\"\r\n\"b3\r\n"; // no quote closes b3
     Scheda bTre = vuota;
     std::copy_n(b.begin(), 3, bTre.begin());
@@ -264,11 +260,9 @@ TEST_F(FileDatiTest, failedReadKeepsReadRecordsAndBlanksTheRest)
 
 TEST_F(FileDatiTest, straightQuoteIsWrittenAsRightQuotationMark)
 {
-    Carica(*schedario, {{"Il \"Gattopardo\"", "\"", "", "", "", "", "", "", "", "", "\"\"x"}});
+    Riempi(*schedario, {{"Il \"Gattopardo\"", "\"", "", "", "", "", "", "", "", "", "\"\"x"}});
     ASSERT_EQ(ScriviFileDati(canale, File(), *schedario), NessunErrore);
-    const std::string dati = ContenutoFile(File());
-    const std::string inizio = "1\r\n\"Il \x94Gattopardo\x94\"\r\n\"\x94\"\r\n\"\"\r\n";
-    EXPECT_EQ(dati.substr(0, inizio.size()), inizio);
+    EXPECT_EQ(ContenutoFile(File()), Riferimento("virgolette-diritte-salvate.dat"));
 
     auto letto = std::make_unique<Schedario>();
     ASSERT_EQ(LeggiFileDati(canale, File(), *letto), NessunErrore);
@@ -350,15 +344,13 @@ TEST_F(FileDatiTest, quotesInsideTextsAndBlanksAfterThemAreSalvaged)
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        std::string contenuto = "1\r\n" + caso.campo;
-        for (int f = 1; f < NumeroCampi; ++f)
-            contenuto += "\"f" + std::to_string(f) + "\"\r\n";
-        contenuto += "\r\n";
+        const std::string righe = RigheDi(SchedaDi("f"));
+        const std::string contenuto = "1\r\n" + caso.campo + righe.substr(righe.find('\n') + 1);
         CaricaVecchio();
         ASSERT_EQ(Leggi(contenuto), NessunErrore);
         ASSERT_EQ(schedario->NumeroRecord(), 1);
         EXPECT_EQ(schedario->TestoDi(1, Campo::Collocazione), caso.atteso);
-        EXPECT_EQ(schedario->TestoDi(1, Campo::Note), "f10");
+        EXPECT_EQ(schedario->TestoDi(1, Campo::Note), "f11");
     }
 }
 
@@ -367,7 +359,7 @@ TEST_F(FileDatiTest, quotesInsideTextsAndBlanksAfterThemAreSalvaged)
 // save turns into the writer's layout.
 TEST_F(FileDatiTest, referenceFilesReadAndWriteByteForByte)
 {
-    const std::string libro = ContenutoFile(DATI_PROVA "/libro-a-k.dat");
+    const std::string libro = Riferimento("libro-a-k.dat");
     ASSERT_FALSE(libro.empty());
     ASSERT_EQ(Leggi(libro), NessunErrore);
     EXPECT_EQ(schedario->Record(1),
@@ -375,13 +367,13 @@ TEST_F(FileDatiTest, referenceFilesReadAndWriteByteForByte)
     ASSERT_EQ(ScriviFileDati(canale, cartella / "scritto.dat", *schedario), NessunErrore);
     EXPECT_EQ(ContenutoFile(cartella / "scritto.dat"), libro);
 
-    ASSERT_EQ(Leggi(ContenutoFile(DATI_PROVA "/vecchio-programma.dat")), NessunErrore);
+    ASSERT_EQ(Leggi(Riferimento("vecchio-programma.dat")), NessunErrore);
     EXPECT_EQ(schedario->NumeroRecord(), 2);
     EXPECT_EQ(schedario->TestoDi(1, Campo::Titolo), "Dice \"ciao\" e va");
     EXPECT_EQ(schedario->TestoDi(2, Campo::Titolo), "Il \"Gattopardo\"");
     ASSERT_EQ(ScriviFileDati(canale, cartella / "salvato.dat", *schedario), NessunErrore);
     EXPECT_EQ(ContenutoFile(cartella / "salvato.dat"),
-              ContenutoFile(DATI_PROVA "/vecchio-programma-salvato.dat"));
+              Riferimento("vecchio-programma-salvato.dat"));
 }
 
 // A count smaller than the records that follow would make a save drop them.
@@ -431,7 +423,7 @@ TEST_F(FileDatiTest, itemsAcrossBlocksReadAsInOneBlock)
     const std::string lunga(200000, 'x'); // longer than the reader's block
     const std::string contenuti[] = {
         "2\r\n" + RigheDi(a) + RigaConVirgoleDi(SchedaDi("b")),
-        ContenutoFile(DATI_PROVA "/vecchio-programma.dat"),
+        Riferimento("vecchio-programma.dat"),
         "  1 \r\n\"" + lunga + "\" \t\r\n" + RigheDi(a).substr(RigheDi(a).find('\n') + 1),
         "3\r\n" + RigheDi(a) + "\"tronc",
         "1\r\n" + RigheDi(a) + "resto",

@@ -1,6 +1,8 @@
 """Drives the real program on an X display with xdotool: starts it in a
 temporary folder, finds its windows by their titles, sends real key and
-mouse events and reads back the data file it saves."""
+mouse events and reads back the data file it saves. The e2e stories, the
+installed-program test and scripts/screenshots all run the program
+through it."""
 
 import os
 import shutil
@@ -10,6 +12,12 @@ import tempfile
 import time
 
 SALTA = 77
+
+# The reference files: catalogues and expected results, byte for byte.
+CARTELLA_DATI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
+
+# How often a wait looks again.
+INTERVALLO = 0.05
 
 
 class Fallimento(Exception):
@@ -26,56 +34,77 @@ def salta(motivo):
     sys.exit(SALTA)
 
 
-def controlla_ambiente():
+def controlla_ambiente(*comandi):
+    """Skips the run without a display, xdotool, xwininfo or one of the
+    other commands named."""
     if not os.environ.get("DISPLAY"):
         salta("DISPLAY is not set")
-    if not shutil.which("xdotool"):
-        salta("xdotool is missing")
+    for comando in ("xdotool", "xwininfo") + comandi:
+        if not shutil.which(comando):
+            salta("%s is missing" % comando)
 
 
-def catalogo(schede):
-    """The data file bytes the program writes for these records (eleven
-    texts each, given as str and stored in Windows-1252)."""
-    righe = [b"%d\r\n" % len(schede)]
-    for scheda in schede:
-        assert len(scheda) == 11, scheda
-        righe += [b'"' + campo.encode("cp1252") + b'"\r\n' for campo in scheda]
-        righe.append(b"\r\n")
-    return b"".join(righe)
+def riferimento(nome):
+    """The bytes of a reference file, by its path under tests/data."""
+    with open(os.path.join(CARTELLA_DATI, nome), "rb") as f:
+        return f.read()
 
 
-def scheda(collocazione="", autore="", titolo="", **altri):
-    """A record from its named fields; the rest stay empty."""
-    nomi = ["casa_editrice", "anno", "genere", "data_prestito", "data_rientro",
-            "alunno", "classe", "note"]
-    sconosciuti = set(altri) - set(nomi)
-    assert not sconosciuti, sconosciuti
-    return [collocazione, autore, titolo] + [altri.get(n, "") for n in nomi]
+def attendi(condizione, attesa, fallimento):
+    """Asks condizione again and again until it gives a true value, and
+    returns that; after attesa seconds raises Fallimento with the text
+    fallimento() gives."""
+    fine = time.monotonic() + attesa
+    while True:
+        valore = condizione()
+        if valore:
+            return valore
+        if time.monotonic() >= fine:
+            raise Fallimento(fallimento())
+        time.sleep(INTERVALLO)
 
 
 def xdotool(*argomenti):
-    esito = subprocess.run(["xdotool", *argomenti], capture_output=True, text=True)
+    try:
+        esito = subprocess.run(["xdotool", *argomenti], capture_output=True, text=True,
+                               timeout=20)
+    except subprocess.TimeoutExpired:
+        raise Fallimento("xdotool %s did not return" % " ".join(argomenti))
     return esito.stdout.split()
+
+
+def visualizzabile(finestra):
+    """Whether the window is mapped, and so are all its ancestors."""
+    esito = subprocess.run(["xwininfo", "-id", finestra], capture_output=True, text=True)
+    return "Map State: IsViewable" in esito.stdout
 
 
 class Programma:
     """One run of the program in a fresh folder holding `contenuto` as
-    Brenvalo.Dat (no file when it is None). `aiuti` names the helper
-    programs: e2e_chiudi_finestra and e2e_appunti."""
+    Brenvalo.Dat (no file when it is None), with the variables of `ambiente`
+    added to its environment. `aiuti` names the helper programs
+    e2e_chiudi_finestra and e2e_appunti, for the runs that close a window
+    or paste."""
 
-    def __init__(self, eseguibile, aiuti, contenuto):
+    def __init__(self, eseguibile, contenuto, aiuti=(None, None), ambiente=None):
         self.chiudi_finestra, self.appunti = aiuti
         self.cartella = tempfile.mkdtemp(prefix="brenvalo-e2e-")
         self.file = os.path.join(self.cartella, "Brenvalo.Dat")
         if contenuto is not None:
-            with open(self.file, "wb") as f:
-                f.write(contenuto)
-        self.ambiente = dict(os.environ, XDG_RUNTIME_DIR=self.cartella, QT_QPA_PLATFORM="xcb")
+            self.scrivi_file(contenuto)
+        # Recovery copies in a state folder of the run's own, apart from the data file.
+        self.stato = tempfile.mkdtemp(prefix="brenvalo-e2e-stato-")
+        self.ambiente = dict(os.environ, XDG_RUNTIME_DIR=self.cartella, QT_QPA_PLATFORM="xcb",
+                             XDG_STATE_HOME=self.stato, **(ambiente or {}))
         self.copie = []
         self.processo = subprocess.Popen([eseguibile], cwd=self.cartella, env=self.ambiente)
-        self.principale = self.finestra("Brenvalo biblioteca")
-        # The first paint and the focus settle before the first keys.
-        time.sleep(0.3)
+        try:
+            self.principale = self.finestra("Brenvalo biblioteca")
+            self.attiva(self.principale)
+        except BaseException:
+            # No `with` block runs yet to end the program and remove its folder.
+            self.__exit__()
+            raise
 
     def __enter__(self):
         return self
@@ -86,43 +115,48 @@ class Programma:
                 processo.kill()
                 processo.wait()
         shutil.rmtree(self.cartella, ignore_errors=True)
+        shutil.rmtree(self.stato, ignore_errors=True)
 
     def finestre(self, titolo):
-        """The ids of the program's visible windows with this title."""
+        """The ids of the program's visible windows whose whole title
+        matches the pattern `titolo`."""
         return xdotool("search", "--all", "--pid", str(self.processo.pid), "--onlyvisible",
                        "--name", "^%s$" % titolo)
 
     def finestra(self, titolo, tranne=(), attesa=10):
         """Waits for a visible window with this title, other than those in
         `tranne`, and returns its id."""
-        fine = time.monotonic() + attesa
-        while time.monotonic() < fine:
+        def nuova():
             nuove = [f for f in self.finestre(titolo) if f not in tranne]
-            if nuove:
-                return nuove[0]
-            if self.processo.poll() is not None:
+            if not nuove and not self.in_corso():
                 raise Fallimento("the program ended while waiting for window '%s'" % titolo)
-            time.sleep(0.1)
-        raise Fallimento("no window titled '%s' appeared" % titolo)
+            return nuove[0] if nuove else None
+        return attendi(nuova, attesa, lambda: "no window titled '%s' appeared" % titolo)
 
     def nessuna_finestra(self, titolo, tranne=(), attesa=0.7):
-        """Fails when a window with this title shows up within `attesa`."""
+        """Fails when a window with this title shows up within `attesa`:
+        nothing marks a question that is not asked, so this watches for a
+        while instead."""
         fine = time.monotonic() + attesa
         while time.monotonic() < fine:
-            nuove = [f for f in self.finestre(titolo) if f not in tranne]
-            if nuove:
+            if [f for f in self.finestre(titolo) if f not in tranne]:
                 raise Fallimento("unexpected window titled '%s'" % titolo)
-            time.sleep(0.1)
+            time.sleep(INTERVALLO)
 
     def sparita(self, finestra, attesa=5):
-        fine = time.monotonic() + attesa
-        while time.monotonic() < fine:
-            visibili = xdotool("search", "--all", "--pid", str(self.processo.pid), "--onlyvisible",
-                               "--name", ".*")
-            if finestra not in visibili:
-                return
-            time.sleep(0.1)
-        raise Fallimento("window %s did not go away" % finestra)
+        attendi(lambda: finestra not in self.finestre(".*"), attesa,
+                lambda: "window %s did not go away" % finestra)
+
+    def attiva(self, finestra, attesa=5):
+        """Gives a window the keyboard and waits until it is on screen and
+        holds the focus. Without a window manager the focus goes only where
+        it is set, and keys sent before would reach another window."""
+        def pronta():
+            if not visualizzabile(finestra):
+                return False
+            xdotool("windowfocus", "--sync", finestra)
+            return xdotool("getwindowfocus") == [finestra]
+        attendi(pronta, attesa, lambda: "window %s never took the keyboard" % finestra)
 
     def geometria(self, finestra=None):
         """The x, y, width and height of a window on the screen."""
@@ -131,12 +165,11 @@ class Programma:
         return tuple(int(valori[nome]) for nome in ("X", "Y", "WIDTH", "HEIGHT"))
 
     def tasti(self, *tasti, finestra=None):
-        # Without a window manager the keyboard focus goes where it is set.
-        xdotool("windowfocus", "--sync", finestra or self.principale)
+        self.attiva(finestra or self.principale)
         xdotool("key", "--clearmodifiers", "--delay", "40", *tasti)
 
     def scrivi(self, testo, finestra=None):
-        xdotool("windowfocus", "--sync", finestra or self.principale)
+        self.attiva(finestra or self.principale)
         xdotool("type", "--clearmodifiers", "--delay", "20", testo)
 
     def incolla(self, testo):
@@ -160,13 +193,14 @@ class Programma:
         or a list of keys: Return takes its default button, Escape its last
         one."""
         box = self.finestra(titolo, tranne)
-        time.sleep(0.2)
         self.tasti(*([tasto] if isinstance(tasto, str) else tasto), finestra=box)
         self.sparita(box)
 
-    def doppio_clic(self, finestra, x, y):
+    def clic(self, finestra, x, y, volte=1):
+        """Clicks the left button at x, y in a window, once it takes input."""
+        self.attiva(finestra)
         xdotool("mousemove", "--window", finestra, str(x), str(y))
-        xdotool("click", "--repeat", "2", "--delay", "80", "1")
+        xdotool("click", "--repeat", str(volte), "--delay", "80", "1")
 
     def contenuto(self, file=None):
         try:
@@ -182,13 +216,10 @@ class Programma:
 
     def attendi_file(self, atteso, attesa=5, file=None):
         """Waits until Brenvalo.Dat (or `file`) holds exactly `atteso`."""
-        fine = time.monotonic() + attesa
-        while self.contenuto(file) != atteso:
-            if time.monotonic() >= fine:
-                raise Fallimento("%s differs:\n expected %r\n found    %r"
-                                 % (os.path.basename(file or self.file), atteso,
-                                    self.contenuto(file)))
-            time.sleep(0.1)
+        nome = os.path.basename(file or self.file)
+        attendi(lambda: self.contenuto(file) == atteso, attesa,
+                lambda: "%s differs:\n expected %r\n found    %r"
+                % (nome, atteso, self.contenuto(file)))
 
     def attendi_fine(self, attesa=10):
         try:

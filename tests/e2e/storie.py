@@ -6,12 +6,22 @@ import os
 import shutil
 import sys
 import tempfile
-import time
 
-from driver import Fallimento, Programma, catalogo, controlla_ambiente, scheda
+from driver import Fallimento, Programma, controlla_ambiente, riferimento
 
-PRIMO = scheda("A1", "Bianchi", "Primo")
-SECONDO = scheda("A2", "Verdi", "Secondo")
+
+def e2e(nome):
+    """A catalogue of the stories, from tests/data/e2e."""
+    return riferimento(os.path.join("e2e", nome))
+
+
+# Bianchi's Primo (A1) and Verdi's Secondo (A2), the start of most stories.
+DUE = e2e("due-libri.dat")
+# The same and Zeta's Terzo (A3).
+TRE = e2e("tre-libri.dat")
+# Neri's Nuovo (A5), as typed, and the two with it in its place.
+NUOVO = ["A5", "Neri", "Nuovo"] + [""] * 8
+CON_NUOVO = e2e("nuovo-di-neri-in-mezzo.dat")
 
 # The eleven boxes in Tab order: TextNote comes seventh.
 ORDINE_TAB = [0, 1, 2, 3, 4, 5, 10, 6, 7, 8, 9]
@@ -41,9 +51,7 @@ def digitazione(p):
     inserisci(p, ["C3", "Neri", 'Il "sole"', "Einaudi", "1999", "Romanzo",
                   "1/2", "3/4", "Rosa", "2B", "Perché"])
     p.tasti("ctrl+s")
-    salvato = ["C3", "Neri", "Il \u201csole\u201d", "Einaudi", "1999", "Romanzo",
-               "1/2", "3/4", "Rosa", "2B", "Perché"]
-    p.attendi_file(catalogo([PRIMO, salvato, SECONDO]))
+    p.attendi_file(e2e("digitazione-virgolette-e-accento.dat"))
     # Nothing left unsaved: Esci only asks for confirmation, Yes by default.
     p.tasti("ctrl+v", "ctrl+e")
     p.rispondi("Esci")
@@ -61,18 +69,18 @@ def visualizza_modifica(p):
     p.tasti("Tab", "Tab", "Tab")
     p.sostituisci_testo("Rossi")
     p.tasti("ctrl+s")
-    p.attendi_file(catalogo([PRIMO, scheda("A2", "Rossi", "Secondo")]))
+    p.attendi_file(e2e("secondo-di-rossi.dat"))
 
 
 def inserisci_in_ordine(p):
     # Lower case sorts among capitals: the author order folds a-z.
     primo = ["B7", "abate", "Il sole", "Einaudi", "1999", "Romanzo",
              "1/2", "3/4", "Rosa", "2B", "Perché no"]
-    ultimo = scheda("Z1", "Zanichelli", "Ultimo", note="fine")
+    ultimo = ["Z1", "Zanichelli", "Ultimo"] + [""] * 7 + ["fine"]
     inserisci(p, primo)
     inserisci(p, ultimo)
     p.tasti("ctrl+s")
-    p.attendi_file(catalogo([primo, PRIMO, SECONDO, ultimo]))
+    p.attendi_file(e2e("inserisci-abate-primo-zanichelli-ultimo.dat"))
 
 
 def nuovo_record(p):
@@ -88,46 +96,41 @@ def nuovo_record(p):
     p.tasti("Tab")
     p.incolla("Rossi\tMario")
     p.tasti(*["Tab"] * 10, "space", "ctrl+s")
-    p.attendi_file(catalogo([PRIMO, scheda("Z9", "Rossi Mario"), SECONDO]))
+    p.attendi_file(e2e("nuovo-record-rossi-mario.dat"))
 
 
 def elimina(p):
-    terzo = scheda("A3", "Zeta", "Terzo")
     p.tasti("ctrl+v", "shift+Tab", "shift+Tab", "space", "Tab")
     # Record 2 shown, the focus on Elimina. No keeps it.
     p.tasti("space")
     p.rispondi("Elimina", "Escape")
     p.tasti("ctrl+s")
-    p.attendi_file(catalogo([PRIMO, SECONDO, terzo]))
+    p.attendi_file(TRE)
     p.tasti("space")
     p.rispondi("Elimina")
     # The former record 3 is now shown as record 2: edit it to tell.
     p.tasti("Tab")
     p.sostituisci_testo("A9")
     p.tasti("ctrl+s")
-    p.attendi_file(catalogo([PRIMO, scheda("A9", "Zeta", "Terzo")]))
+    p.attendi_file(e2e("elimina-terzo-in-a9.dat"))
 
 
 def trova(p):
     # "mare" is in the genre of record 1, the title of record 2 and the notes
     # of record 3, which are never searched. The sorted list puts record 2's
-    # title first.
-    schede = [scheda("C1", "Conrad", "Tifone", genere="Mare aperto"),
-              scheda("C2", "London", "Il lupo di mare"),
-              scheda("C3", "Verne", "Ventimila leghe", note="nota sul mare")]
+    # title first (trova-mare.dat).
     p.tasti("ctrl+t")
     domanda = p.finestra("Trova")
     p.scrivi("MARE", finestra=domanda)
     p.tasti("Return", finestra=domanda)
     p.sparita(domanda)
     risultati = p.finestra("Trova")
-    p.doppio_clic(risultati, 60, 16)
+    p.clic(risultati, 60, 16, volte=2)
     # The record panel shows from nothing, taking the focus at its first box.
     p.tasti("Tab", "Tab")
     p.sostituisci_testo("Il lupo")
     p.tasti("ctrl+s")
-    schede[1][2] = "Il lupo"
-    p.attendi_file(catalogo(schede))
+    p.attendi_file(e2e("trova-il-lupo.dat"))
 
     p.tasti("ctrl+t")
     domanda = p.finestra("Trova", tranne=[risultati])
@@ -141,39 +144,37 @@ def trova(p):
 
 
 def esci(p):
-    nuovo = scheda("A5", "Neri", "Nuovo")
-    inserisci(p, nuovo)
+    inserisci(p, NUOVO)
     p.tasti("ctrl+e")
     # Annulla, the last button, goes back with nothing saved.
     p.rispondi("Esci", "Escape")
     if not p.in_corso():
         raise Fallimento("Annulla ended the program")
-    p.attendi_file(catalogo([PRIMO, SECONDO]), attesa=0)
+    p.attendi_file(DUE, attesa=0)
     p.tasti("ctrl+e")
     p.rispondi("Esci")
     p.attendi_fine()
-    p.attendi_file(catalogo([PRIMO, nuovo, SECONDO]), attesa=0)
+    p.attendi_file(CON_NUOVO, attesa=0)
 
 
 def chiusura(p):
-    nuovo = scheda("A5", "Neri", "Nuovo")
-    inserisci(p, nuovo)
+    inserisci(p, NUOVO)
     p.chiudi()
     p.rispondi("Esci", "Escape")
     if not p.in_corso():
         raise Fallimento("Annulla to the close box ended the program")
-    p.attendi_file(catalogo([PRIMO, SECONDO]), attesa=0)
+    p.attendi_file(DUE, attesa=0)
     p.chiudi()
     p.rispondi("Esci")
     p.attendi_fine()
-    p.attendi_file(catalogo([PRIMO, nuovo, SECONDO]), attesa=0)
+    p.attendi_file(CON_NUOVO, attesa=0)
 
 
 def chiusura_senza_modifiche(p):
     p.tasti("ctrl+v")
     p.chiudi()
     p.attendi_fine()
-    p.attendi_file(catalogo([PRIMO, SECONDO]), attesa=0)
+    p.attendi_file(DUE, attesa=0)
 
 
 # Sì in a box whose default is No: back from No to Sì, then press it.
@@ -195,7 +196,7 @@ def file_danneggiato(p, danneggiato):
     p.attendi_file(danneggiato, attesa=0)
     p.tasti("ctrl+s")
     p.rispondi("Salva", SI_NON_PREDEFINITO)
-    p.attendi_file(catalogo([PRIMO, SECONDO, scheda()]))
+    p.attendi_file(e2e("file-danneggiato-salvato.dat"))
     p.nessuna_finestra("Errore")
 
 
@@ -204,13 +205,13 @@ def file_del_vecchio_programma(p):
     # nothing to report, and a save writes the file in the writer's layout.
     p.nessuna_finestra("Errore")
     p.tasti("ctrl+s")
-    p.attendi_file(DATI_PROVA["vecchio-programma-salvato.dat"])
+    p.attendi_file(riferimento("vecchio-programma-salvato.dat"))
     p.nessuna_finestra("Salva")
 
 
 def copia_di_sicurezza(p):
     precedente = p.file + "~"
-    vecchio = catalogo([PRIMO])
+    vecchio = e2e("solo-primo.dat")
     p.scrivi_file(vecchio, precedente)
     # Browsing marks the catalogue modified, but a save has nothing new to
     # write: the backup keeps the earlier version.
@@ -223,22 +224,21 @@ def copia_di_sicurezza(p):
     p.tasti("Tab", "Tab", "Tab")
     p.sostituisci_testo("Rossi")
     p.tasti("ctrl+s")
-    p.attendi_file(catalogo([PRIMO, scheda("A2", "Rossi", "Secondo")]))
+    p.attendi_file(e2e("secondo-di-rossi.dat"))
     p.attendi_file(DUE, file=precedente, attesa=0)
 
 
 def altro_programma(p):
     p.tasti("ctrl+v", "Tab")
     p.sostituisci_testo("Rossi")
-    altrui = catalogo([PRIMO, SECONDO, scheda("A3", "Zeta", "Terzo")])
-    p.scrivi_file(altrui)
+    p.scrivi_file(TRE)
     # No, the default, keeps the other program's file.
     p.tasti("ctrl+s")
     p.rispondi("Salva")
-    p.attendi_file(altrui, attesa=0)
+    p.attendi_file(TRE, attesa=0)
     p.tasti("ctrl+s")
     p.rispondi("Salva", SI_NON_PREDEFINITO)
-    p.attendi_file(catalogo([scheda("A1", "Rossi", "Primo"), SECONDO]))
+    p.attendi_file(e2e("primo-di-rossi.dat"))
 
 
 def cartella_sparita(p):
@@ -256,24 +256,17 @@ def cartella_sparita(p):
         p.tasti("alt+f")
         p.tasti("Down", "Down", "Down", "Return")
         dialogo = p.finestra(".+", tranne=[p.principale])
-        time.sleep(0.3)
         p.tasti("ctrl+a", finestra=dialogo)
         p.scrivi(os.path.join(altrove, "Salvato.dat"), finestra=dialogo)
         p.tasti("Return", finestra=dialogo)
         p.sparita(dialogo)
-        p.attendi_file(catalogo([scheda("A1", "Rossi", "Primo"), SECONDO]),
-                       file=os.path.join(altrove, "Salvato.dat"))
+        p.attendi_file(e2e("primo-di-rossi.dat"), file=os.path.join(altrove, "Salvato.dat"))
     finally:
         shutil.rmtree(altrove, ignore_errors=True)
 
 
-DUE = catalogo([PRIMO, SECONDO])
-
-# The reference catalogues the data file tests read too.
-CARTELLA_DATI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
-DATI_PROVA = {nome: open(os.path.join(CARTELLA_DATI, nome), "rb").read()
-              for nome in ("vecchio-programma.dat", "vecchio-programma-salvato.dat")}
-DANNEGGIATO = b"3" + DUE[1:]
+# The two records, under a count of three.
+DANNEGGIATO = e2e("file-danneggiato-conta-tre.dat")
 
 # story: (what Brenvalo.Dat holds at start, the steps)
 STORIE = {
@@ -281,15 +274,12 @@ STORIE = {
     "visualizza_modifica": [(DUE, visualizza_modifica)],
     "inserisci": [(DUE, inserisci_in_ordine)],
     "nuovo_record": [(DUE, nuovo_record)],
-    "elimina": [(catalogo([PRIMO, SECONDO, scheda("A3", "Zeta", "Terzo")]), elimina)],
-    "trova": [(catalogo([scheda("C1", "Conrad", "Tifone", genere="Mare aperto"),
-                         scheda("C2", "London", "Il lupo di mare"),
-                         scheda("C3", "Verne", "Ventimila leghe", note="nota sul mare")]),
-               trova)],
+    "elimina": [(TRE, elimina)],
+    "trova": [(e2e("trova-mare.dat"), trova)],
     "esci": [(DUE, esci)],
     "chiusura": [(DUE, chiusura), (DUE, chiusura_senza_modifiche)],
     "file_danneggiato": [(DANNEGGIATO, lambda p: file_danneggiato(p, DANNEGGIATO)),
-                         (DATI_PROVA["vecchio-programma.dat"], file_del_vecchio_programma)],
+                         (riferimento("vecchio-programma.dat"), file_del_vecchio_programma)],
     "copia_di_sicurezza": [(DUE, copia_di_sicurezza)],
     "altro_programma": [(DUE, altro_programma)],
     "cartella_sparita": [(DUE, cartella_sparita)],
@@ -303,12 +293,12 @@ def main():
     controlla_ambiente()
     storia, eseguibile, *aiuti = sys.argv[1:]
     for contenuto, passi in STORIE[storia]:
-        with Programma(eseguibile, aiuti, contenuto) as p:
-            try:
+        try:
+            with Programma(eseguibile, contenuto, aiuti) as p:
                 passi(p)
-            except Fallimento as errore:
-                print("%s, %s: %s" % (storia, passi.__name__, errore))
-                return 1
+        except Fallimento as errore:
+            print("%s, %s: %s" % (storia, passi.__name__, errore))
+            return 1
     print("%s: passed" % storia)
     return 0
 

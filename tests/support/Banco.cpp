@@ -46,10 +46,7 @@ void Banco::RegistraFinestra()
 
 void Banco::Riempi(const std::vector<Scheda>& libri)
 {
-    archivio->ImpostaNumeroRecord(static_cast<std::int16_t>(libri.size()));
-    for (std::size_t i = 0; i < libri.size(); ++i)
-        for (const Campo f : Campi)
-            archivio->ScriviSlot(static_cast<std::int16_t>(i + 1), f, libri[i][f]);
+    prova::Riempi(*archivio, libri);
 }
 
 std::vector<Scheda> Banco::Contenuto() const

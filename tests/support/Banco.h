@@ -2,6 +2,7 @@
 
 #include "core/Schedario.h"
 #include "datafile/CanaleDati.h"
+#include "tests/support/CatalogoProva.h"
 #include "tests/support/ComeNessuno.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/ServiziFinti.h"
@@ -95,6 +96,7 @@ private:
 using prova::ComeNessuno;
 using prova::ConMemoriaLimitata;
 using prova::ContenutoFile;
+using prova::DatiDi;
 using prova::ScriviFile;
 
 } // namespace brenvalo

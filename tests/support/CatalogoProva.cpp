@@ -1,5 +1,8 @@
 #include "tests/support/CatalogoProva.h"
 
+#include "datafile/FormatoDati.h"
+
+#include <memory>
 #include <random>
 #include <sstream>
 
@@ -23,6 +26,21 @@ void RiempiCatalogo(Schedario& schedario, std::int16_t n, std::uint32_t seme)
             schedario.ScriviSlot(i, f, std::move(t));
         }
     }
+}
+
+void Riempi(Schedario& schedario, const std::vector<Scheda>& schede)
+{
+    schedario.ImpostaNumeroRecord(static_cast<std::int16_t>(schede.size()));
+    for (std::size_t i = 0; i < schede.size(); ++i)
+        for (const Campo f : Campi)
+            schedario.ScriviSlot(static_cast<std::int16_t>(i + 1), f, schede[i][f]);
+}
+
+std::string DatiDi(const std::vector<Scheda>& schede)
+{
+    auto schedario = std::make_unique<Schedario>();
+    Riempi(*schedario, schede);
+    return ComponiDati(*schedario);
 }
 
 bool StessoCatalogo(const Schedario& a, const Schedario& b)

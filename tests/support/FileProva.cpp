@@ -58,4 +58,24 @@ std::vector<std::string> Voci(const std::string& cartella)
     return voci;
 }
 
+std::string Riferimento(const std::string& nome)
+{
+    return ContenutoFile(std::string(DATI_PROVA) + "/" + nome);
+}
+
+std::string ConfrontaColRiferimento(const std::string& attuale, const std::string& nome)
+{
+    const std::filesystem::path scritto = std::filesystem::path(DATI_ATTUALI) / nome;
+    std::error_code ignorato;
+    if (attuale == Riferimento(nome)) {
+        // A file left by an earlier run that differed would mislead.
+        std::filesystem::remove(scritto, ignorato);
+        return {};
+    }
+    std::filesystem::create_directories(scritto.parent_path(), ignorato);
+    ScriviFile(scritto.string(), attuale);
+    return "differs from " + std::string(DATI_PROVA) + "/" + nome + "; what this run found is in " +
+           scritto.string() + ", to diff with it";
+}
+
 } // namespace brenvalo::prova

@@ -28,4 +28,14 @@ bool Esiste(const std::string& percorso);
 // The names in a folder, sorted.
 std::vector<std::string> Voci(const std::string& cartella);
 
+// A reference file checked in under tests/data, such as "libro-a-k.dat":
+// its content, empty when it cannot be read.
+std::string Riferimento(const std::string& nome);
+
+// Compares attuale with the reference file nome byte for byte: empty when
+// they agree. Otherwise attuale is written under the same name in the
+// build's tests/data and the message names both files, for a diff; the
+// reference changes only when a developer copies the new file over it.
+std::string ConfrontaColRiferimento(const std::string& attuale, const std::string& nome);
+
 } // namespace brenvalo::prova

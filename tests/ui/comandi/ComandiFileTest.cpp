@@ -76,18 +76,6 @@ std::string ShowSave(const fs::path& cartella, const std::string& nome = "Brenva
     return Dialogo("ShowSave", cartella, nome);
 }
 
-// A data file as the writer lays it out.
-std::string FileDi(const std::vector<Scheda>& libri)
-{
-    std::string s = std::to_string(libri.size()) + "\r\n";
-    for (const Scheda& libro : libri) {
-        for (const Testo& t : libro)
-            s += "\"" + t + "\"\r\n";
-        s += "\r\n";
-    }
-    return s;
-}
-
 const Scheda Uno = Libro("Alfieri", "Uno", "1");
 const Scheda Due = Libro("Boito", "Due", "2");
 const Scheda Tre = Libro("Carducci", "Tre", "3");
@@ -153,7 +141,7 @@ TEST_F(ComandiFileTest, startWithoutADataFileIsSilentAndEmpty)
 
 TEST_F(ComandiFileTest, startReadsBrenvaloDatAndClearsModificato)
 {
-    ScriviFile(cartella / "Brenvalo.Dat", FileDi({Uno, Due}));
+    ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Uno, Due}));
     b.form.Modificato = true;
     EXPECT_EQ(b.file.AvvioForm1(), NessunErrore);
     EXPECT_EQ(b.Contenuto(), (std::vector<Scheda>{Uno, Due}));
@@ -188,9 +176,9 @@ TEST_F(ComandiFileTest, aDamagedDataFileAtStartIsReportedAndItsChannelStaysOpen)
     };
     const Caso casi[] = {
         {"empty", "", Caricamento, 0, false},
-        {"count 3, two records", FileDi({Uno, Due}).replace(0, 1, "3"), Caricamento, 3, true},
+        {"count 3, two records", DatiDi({Uno, Due}).replace(0, 1, "3"), Caricamento, 3, true},
         {"a count that is no number", "tre\r\n", Formato, 0, true},
-        {"records beyond the count", FileDi({Uno, Due}).replace(0, 1, "1"), Caricamento, 1, true},
+        {"records beyond the count", DatiDi({Uno, Due}).replace(0, 1, "1"), Caricamento, 1, true},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -249,7 +237,7 @@ TEST_F(ComandiFileTest, salvaWritesTheWorkingFolderFileAndKeepsTheDisplay)
     Sfoglia();
     b.form.Modificato = true;
     EXPECT_TRUE(b.file.Salva());
-    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), FileDi({Uno, Due, Tre}));
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Uno, Due, Tre}));
     EXPECT_EQ(b.form.Percorso, cartella / "Brenvalo.Dat");
     EXPECT_FALSE(b.form.Modificato);
     EXPECT_EQ(b.form.Vista(), VistaScorrimento);
@@ -260,7 +248,7 @@ TEST_F(ComandiFileTest, salvaWritesTheWorkingFolderFileAndKeepsTheDisplay)
 
 TEST_F(ComandiFileTest, apriReadsTheChosenFileAndSalvaThenWritesIt)
 {
-    ScriviFile(altrove / "Altro.dat", FileDi({Tre, Uno}));
+    ScriviFile(altrove / "Altro.dat", DatiDi({Tre, Uno}));
     Sfoglia();
     b.form.Modificato = false;
     b.form.Modalita = ModoTrova;
@@ -281,7 +269,7 @@ TEST_F(ComandiFileTest, apriReadsTheChosenFileAndSalvaThenWritesIt)
 
     b.archivio->ScriviSlot(1, Campo::Note, "cambiata");
     EXPECT_TRUE(b.file.Salva());
-    EXPECT_EQ(ContenutoFile(altrove / "Altro.dat"), FileDi({[] {
+    EXPECT_EQ(ContenutoFile(altrove / "Altro.dat"), DatiDi({[] {
                                                                 Scheda s = Tre;
                                                                 s[Campo::Note] = "cambiata";
                                                                 return s;
@@ -331,7 +319,7 @@ TEST_F(ComandiFileTest, theExtensionTestFoldsTheLastFourCharacters)
         ASSERT_EQ(banco.file.AvvioForm1(), NessunErrore);
         fs::create_directory(sua.Percorso() / "dentro");
         const fs::path scelto = sua.Percorso() / "dentro" / c.nome;
-        ScriviFile(scelto, FileDi({Due}));
+        ScriviFile(scelto, DatiDi({Due}));
         banco.servizi.ScegliFile(scelto);
         if (!c.accettato) {
             banco.servizi.Risposte = {RispostaOk};
@@ -370,7 +358,7 @@ TEST_F(ComandiFileTest, salvaConNomeRestartsAfterARefusedNameAndWritesTheNextOne
     EXPECT_EQ(b.servizi.Chiamate,
               (std::vector<std::string>{ShowSave(cartella.Percorso()), Estensione,
                                         ShowSave(altrove, "Nuovo.txt")}));
-    EXPECT_EQ(ContenutoFile(altrove / "Nuovo.Dat"), FileDi({Uno, Due, Tre}));
+    EXPECT_EQ(ContenutoFile(altrove / "Nuovo.Dat"), DatiDi({Uno, Due, Tre}));
     EXPECT_FALSE(fs::exists(altrove / "Nuovo.txt"));
     EXPECT_FALSE(b.form.Modificato);
     EXPECT_EQ(b.form.NomeFile, "Nuovo.Dat");
@@ -402,7 +390,7 @@ TEST_F(ComandiFileTest, apriAsksToSaveUnsavedChangesFirst)
         banco.form.Modificato = true;
         if (c.salvataggioFallisce)
             fs::create_directory(sua / "Brenvalo.Dat");
-        ScriviFile(sua / "Altro.dat", FileDi({Due, Tre}));
+        ScriviFile(sua / "Altro.dat", DatiDi({Due, Tre}));
         banco.servizi.Risposte = {c.risposta};
         if (c.salvataggioFallisce)
             banco.servizi.Risposte.push_back(RispostaOk);
@@ -450,7 +438,7 @@ TEST_F(ComandiFileTest, salvaConNomeAsksBeforeReplacingAnythingThatExists)
          false},
         {"collegamento.dat", CollegamentoSospeso, {RispostaSi}, {Sovrascrivere}, true},
     };
-    const std::string vecchio = FileDi({Tre});
+    const std::string vecchio = DatiDi({Tre});
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome + std::string(c.risposte.empty() || c.risposte[0] == RispostaSi
                                               ? " Sì"
@@ -486,7 +474,7 @@ TEST_F(ComandiFileTest, salvaConNomeAsksBeforeReplacingAnythingThatExists)
         EXPECT_EQ(banco.servizi.RisposteAvanzate(), "");
         EXPECT_EQ(banco.form.Modificato, !c.scritto);
         if (c.scritto) {
-            EXPECT_EQ(ContenutoFile(scelto), FileDi({Uno, Due}));
+            EXPECT_EQ(ContenutoFile(scelto), DatiDi({Uno, Due}));
         } else if (c.tipo == File) {
             EXPECT_EQ(ContenutoFile(scelto), vecchio);
         } else {
@@ -516,13 +504,13 @@ TEST_F(ComandiFileTest, salvaKeepsTheTargetOfTheLastReadOrWrite)
     const Caso casi[] = {
         {"Apri, read",
          CmdApri,
-         [](const fs::path& p) { ScriviFile(p, FileDi({Tre})); },
+         [](const fs::path& p) { ScriviFile(p, DatiDi({Tre})); },
          {},
          {},
          true},
         {"Apri, read stopped part-way",
          CmdApri,
-         [](const fs::path& p) { ScriviFile(p, FileDi({Tre}).replace(0, 1, "2")); },
+         [](const fs::path& p) { ScriviFile(p, DatiDi({Tre}).replace(0, 1, "2")); },
          {RispostaOk},
          {Caricamento},
          true,
@@ -543,7 +531,7 @@ TEST_F(ComandiFileTest, salvaKeepsTheTargetOfTheLastReadOrWrite)
         {"Salva con nome, written", CmdSalvaConNome, [](const fs::path&) {}, {}, {}, true},
         {"Salva con nome, overwrite declined",
          CmdSalvaConNome,
-         [](const fs::path& p) { ScriviFile(p, FileDi({Tre})); },
+         [](const fs::path& p) { ScriviFile(p, DatiDi({Tre})); },
          {RispostaNo},
          {Sovrascrivere},
          false},
@@ -580,7 +568,7 @@ TEST_F(ComandiFileTest, salvaKeepsTheTargetOfTheLastReadOrWrite)
             banco.servizi.Risposte = {RispostaSi};
         ASSERT_TRUE(banco.file.Salva());
         EXPECT_EQ(banco.servizi.Chiamate.back() == NonLettoPerIntero("Scelto.dat"), c.incompleto);
-        const std::string scritto = FileDi(banco.Contenuto());
+        const std::string scritto = DatiDi(banco.Contenuto());
         if (c.bersaglioNuovo) {
             EXPECT_EQ(ContenutoFile(scelto), scritto);
             EXPECT_FALSE(fs::exists(sua / "Brenvalo.Dat"));
@@ -741,9 +729,9 @@ TEST_F(ComandiFileTest, refusedAccessShowsTheGeneralMessage)
 {
     fs::permissions(cartella.Percorso(), fs::perms(0755));
     fs::permissions(altrove, fs::perms(0755));
-    ScriviFile(altrove / "Segreto.dat", FileDi({Tre}));
+    ScriviFile(altrove / "Segreto.dat", DatiDi({Tre}));
     fs::permissions(altrove / "Segreto.dat", fs::perms::none);
-    ScriviFile(cartella / "Brenvalo.Dat", FileDi({Due}));
+    ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Due}));
     fs::permissions(cartella / "Brenvalo.Dat", fs::perms(0644));
     ASSERT_EQ(b.file.AvvioForm1(), NessunErrore);
     b.Riempi({Uno});
@@ -769,7 +757,7 @@ TEST_F(ComandiFileTest, refusedAccessShowsTheGeneralMessage)
     ASSERT_TRUE(salva);
     EXPECT_EQ(*salva, Salvataggio + "\nModificato=1 NomeFile=Brenvalo.Dat cwd=" +
                           cartella.Percorso().string() + " scritto=0");
-    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), FileDi({Due}));
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Due}));
 }
 
 // The panel is hidden before each dialog opens, again on the run after a
@@ -777,7 +765,7 @@ TEST_F(ComandiFileTest, refusedAccessShowsTheGeneralMessage)
 TEST_F(ComandiFileTest, hidesThePanelBeforeEachDialog)
 {
     const std::string Nascosta = "ImpostaVista(VistaNascosta)";
-    ScriviFile(altrove / "Altro.dat", FileDi({Tre}));
+    ScriviFile(altrove / "Altro.dat", DatiDi({Tre}));
     Sfoglia();
     b.form.Modificato = false;
     b.RegistraFinestra();
@@ -831,7 +819,7 @@ TEST_F(ComandiFileTest, theChannelLeftOpenAtStartClosesOnEveryWayOut)
          }},
         {"Apri, a file to read", false,
          [](ServiziFinti& s, const fs::path& dentro) {
-             ScriviFile(dentro / "a.dat", FileDi({Tre}));
+             ScriviFile(dentro / "a.dat", DatiDi({Tre}));
              s.ScegliFile(dentro / "a.dat");
              s.Risposte = {RispostaOk};
              return std::vector<std::string>{GiaAperto};
@@ -843,7 +831,7 @@ TEST_F(ComandiFileTest, theChannelLeftOpenAtStartClosesOnEveryWayOut)
          }},
         {"Salva con nome, overwrite declined", true,
          [](ServiziFinti& s, const fs::path& dentro) {
-             ScriviFile(dentro / "a.dat", FileDi({Tre}));
+             ScriviFile(dentro / "a.dat", DatiDi({Tre}));
              s.ScegliFile(dentro / "a.dat");
              s.Risposte = {RispostaNo};
              return std::vector<std::string>{Sovrascrivere};
@@ -883,13 +871,13 @@ TEST_F(ComandiFileTest, theChannelLeftOpenAtStartClosesOnEveryWayOut)
         EXPECT_EQ(banco.form.NomeFile, "Brenvalo.Dat");
         EXPECT_EQ(fs::current_path(), sua.Percorso());
         if (fs::exists(dentro / "a.dat")) {
-            EXPECT_EQ(ContenutoFile(dentro / "a.dat"), FileDi({Tre}));
+            EXPECT_EQ(ContenutoFile(dentro / "a.dat"), DatiDi({Tre}));
         }
 
         banco.servizi.Chiamate.clear();
         EXPECT_TRUE(banco.file.Salva());
         EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{});
-        EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat"), FileDi({Uno}));
+        EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat"), DatiDi({Uno}));
     }
 }
 
@@ -912,25 +900,25 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
         {"nothing", [](const fs::path&) {}, false},
         {"replaced by a rename",
          [](const fs::path& p) {
-             ScriviFile(p.string() + ".nuovo", FileDi({Tre}));
+             ScriviFile(p.string() + ".nuovo", DatiDi({Tre}));
              fs::rename(p.string() + ".nuovo", p);
          },
          true},
         {"rewritten in place, same length",
          [&](const fs::path& p) {
-             ScriviFile(p, FileDi({Libro("Alfieri", "Uno", "9"), Due}));
+             ScriviFile(p, DatiDi({Libro("Alfieri", "Uno", "9"), Due}));
              unSecondoDopo(p);
          },
          true},
         {"rewritten in place, longer",
          [](const fs::path& p) {
-             ScriviFile(p, FileDi({Uno, Due, Tre}));
+             ScriviFile(p, DatiDi({Uno, Due, Tre}));
          },
          true},
         {"removed and made again",
          [](const fs::path& p) {
              fs::remove(p);
-             ScriviFile(p, FileDi({Uno, Due}));
+             ScriviFile(p, DatiDi({Uno, Due}));
          },
          true},
         {"removed", [](const fs::path& p) { fs::remove(p); }, false},
@@ -940,7 +928,7 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
             SCOPED_TRACE(std::string(c.nome) + (risposta == RispostaSi ? ", Sì" : ", No"));
             CartellaDiProva sua;
             const fs::path file = sua / "Brenvalo.Dat";
-            ScriviFile(file, FileDi({Uno, Due}));
+            ScriviFile(file, DatiDi({Uno, Due}));
             Banco banco;
             ASSERT_EQ(banco.file.AvvioForm1(), NessunErrore);
             banco.archivio->ScriviSlot(1, Campo::Note, "mia");
@@ -958,7 +946,7 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
             const bool scritto = !c.chiede || risposta == RispostaSi;
             EXPECT_EQ(salvato, scritto);
             EXPECT_EQ(banco.form.Modificato, !scritto);
-            EXPECT_EQ(ContenutoFile(file), scritto ? FileDi(banco.Contenuto()) : altrui);
+            EXPECT_EQ(ContenutoFile(file), scritto ? DatiDi(banco.Contenuto()) : altrui);
             EXPECT_EQ(banco.canale.StatoCanale(), Canale::Chiuso);
             if (!c.chiede)
                 break;
@@ -977,7 +965,7 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
 // holds the catalogue before Nuovo.
 TEST_F(ComandiFileTest, aSaveWithNothingNewKeepsTheBackup)
 {
-    ScriviFile(cartella / "Brenvalo.Dat", FileDi({Uno, Due}));
+    ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Uno, Due}));
     ASSERT_EQ(b.file.AvvioForm1(), NessunErrore);
     b.record.Nuovo();
     b.servizi.Chiamate.clear();
@@ -986,14 +974,14 @@ TEST_F(ComandiFileTest, aSaveWithNothingNewKeepsTheBackup)
     b.form.Modificato = true; // browsing sets it without changing anything
     EXPECT_TRUE(b.file.Salva());
     EXPECT_FALSE(b.form.Modificato);
-    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), "0\r\n");
-    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat~"), FileDi({Uno, Due}));
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({}));
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat~"), DatiDi({Uno, Due}));
     EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
 }
 
 TEST_F(ComandiFileTest, aBackupThatCannotBeMadeIsReportedAfterTheSave)
 {
-    ScriviFile(cartella / "Brenvalo.Dat", FileDi({Uno}));
+    ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Uno}));
     ASSERT_EQ(b.file.AvvioForm1(), NessunErrore);
     fs::create_directory(cartella / "Brenvalo.Dat~");
     b.Riempi({Uno, Due});
@@ -1006,7 +994,7 @@ TEST_F(ComandiFileTest, aBackupThatCannotBeMadeIsReportedAfterTheSave)
               std::vector<std::string>{
                   "MostraMessaggio(\"Salvataggio eseguito, ma non è stato possibile aggiornare la "
                   "copia di sicurezza Brenvalo.Dat~\", IconaAvviso, PulsanteOk, \"Salva\")"});
-    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), FileDi({Uno, Due}));
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Uno, Due}));
     EXPECT_FALSE(b.form.Modificato);
     EXPECT_TRUE(fs::is_directory(cartella / "Brenvalo.Dat~"));
 }
@@ -1045,7 +1033,7 @@ TEST_F(ComandiFileTest, salvaConNomeOpensItsDialogWhenTheFolderHasGone)
 
         EXPECT_EQ(banco.servizi.Chiamate,
                   std::vector<std::string>{ricreata ? ShowSave(via) : ShowSave(casa)});
-        EXPECT_EQ(ContenutoFile(scelto), FileDi({Uno, Due}));
+        EXPECT_EQ(ContenutoFile(scelto), DatiDi({Uno, Due}));
         EXPECT_FALSE(banco.form.Modificato);
         EXPECT_EQ(banco.form.NomeFile, "salvo.dat");
         banco.servizi.Chiamate.clear();

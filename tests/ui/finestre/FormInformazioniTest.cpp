@@ -42,7 +42,7 @@ protected:
     FinestraInformazioni informazioni{servizi};
 };
 
-TEST_F(FormInformazioniTest, Finestra_DidascaliaIconaPulsantiEDimensione)
+TEST_F(FormInformazioniTest, windowHasItsCaptionIconButtonsAndSize)
 {
     FormInformazioni& form = Mostrata();
     EXPECT_EQ(form.objectName(), "FormInformazioni");
@@ -56,7 +56,7 @@ TEST_F(FormInformazioniTest, Finestra_DidascaliaIconaPulsantiEDimensione)
               Premoltiplicata(QImage(":/programma/brenvalo-32.png")));
 }
 
-TEST_F(FormInformazioniTest, Etichette_PostiTestiEColori)
+TEST_F(FormInformazioniTest, labelsHaveTheirPlacesTextsAndColours)
 {
     const QSize testo(-1, -1); // sized to its text
     const struct {
@@ -112,7 +112,7 @@ TEST_F(FormInformazioniTest, Etichette_PostiTestiEColori)
 
 // With the stand-in fonts nothing is cut off: the maker's lines end inside
 // the window, the version takes two lines of its box.
-TEST_F(FormInformazioniTest, Etichette_ITestiStannoNeiLoroRiquadri)
+TEST_F(FormInformazioniTest, labelTextsFitInsideTheirBoxes)
 {
     FormInformazioni& form = Mostrata();
     for (const char* nome : {"Label2", "Label3"}) {
@@ -125,7 +125,7 @@ TEST_F(FormInformazioniTest, Etichette_ITestiStannoNeiLoroRiquadri)
     EXPECT_LE(label4.heightForWidth(label4.width()), label4.height());
 }
 
-TEST_F(FormInformazioniTest, Image1_LaFiguraDellaRicerca)
+TEST_F(FormInformazioniTest, image1ShowsTheSearchPicture)
 {
     Mostrata();
     QLabel& image1 = Etichetta("Image1");
@@ -134,7 +134,7 @@ TEST_F(FormInformazioniTest, Image1_LaFiguraDellaRicerca)
               Premoltiplicata(QImage(":/finestre/trova.png")));
 }
 
-TEST_F(FormInformazioniTest, Label2_CursoreManoConLaPuntaDelDito)
+TEST_F(FormInformazioniTest, label2ShowsAPointingHandCursor)
 {
     Mostrata();
     const QCursor cursore = Etichetta("Label2").cursor();
@@ -145,7 +145,7 @@ TEST_F(FormInformazioniTest, Label2_CursoreManoConLaPuntaDelDito)
     EXPECT_EQ(Etichetta("Label3").cursor().shape(), Qt::ArrowCursor);
 }
 
-TEST_F(FormInformazioniTest, Mostra_DueVolteUnaSolaFinestraPoiNuovaDopoLaChiusura)
+TEST_F(FormInformazioniTest, showingTwiceKeepsOneWindowAndANewOneComesAfterClosing)
 {
     FormInformazioni& prima = Mostrata();
     informazioni.Mostra();
@@ -164,7 +164,7 @@ TEST_F(FormInformazioniTest, Mostra_DueVolteUnaSolaFinestraPoiNuovaDopoLaChiusur
 }
 
 // On the bare window: through FinestraInformazioni a click would load the web engine.
-TEST(FormInformazioniClicTest, SoloIlClicSinistroSuLabel2ChiedeLaPaginaWeb)
+TEST(FormInformazioniClicTest, onlyALeftClickOnLabel2AsksForTheWebPage)
 {
     auto* form = new FormInformazioni;
     form->show();
@@ -190,7 +190,7 @@ TEST(FormInformazioniClicTest, SoloIlClicSinistroSuLabel2ChiedeLaPaginaWeb)
 }
 
 // Merge-not-pen: every channel of the line is background OR NOT pen.
-TEST_F(FormInformazioniTest, Line1_SfondoOrPennaNegata)
+TEST_F(FormInformazioniTest, line1IsTheBackgroundOrTheInvertedPen)
 {
     const struct {
         const char* nome;

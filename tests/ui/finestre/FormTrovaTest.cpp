@@ -45,7 +45,7 @@ protected:
     FinestraTrova trova{[this](const std::optional<Testo>& voce) { voci.push_back(voce); }};
 };
 
-TEST_F(FormTrovaTest, Layout_InPixelDaiTwipsEFissoAlRidimensionamento)
+TEST_F(FormTrovaTest, layoutIsInPixelsFromTwipsAndFixedOnResize)
 {
     FormTrova& form = Creata();
     EXPECT_FALSE(form.isVisible());
@@ -77,7 +77,7 @@ TEST_F(FormTrovaTest, Layout_InPixelDaiTwipsEFissoAlRidimensionamento)
     EXPECT_EQ(chiudi->geometry(), QRect(112, 216, 73, 25));
 }
 
-TEST_F(FormTrovaTest, Tab_DallaListaAlPulsante)
+TEST_F(FormTrovaTest, tabMovesFromTheListToTheButtonAndBack)
 {
     FormTrova& form = Mostrata();
     QApplication::setActiveWindow(&form);
@@ -89,7 +89,7 @@ TEST_F(FormTrovaTest, Tab_DallaListaAlPulsante)
     EXPECT_TRUE(form.findChild<QListWidget*>("ListTrova")->hasFocus());
 }
 
-TEST_F(FormTrovaTest, Aggiungi_LaListaOrdinaDaSeETieneIDoppioni)
+TEST_F(FormTrovaTest, addedTitlesAreSortedAndDuplicatesKept)
 {
     FormTrova& form = Creata();
     for (const char* titolo : {"Gamma", "Alfa", "Gamma", "Beta"})
@@ -137,7 +137,7 @@ TEST_F(FormTrovaTest, enterOnTheSelectedEntryOpensIt)
     }
 }
 
-TEST_F(FormTrovaTest, Aggiungi_MostraITitoliDecodificatiDaWindows1252)
+TEST_F(FormTrovaTest, addedTitlesShowDecodedFromWindows1252)
 {
     const struct {
         Testo byte;
@@ -161,7 +161,7 @@ TEST_F(FormTrovaTest, Aggiungi_MostraITitoliDecodificatiDaWindows1252)
     }
 }
 
-TEST_F(FormTrovaTest, DoppioClic_RestituisceIByteEsattiDellaVoce)
+TEST_F(FormTrovaTest, doubleClickGivesBackTheEntrysExactBytes)
 {
     // Undefined bytes of the code page and the NUL byte must survive too.
     const Testo titoli[] = {
@@ -190,7 +190,7 @@ TEST_F(FormTrovaTest, DoppioClic_RestituisceIByteEsattiDellaVoce)
     }
 }
 
-TEST_F(FormTrovaTest, DoppioClic_FuoriDalleVoci_NessunaVoce)
+TEST_F(FormTrovaTest, doubleClickOutsideTheEntriesGivesNone)
 {
     FormTrova& form = Mostrata();
     QListWidget* lista = form.findChild<QListWidget*>("ListTrova");
@@ -210,7 +210,7 @@ TEST_F(FormTrovaTest, DoppioClic_FuoriDalleVoci_NessunaVoce)
         EXPECT_FALSE(voce.has_value());
 }
 
-TEST_F(FormTrovaTest, CommandChiudi_NascondeETieneLeVoci)
+TEST_F(FormTrovaTest, commandChiudiHidesTheWindowAndKeepsItsEntries)
 {
     FormTrova& form = Mostrata();
     trova.Aggiungi("Uno");
@@ -224,7 +224,7 @@ TEST_F(FormTrovaTest, CommandChiudi_NascondeETieneLeVoci)
     EXPECT_EQ(form.findChild<QListWidget*>("ListTrova")->count(), 2);
 }
 
-TEST_F(FormTrovaTest, CasellaDiChiusura_DistruggeLaFinestraELeVoci)
+TEST_F(FormTrovaTest, closeBoxDestroysTheWindowAndItsEntries)
 {
     FormTrova& prima = Mostrata();
     trova.CreaSeAssente();
@@ -245,7 +245,7 @@ TEST_F(FormTrovaTest, CasellaDiChiusura_DistruggeLaFinestraELeVoci)
     EXPECT_EQ(nuova->findChild<QListWidget*>("ListTrova")->count(), 0);
 }
 
-TEST_F(FormTrovaTest, ChiusuraDellaFinestraPrincipale_TerminaIlProgramma)
+TEST_F(FormTrovaTest, closingTheMainWindowEndsTheProgram)
 {
     QWidget principale;
     principale.show();

@@ -1,8 +1,7 @@
+#include "tests/support/FileProva.h"
+#include "tests/support/qt/AlberoWidget.h"
 #include "tests/support/qt/BancoForm1.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -11,82 +10,16 @@ using namespace brenvalo;
 
 namespace {
 
-constexpr int Px(int twips)
-{
-    return twips / 15;
-}
+using Form1Layout = BancoForm1;
 
-// name, container, place in twips; a size of 0 means "sized to its caption".
-struct Posto {
-    const char* nome;
-    const char* contenitore;
-    int x, y, larghezza, altezza;
-};
-
-const Posto Posti[] = {
-    {"Frame1", "Picture1", 120, 120, 5895, 1815},
-    {"Frame2", "Picture1", 120, 2040, 5895, 1095},
-    {"Frame3", "Picture1", 120, 3240, 5895, 975},
-    {"CommandPrec", "Picture1", 120, 4320, 855, 255},
-    {"CommandSucc", "Picture1", 1080, 4320, 855, 255},
-    {"CommandElimina", "Picture1", 2040, 4320, 855, 255},
-    {"CommandOk", "Picture1", 4080, 4320, 855, 255},
-    {"CommandCancella", "Picture1", 5040, 4320, 975, 255},
-    {"TextCollocazione", "Frame1", 1440, 360, 855, 285},
-    {"TextAutore", "Frame1", 3120, 360, 2655, 285},
-    {"TextTitolo", "Frame1", 840, 720, 4935, 285},
-    {"TextCasaEditrice", "Frame1", 1440, 1080, 2295, 285},
-    {"TextAnno", "Frame1", 4440, 1080, 1335, 285},
-    {"TextGenere", "Frame1", 840, 1440, 4935, 285},
-    {"TextDataPrestito", "Frame2", 1560, 360, 1335, 285},
-    {"TextDataRientro", "Frame2", 4440, 360, 1335, 285},
-    {"TextAlunno", "Frame2", 840, 720, 3255, 285},
-    {"TextClasse", "Frame2", 4920, 720, 855, 285},
-    {"TextNote", "Frame3", 120, 240, 5655, 615},
-    {"LabelCollocazione", "Frame1", 120, 360, 0, 0},
-    {"LabelAutore", "Frame1", 2400, 360, 0, 0},
-    {"LabelTitolo", "Frame1", 120, 720, 0, 0},
-    {"LabelCasaEditrice", "Frame1", 120, 1080, 0, 0},
-    {"LabelAnno", "Frame1", 3840, 1080, 0, 0},
-    {"LabelGenere", "Frame1", 120, 1440, 0, 0},
-    {"LabelDataPrestito", "Frame2", 120, 360, 0, 0},
-    {"LabelDataRientro", "Frame2", 3120, 360, 0, 0},
-    {"LabelAlunno", "Frame2", 120, 720, 0, 0},
-    {"LabelClasse", "Frame2", 4200, 720, 0, 0},
-};
-
-class Form1Layout : public BancoForm1 {
-protected:
-    // Inside Picture1 places count from the inner edge of its border.
-    QRect Geometria(QWidget* controllo)
-    {
-        QWidget* contenitore = controllo->parentWidget();
-        const QPoint origine = contenitore->objectName() == "Picture1"
-                                   ? contenitore->contentsRect().topLeft()
-                                   : QPoint();
-        return controllo->geometry().translated(-origine);
-    }
-
-    void VerificaPosti()
-    {
-        for (const Posto& p : Posti) {
-            SCOPED_TRACE(p.nome);
-            QWidget* controllo = Controllo(p.nome);
-            EXPECT_EQ(controllo->parentWidget()->objectName(), p.contenitore);
-            const QRect g = Geometria(controllo);
-            EXPECT_EQ(g.topLeft(), QPoint(Px(p.x), Px(p.y)));
-            if (p.larghezza)
-                EXPECT_EQ(g.size(), QSize(Px(p.larghezza), Px(p.altezza)));
-            else
-                EXPECT_EQ(g.size(), controllo->sizeHint());
-        }
-    }
-};
-
-TEST_F(Form1Layout, everyControlSitsAtItsPlaceInPixels)
+// Every control's place in pixels, its caption, which frame holds it and
+// which are shown in the entry display, against tests/data/form1.ref. The
+// places are the twips of the original layout over 15; the labels are as
+// large as their captions in the client area's font.
+TEST_F(Form1Layout, everyControlSitsAtItsPlaceWithItsCaption)
 {
     modello().ImpostaVista(VistaInserimento);
-    VerificaPosti();
+    EXPECT_EQ(prova::ConfrontaColRiferimento(AlberoWidget(form1()).toStdString(), "form1.ref"), "");
 }
 
 TEST_F(Form1Layout, clientAreaAndPicture1FitTheBackgroundPicture)
@@ -102,16 +35,29 @@ TEST_F(Form1Layout, clientAreaAndPicture1FitTheBackgroundPicture)
     EXPECT_EQ(picture1->contentsRect().size(), QSize(410, 307));
 }
 
+// Where every control inside Picture1 lies, shown or not.
+QList<std::pair<QString, QRect>> Posti(QWidget* picture1)
+{
+    QList<std::pair<QString, QRect>> posti;
+    for (const QWidget* controllo : picture1->findChildren<QWidget*>())
+        posti.append({controllo->objectName(), controllo->geometry()});
+    return posti;
+}
+
+// From the places of the reference, through the browse display.
 TEST_F(Form1Layout, resizingMovesNothing)
 {
+    modello().ImpostaVista(VistaInserimento);
+    QWidget* picture1 = Controllo("Picture1");
+    const auto prima = Posti(picture1);
     modello().ImpostaVista(VistaScorrimento);
-    form1().resize(700, 600);
-    QTest::qWait(20);
-    VerificaPosti();
-    EXPECT_EQ(Controllo("Picture1")->geometry(), QRect(8, 0, 414, 311));
-    form1().resize(200, 150);
-    QTest::qWait(20);
-    VerificaPosti();
+    for (const QSize dimensione : {QSize(700, 600), QSize(200, 150)}) {
+        SCOPED_TRACE(dimensione.width());
+        form1().resize(dimensione);
+        QTest::qWait(20);
+        EXPECT_EQ(picture1->geometry(), QRect(8, 0, 414, 311));
+        EXPECT_EQ(Posti(picture1), prima);
+    }
 }
 
 TEST_F(Form1Layout, windowHasCaptionAndIconButNoMaximiseBox)
@@ -124,44 +70,6 @@ TEST_F(Form1Layout, windowHasCaptionAndIconButNoMaximiseBox)
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
     EXPECT_FALSE(form1().isMaximized());
-}
-
-TEST_F(Form1Layout, captionsAreTheProgramsOwn)
-{
-    const std::pair<const char*, const char*> didascalie[] = {
-        {"Frame1", "Informazioni sul libro"},
-        {"Frame2", "Informazioni sul prestito"},
-        {"Frame3", "Note"},
-        {"LabelCollocazione", "COLLOCAZIONE"},
-        {"LabelAutore", "AUTORE"},
-        {"LabelTitolo", "TITOLO"},
-        {"LabelCasaEditrice", "CASA EDITRICE"},
-        {"LabelAnno", "ANNO"},
-        {"LabelGenere", "GENERE"},
-        {"LabelDataPrestito", "DATA PRESTITO"},
-        {"LabelDataRientro", "DATA RIENTRO"},
-        {"LabelAlunno", "ALUNNO"},
-        {"LabelClasse", "CLASSE"},
-        {"CommandPrec", "Prec"},
-        {"CommandSucc", "Succ"},
-        {"CommandElimina", "Elimina"},
-        {"CommandOk", "Ok"},
-        {"CommandCancella", "Cancella"},
-    };
-    for (const auto& [nome, didascalia] : didascalie) {
-        SCOPED_TRACE(nome);
-        QWidget* controllo = Controllo(nome);
-        QString testo;
-        if (auto* riquadro = qobject_cast<QGroupBox*>(controllo))
-            testo = riquadro->title();
-        else if (auto* etichetta = qobject_cast<QLabel*>(controllo))
-            testo = etichetta->text();
-        else if (auto* pulsante = qobject_cast<QPushButton*>(controllo))
-            testo = pulsante->text();
-        EXPECT_EQ(testo, QString::fromUtf8(didascalia));
-    }
-    // TextNote has no label of its own.
-    EXPECT_EQ(Controllo("Frame3")->findChildren<QLabel*>().size(), 0);
 }
 
 TEST_F(Form1Layout, buttonsAreBoldOtherTextsUseTheClientAreasRegularFont)

@@ -28,7 +28,7 @@ QWidget* UnicaFormWeb()
 
 // This binary links no web engine: it must arrive with the first click on
 // the credit line, from the module beside the program.
-TEST(CaricamentoWebTest, IlMotoreWebArrivaSoloColClicSulNomeDellAutore)
+TEST(CaricamentoWebTest, theWebEngineArrivesOnlyWithTheClickOnTheMakersName)
 {
     EXPECT_FALSE(MotoreWebCaricato());
     ServiziFinti servizi;

@@ -50,7 +50,7 @@ protected:
     QPointer<FormWeb> form = new FormWeb;
 };
 
-TEST_F(FormWebTest, Finestra_DidascaliaIconaPulsantiEBrowser)
+TEST_F(FormWebTest, windowHasItsCaptionIconButtonsAndBrowser)
 {
     EXPECT_EQ(form->objectName(), "FormWeb");
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8(NomeAutore) + " - Pubblicazioni didattiche");
@@ -66,7 +66,7 @@ TEST_F(FormWebTest, Finestra_DidascaliaIconaPulsantiEBrowser)
     AttendiBrowserSecondoLaRegola(*form);
 }
 
-TEST_F(FormWebTest, Ridimensionamento_IlBrowserSegueLaDimensioneEsterna)
+TEST_F(FormWebTest, theBrowserFollowsTheWindowsOuterSize)
 {
     form->showMaximized();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
@@ -87,7 +87,7 @@ TEST_F(FormWebTest, Ridimensionamento_IlBrowserSegueLaDimensioneEsterna)
     }
 }
 
-TEST(ModuloWebCaricatoTest, CartellaSenzaModulo_NessunModulo)
+TEST(ModuloWebCaricatoTest, aFolderWithoutTheModuleLoadsNone)
 {
     QTemporaryDir vuota;
     ASSERT_TRUE(vuota.isValid());
@@ -121,7 +121,7 @@ QString TitoloDellaPagina(QWidget* formWeb)
     return browser ? browser->page()->title() : QString();
 }
 
-TEST(ModuloWebTest, UnaFinestraEUnaNavigazionePerOgniCreazione)
+TEST(ModuloWebTest, oneWindowAndOneNavigationPerCreation)
 {
     const QString titolo = QStringLiteral("Pubblicazioni di prova");
     ServerPagina server(QStringLiteral("/edizioni.html"),
