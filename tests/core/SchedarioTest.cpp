@@ -60,7 +60,8 @@ TEST(InserisciInOrdine, placesByAuthor)
         EXPECT_EQ(schedario->NumeroRecord(), 4);
         // The moved records move whole, not just their author.
         for (std::int16_t i = 1; i <= 4; ++i)
-            EXPECT_EQ(schedario->TestoDi(i, Campo::Titolo), "T-" + schedario->TestoDi(i, Campo::Autore));
+            EXPECT_EQ(schedario->TestoDi(i, Campo::Titolo),
+                      "T-" + schedario->TestoDi(i, Campo::Autore));
     }
 }
 
@@ -202,6 +203,7 @@ TEST(ScriviSlot, takesAPartOfItsOwnText)
     // The part begins where the slot's text does, so clearing the slot before
     // copying would destroy it.
     schedario->ScriviSlot(1, Campo::Note, "nota da tenere, e poi altro");
-    schedario->ScriviSlot(1, Campo::Note, std::string_view(schedario->TestoDi(1, Campo::Note)).substr(0, 14));
+    schedario->ScriviSlot(1, Campo::Note,
+                          std::string_view(schedario->TestoDi(1, Campo::Note)).substr(0, 14));
     EXPECT_EQ(schedario->TestoDi(1, Campo::Note), "nota da tenere");
 }

@@ -1,10 +1,10 @@
 // Kills the driver with SIGKILL at random moments while it saves a full
 // catalogue: the data file must always hold exactly the old or the new one,
 // and, once a save has kept one, the backup a complete catalogue too.
+#include "tests/support/Uccisioni.h"
 #include "datafile/FileDati.h"
 #include "tests/support/CatalogoProva.h"
 #include "tests/support/FileProva.h"
-#include "tests/support/Uccisioni.h"
 
 #include <gtest/gtest.h>
 
@@ -59,8 +59,8 @@ TEST(Uccisioni, killedSaveLeavesOldOrNewCatalogue)
                 ++danneggiati;
             // The backup holds one of the two catalogues: never missing, never cut.
             const bool copiaLeggibile = LeggiFileDati(canale, precedente, *letto) == NessunErrore;
-            if (!copiaLeggibile || (!StessoCatalogo(*letto, *cataloghi[0]) &&
-                                    !StessoCatalogo(*letto, *cataloghi[1])))
+            if (!copiaLeggibile ||
+                (!StessoCatalogo(*letto, *cataloghi[0]) && !StessoCatalogo(*letto, *cataloghi[1])))
                 ++senzaCopia;
             if (!ucciso) {
                 EXPECT_EQ(attuale, nuovo) << "a completed save must leave the new catalogue";

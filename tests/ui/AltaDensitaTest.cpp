@@ -141,8 +141,10 @@ TEST(AltaDensitaFinestre, theResultsWindowAndTheAboutBoxKeepTheirLayouts)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&trova));
     ASSERT_EQ(trova.devicePixelRatio(), 2.0);
     EXPECT_EQ(trova.size(), DimensioneTwips(4305, 3690));
-    EXPECT_EQ(trova.findChild<QListWidget*>("ListTrova")->geometry(), RettangoloTwips(120, 120, 4095, 2985));
-    EXPECT_EQ(trova.findChild<QPushButton*>("CommandChiudi")->geometry(), RettangoloTwips(1680, 3240, 1095, 375));
+    EXPECT_EQ(trova.findChild<QListWidget*>("ListTrova")->geometry(),
+              RettangoloTwips(120, 120, 4095, 2985));
+    EXPECT_EQ(trova.findChild<QPushButton*>("CommandChiudi")->geometry(),
+              RettangoloTwips(1680, 3240, 1095, 375));
     EXPECT_EQ(trova.grab().size(), DimensioneTwips(4305, 3690) * 2);
 
     FormInformazioni informazioni;

@@ -53,8 +53,7 @@ std::optional<CodiceErrore> DaSegnalare(CodiceErrore codice, CodiceErrore genera
 
 } // namespace
 
-ComandiFile::ComandiFile(ModelloForm1& form, Canale& canale, Servizi& servizi,
-                         Recupero* recupero)
+ComandiFile::ComandiFile(ModelloForm1& form, Canale& canale, Servizi& servizi, Recupero* recupero)
     : m_form(form), m_canale(canale), m_servizi(servizi), m_recupero(recupero)
 {
     RicordaDestinazione(std::nullopt, false);

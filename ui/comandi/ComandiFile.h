@@ -18,8 +18,7 @@ namespace brenvalo {
 class ComandiFile {
 public:
     // recupero: where the recovery copies go; none keeps none.
-    ComandiFile(ModelloForm1& form, Canale& canale, Servizi& servizi,
-                Recupero* recupero = nullptr);
+    ComandiFile(ModelloForm1& form, Canale& canale, Servizi& servizi, Recupero* recupero = nullptr);
     ComandiFile(const ComandiFile&) = delete;
     ComandiFile& operator=(const ComandiFile&) = delete;
 

@@ -7,8 +7,7 @@ namespace brenvalo {
 Programma::Programma(Schedario& schedario, Canale& canale, Servizi& servizi,
                      std::string cartellaRecupero)
     : m_modello(schedario), m_recupero(std::move(cartellaRecupero)),
-      m_file(m_modello, canale, servizi, &m_recupero),
-      m_record(m_modello, m_file, servizi),
+      m_file(m_modello, canale, servizi, &m_recupero), m_record(m_modello, m_file, servizi),
       m_trova([this](const std::optional<Testo>& voce) { m_ricerca.ListTrovaDblClick(voce); }),
       m_ricerca(m_modello, servizi, m_trova), m_informazioni(servizi),
       m_form1(m_modello, {m_file, m_record, m_ricerca, servizi, m_informazioni}),

@@ -5,10 +5,10 @@
 #include "services/Servizi.h"
 #include "ui/comandi/ComandiFile.h"
 #include "ui/comandi/ComandiRecord.h"
+#include "ui/comandi/Recupero.h"
 #include "ui/comandi/Ricerca.h"
 #include "ui/finestre/FinestraInformazioni.h"
 #include "ui/finestre/FinestraTrova.h"
-#include "ui/comandi/Recupero.h"
 #include "ui/form1/Form1.h"
 #include "ui/form1/ProtezioneModifiche.h"
 #include "ui/modello/ModelloForm1.h"
@@ -21,8 +21,7 @@ class Programma {
 public:
     // cartellaRecupero: where the recovery copies of unsaved changes go;
     // empty keeps none.
-    Programma(Schedario& schedario, Canale& canale, Servizi& servizi,
-              std::string cartellaRecupero);
+    Programma(Schedario& schedario, Canale& canale, Servizi& servizi, std::string cartellaRecupero);
 
     // The start-up step, then the window on screen; a failed start-up load
     // is reported once the window shows, then a recovery copy offered.

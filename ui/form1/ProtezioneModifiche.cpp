@@ -33,7 +33,7 @@ void GestoreSegnale(int numero)
 
 void Gestisci(void (*gestore)(int))
 {
-    struct sigaction azione{};
+    struct sigaction azione {};
     azione.sa_handler = gestore;
     sigemptyset(&azione.sa_mask);
     azione.sa_flags = SA_RESTART;

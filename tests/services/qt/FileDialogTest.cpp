@@ -98,7 +98,8 @@ TEST_P(FileDialogTest, opensInInitDirWithNameAndFilter)
         EXPECT_EQ(fd->nameFilters(), QStringList{QStringLiteral("*.dat (*.dat)")});
         EXPECT_EQ(fd->acceptMode(), salva() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
         // Titled as the menu items that open them.
-        EXPECT_EQ(fd->windowTitle(), salva() ? QStringLiteral("Salva con nome") : QStringLiteral("Apri"));
+        EXPECT_EQ(fd->windowTitle(),
+                  salva() ? QStringLiteral("Salva con nome") : QStringLiteral("Apri"));
         EXPECT_EQ(fd->windowModality(), Qt::ApplicationModal);
         EXPECT_EQ(fd->parentWidget(), &finestra);
         fd->reject();

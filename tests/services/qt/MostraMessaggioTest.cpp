@@ -189,7 +189,8 @@ TEST_F(MostraMessaggioTest, italianWhateverTheDesktopsLanguage)
         box->button(QMessageBox::Cancel)->click();
     });
     // What Qt's catalogue lacks of the printer dialog, and what it has.
-    EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Pages"), QStringLiteral("Pagine"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Pages"),
+              QStringLiteral("Pagine"));
     EXPECT_EQ(QCoreApplication::translate("QPrintSettingsOutput", "Double Sided Printing"),
               QStringLiteral("Stampa fronte/retro"));
     EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Stampa"));

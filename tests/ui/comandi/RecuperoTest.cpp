@@ -28,8 +28,7 @@ std::string FileDi(const std::vector<Scheda>& libri)
 
 std::string Domanda(const std::string& testo, const char* pulsanti, const char* titolo)
 {
-    return "MostraMessaggio(\"" + testo + "\", IconaDomanda, " + pulsanti + ", \"" + titolo +
-           "\")";
+    return "MostraMessaggio(\"" + testo + "\", IconaDomanda, " + pulsanti + ", \"" + titolo + "\")";
 }
 
 const std::string UscireSalvando =
@@ -138,12 +137,16 @@ TEST_F(RecuperoTest, saveOrAnswerNoRemovesTheCopyCancelKeepsIt)
         b.servizi.Chiamate.clear();
         b.servizi.Risposte.assign(c.risposte.begin(), c.risposte.end());
         switch (c.comando) {
-        case CmdSalva: EXPECT_TRUE(b.file.Salva()); break;
+        case CmdSalva:
+            EXPECT_TRUE(b.file.Salva());
+            break;
         case CmdSalvaConNome:
             b.servizi.ScegliFile(cartella / "Nuovo.dat");
             b.file.SalvaConNome();
             break;
-        case CmdEsci: b.record.Esci(); break;
+        case CmdEsci:
+            b.record.Esci();
+            break;
         }
         EXPECT_EQ(prova::Esiste(Copia()), c.resta);
         EXPECT_EQ(b.servizi.RisposteAvanzate(), "");

@@ -18,9 +18,10 @@ Scheda Con(Scheda s, Campo campo, const Testo& testo)
 }
 
 // Texts in Windows-1252: "Città" is "Citt\xE0".
-const Scheda Rosa = Con(Libro("Eco Umberto", "Il nome della rosa", "r"), Campo::Genere, "Giallo rosa");
-const Scheda Citta =
-    Con(Con(Libro("Calvino", "Citt\xE0 invisibili", "c"), Campo::Classe, "3A"), Campo::Note, "segreto");
+const Scheda Rosa =
+    Con(Libro("Eco Umberto", "Il nome della rosa", "r"), Campo::Genere, "Giallo rosa");
+const Scheda Citta = Con(Con(Libro("Calvino", "Citt\xE0 invisibili", "c"), Campo::Classe, "3A"),
+                         Campo::Note, "segreto");
 const Scheda RosaBis = Con(Libro("Eco Umberto", "Il nome della rosa", "b"), Campo::Anno, "1980");
 const Scheda Euro = Con(Libro("Verga", "Prezzi", "e"), Campo::Collocazione, "\x80-12");
 const std::vector<Scheda> Catalogo = {Rosa, Citta, RosaBis, Euro};

@@ -1,7 +1,7 @@
 #include "ui/finestre/FormInformazioni.h"
+#include "tests/support/ServiziFinti.h"
 #include "tests/support/qt/Aiuti.h"
 #include "ui/comune/Autore.h"
-#include "tests/support/ServiziFinti.h"
 #include "ui/finestre/FinestraInformazioni.h"
 
 #include <QAccessible>

@@ -37,7 +37,8 @@ protected:
     void DoppioClic(const QPoint& nellaLista)
     {
         FormTrova& form = *Form();
-        const QPoint punto = form.findChild<QListWidget*>("ListTrova")->viewport()->mapTo(&form, nellaLista);
+        const QPoint punto =
+            form.findChild<QListWidget*>("ListTrova")->viewport()->mapTo(&form, nellaLista);
         QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, punto);
     }
 
@@ -107,7 +108,8 @@ TEST_F(FormTrovaTest, addedTitlesAreSortedAndDuplicatesKept)
 TEST_F(FormTrovaTest, theListSortsAsAnItalianReaderExpects)
 {
     FormTrova& form = Creata();
-    for (const char* titolo : {"Zorro", "abaco", "\xC8lite", "Alfa", "beta", "zebra", "ali", "Alfa"})
+    for (const char* titolo :
+         {"Zorro", "abaco", "\xC8lite", "Alfa", "beta", "zebra", "ali", "Alfa"})
         trova.Aggiungi(titolo);
     QListWidget* lista = form.findChild<QListWidget*>("ListTrova");
     QStringList testi;

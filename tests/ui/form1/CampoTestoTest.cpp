@@ -167,7 +167,7 @@ TEST_F(CampoTesto, aQuoteTypedIntoTheMiddleLooksAtWhatPrecedesIt)
     QTest::keyClicks(titolo, "\"");
     EXPECT_EQ(titolo->text(), QString::fromUtf8("ab “cd”"));
     EXPECT_EQ(modello().TestoCampo(Campo::Titolo), "ab \x93"
-                                            "cd\x94");
+                                                   "cd\x94");
 }
 
 TEST_F(CampoTesto, pastedQuotesAreTurnedToo)
@@ -178,7 +178,7 @@ TEST_F(CampoTesto, pastedQuotesAreTurnedToo)
     note->paste();
     EXPECT_EQ(note->text(), QString::fromUtf8("dal “Corriere”"));
     EXPECT_EQ(modello().TestoCampo(Campo::Note), "dal \x93"
-                                          "Corriere\x94");
+                                                 "Corriere\x94");
 }
 
 TEST_F(CampoTesto, aCharacterOutsideWindows1252IsRefused)
