@@ -4,8 +4,10 @@ mouse events and reads back the data file it saves. The e2e stories, the
 installed-program test and scripts/screenshots all run the program
 through it."""
 
+import glob
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -79,6 +81,19 @@ def visualizzabile(finestra):
     return "Map State: IsViewable" in esito.stdout
 
 
+def schermo_proprio(dimensioni):
+    """Starts an Xvfb of its own through scripts/xvfb.sh, as the other
+    scripts do, sets DISPLAY to it and returns the server's process id."""
+    avvio = 'source "$0" && avvia_xvfb "$1" && echo "$DISPLAY $xvfb_pid"'
+    xvfb = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                        "xvfb.sh")
+    esito = subprocess.run(["bash", "-c", avvio, xvfb, dimensioni], check=True,
+                           capture_output=True, text=True)
+    display, pid = esito.stdout.split()
+    os.environ["DISPLAY"] = display
+    return int(pid)
+
+
 class Programma:
     """One run of the program in a fresh folder holding `contenuto` as
     Brenvalo.Dat (no file when it is None), with the variables of `ambiente`
@@ -96,15 +111,31 @@ class Programma:
         self.stato = tempfile.mkdtemp(prefix="brenvalo-e2e-stato-")
         self.ambiente = dict(os.environ, XDG_RUNTIME_DIR=self.cartella, QT_QPA_PLATFORM="xcb",
                              XDG_STATE_HOME=self.stato, **(ambiente or {}))
+        self.eseguibile = eseguibile
         self.copie = []
-        self.processo = subprocess.Popen([eseguibile], cwd=self.cartella, env=self.ambiente)
         try:
-            self.principale = self.finestra("Brenvalo biblioteca")
-            self.attiva(self.principale)
+            self.avvia()
         except BaseException:
             # No `with` block runs yet to end the program and remove its folder.
             self.__exit__()
             raise
+
+    def avvia(self, **ambiente):
+        """Starts the program, again after a run has ended, in the same
+        folders; `ambiente` changes its environment from then on."""
+        self.ambiente.update(ambiente)
+        self.processo = subprocess.Popen([self.eseguibile], cwd=self.cartella, env=self.ambiente)
+        self.principale = self.finestra("Brenvalo biblioteca")
+        self.attiva(self.principale)
+
+    def uccidi(self, segnale=signal.SIGKILL):
+        """Ends the program with a signal and waits for it."""
+        self.processo.send_signal(segnale)
+        self.processo.wait(10)
+
+    def copie_di_recupero(self, suffisso=".recupero"):
+        """The recovery copies in the run's state folder."""
+        return glob.glob(os.path.join(self.stato, "brenvalo", "*" + suffisso))
 
     def __enter__(self):
         return self

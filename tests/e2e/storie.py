@@ -4,10 +4,12 @@ path/to/e2e_appunti"""
 
 import os
 import shutil
+import signal
 import sys
 import tempfile
 
-from driver import Fallimento, Programma, controlla_ambiente, riferimento
+from driver import (Fallimento, Programma, attendi, controlla_ambiente, riferimento,
+                    schermo_proprio)
 
 
 def e2e(nome):
@@ -265,6 +267,110 @@ def cartella_sparita(p):
         shutil.rmtree(altrove, ignore_errors=True)
 
 
+def trova_superato(p):
+    # Il lupo di mare is record 2 of trova-mare.dat; after Apri of another
+    # catalogue no record bears that title any longer.
+    p.tasti("ctrl+t")
+    domanda = p.finestra("Trova")
+    p.scrivi("MARE", finestra=domanda)
+    p.tasti("Return", finestra=domanda)
+    p.sparita(domanda)
+    risultati = p.finestra("Trova")
+    p.clic(risultati, 60, 16, volte=2)
+    altrove = tempfile.mkdtemp(prefix="brenvalo-e2e-altrove-")
+    try:
+        altro = os.path.join(altrove, "Altro.dat")
+        p.scrivi_file(TRE, altro)
+        p.attiva(p.principale)
+        p.tasti("ctrl+a")
+        # The boxes were filled: "Vuoi salvare prima...?" No, its second button.
+        p.rispondi("Apri", ["Tab", "space"])
+        dialogo = p.finestra("Apri", tranne=[p.principale])
+        p.tasti("ctrl+a", finestra=dialogo)
+        p.scrivi(altro, finestra=dialogo)
+        p.tasti("Return", finestra=dialogo)
+        p.sparita(dialogo)
+        # The stale entry again: the panel shows record 2 of the new file,
+        # and what typing writes there is what the box shows (Verdi, not
+        # the old file's London).
+        p.clic(risultati, 60, 16, volte=2)
+        p.attiva(p.principale)
+        p.tasti("Tab", "End")
+        p.scrivi("X")
+        p.tasti("ctrl+s")
+        p.attendi_file(e2e("tre-libri-secondo-di-verdix.dat"), file=altro)
+    finally:
+        shutil.rmtree(altrove, ignore_errors=True)
+
+
+def modifica_da_recuperare(p):
+    """Record 1's author becomes Rossi, unsaved (primo-di-rossi.dat when saved)."""
+    p.tasti("ctrl+v", "Tab")
+    p.sostituisci_testo("Rossi")
+
+
+def attendi_copia(p):
+    attendi(lambda: p.copie_di_recupero(), 5, "no recovery copy appeared")
+
+
+def recupera_e_salva(p):
+    """Started again: the question, Sì (the default), then Salva."""
+    p.avvia()
+    p.rispondi("Recupero")
+    p.attendi_file(DUE, attesa=0)
+    p.tasti("ctrl+s")
+    p.attendi_file(e2e("primo-di-rossi.dat"))
+    if p.copie_di_recupero():
+        raise Fallimento("the recovery copy outlived the save")
+
+
+def recupero_dopo_kill(p):
+    modifica_da_recuperare(p)
+    attendi_copia(p)
+    p.uccidi(signal.SIGKILL)
+    recupera_e_salva(p)
+
+
+def recupero_dopo_sigterm(p):
+    modifica_da_recuperare(p)
+    # No wait: the signal itself brings the copy up to date.
+    p.uccidi(signal.SIGTERM)
+    if p.processo.returncode != 128 + signal.SIGTERM:
+        raise Fallimento("SIGTERM ended the program with status %d" % p.processo.returncode)
+    recupera_e_salva(p)
+
+
+def recupero_dopo_server_x(p):
+    # The program on an X server of its own, which then goes away.
+    principale = os.environ["DISPLAY"]
+    p.uccidi()
+    server = schermo_proprio("1024x768x24")
+    try:
+        p.avvia(DISPLAY=os.environ["DISPLAY"])
+        modifica_da_recuperare(p)
+        attendi_copia(p)
+        os.kill(server, signal.SIGTERM)
+        p.processo.wait(10)
+    finally:
+        os.environ["DISPLAY"] = principale
+        p.ambiente["DISPLAY"] = principale
+    recupera_e_salva(p)
+
+
+def recupero_rifiutato(p):
+    modifica_da_recuperare(p)
+    attendi_copia(p)
+    p.uccidi(signal.SIGKILL)
+    p.avvia()
+    # No, the last button: the file and the catalogue stay as before the edit.
+    p.rispondi("Recupero", "Escape")
+    if p.copie_di_recupero() or not p.copie_di_recupero(".recupero.scartato"):
+        raise Fallimento("the refused copy was not set aside")
+    p.tasti("ctrl+s")
+    p.nessuna_finestra("Errore")
+    p.attendi_file(DUE, attesa=0)
+
+
 # The two records, under a count of three.
 DANNEGGIATO = e2e("file-danneggiato-conta-tre.dat")
 
@@ -283,6 +389,9 @@ STORIE = {
     "copia_di_sicurezza": [(DUE, copia_di_sicurezza)],
     "altro_programma": [(DUE, altro_programma)],
     "cartella_sparita": [(DUE, cartella_sparita)],
+    "trova_superato": [(e2e("trova-mare.dat"), trova_superato)],
+    "recupero": [(DUE, recupero_dopo_kill), (DUE, recupero_dopo_sigterm),
+                 (DUE, recupero_dopo_server_x), (DUE, recupero_rifiutato)],
 }
 
 
