@@ -21,6 +21,7 @@ public:
 
     // $XDG_STATE_HOME/brenvalo, else ~/.local/state/brenvalo.
     static std::string CartellaUtente();
+    const std::string& Cartella() const { return m_cartella; }
 
     // The copy's path for the data file at percorsoDati (absolute).
     std::string FileDi(const std::string& percorsoDati) const;

@@ -13,6 +13,9 @@
 #include "ui/form1/ProtezioneModifiche.h"
 #include "ui/modello/ModelloForm1.h"
 
+#include <optional>
+#include <string>
+
 namespace brenvalo {
 
 // The main window with everything it runs, wired together over one record
@@ -39,7 +42,8 @@ private:
     Ricerca m_ricerca;
     FinestraInformazioni m_informazioni;
     Form1 m_form1;
-    ProtezioneModifiche m_protezione;
+    // Only where the recovery copies have a folder.
+    std::optional<ProtezioneModifiche> m_protezione;
 };
 
 } // namespace brenvalo

@@ -1,0 +1,85 @@
+#include "tests/support/Banco.h"
+#include "ui/form1/ProtezioneModifiche.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+using namespace brenvalo;
+
+namespace {
+
+class ProtezioneModificheTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        b.recupero = Recupero(stato.Percorso());
+        ASSERT_EQ(b.file.AvvioForm1(), NessunErrore);
+        b.Riempi({Libro("Alfieri", "Uno", "1")});
+        b.archivio->ImpostaRecordCorrente(1);
+        b.form.MostraRecord(1);
+    }
+
+    // A key pressed somewhere in the program, and the change it makes.
+    void Digita(const std::string& testo)
+    {
+        QKeyEvent tasto(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+        QCoreApplication::sendEvent(&bersaglio, &tasto);
+        b.Digita(Campo::Note, testo);
+    }
+
+    bool Copia() const { return b.recupero.Esiste(cartella / "Brenvalo.Dat"); }
+
+    CartellaDiProva cartella;
+    prova::CartellaTemporanea stato;
+    Banco b;
+    QObject bersaglio;
+};
+
+} // namespace
+
+// A burst of typing is one write, about a second after its last key.
+TEST_F(ProtezioneModificheTest, theCopyFollowsAboutASecondAfterTheLastKey)
+{
+    ProtezioneModifiche protezione(b.file, b.record);
+    QElapsedTimer orologio;
+    orologio.start();
+    for (int i = 0; i < 6; ++i) {
+        Digita("nota " + std::to_string(i));
+        QTest::qWait(300);
+        EXPECT_FALSE(Copia()) << "written while typing, after " << orologio.elapsed() << " ms";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Copia(); }, 2000));
+    auto letto = std::make_unique<Schedario>();
+    std::int64_t quando = 0;
+    ASSERT_EQ(b.recupero.Leggi(cartella / "Brenvalo.Dat", *letto, quando), NessunErrore);
+    EXPECT_EQ(letto->TestoDi(1, Campo::Note), "nota 5");
+}
+
+// SIGTERM, SIGHUP and SIGINT keep the changes, then end the program with the
+// status of a process the signal ended.
+TEST_F(ProtezioneModificheTest, aSignalKeepsTheChangesThenEndsTheProgram)
+{
+    for (const int segnale : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(segnale);
+        b.recupero.Rimuovi(cartella / "Brenvalo.Dat");
+        ProtezioneModifiche protezione(b.file, b.record);
+        b.Digita(Campo::Note, "prima del segnale " + std::to_string(segnale));
+        QTimer::singleShot(0, [segnale] { std::raise(segnale); });
+        QTimer limite;
+        QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        limite.start(5000);
+        EXPECT_EQ(QCoreApplication::exec(), 128 + segnale);
+        EXPECT_TRUE(Copia());
+    }
+    // Gone with its guard: the signals act as by default again.
+    struct sigaction azione{};
+    ::sigaction(SIGTERM, nullptr, &azione);
+    EXPECT_EQ(azione.sa_handler, SIG_DFL);
+}
