@@ -15,6 +15,7 @@
 #include <memory>
 #include <span>
 #include <unistd.h>
+#include <vector>
 
 using namespace brenvalo;
 
@@ -99,18 +100,44 @@ void Scrittura_ScriviFileDati(benchmark::State& stato)
     }
 }
 
+// The least a durable replace takes: one write, its flush, the rename, and
+// the flush of the folder that makes the rename itself survive a power cut.
 void Scrittura_UnaWriteFsyncRename(benchmark::State& stato)
 {
     auto& a = Dati();
     const std::string temporaneo = a.cartella / "grezzo.tmp", bersaglio = a.cartella / "grezzo.Dat";
+    const int cartella = open(a.cartella.Percorso().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (auto _ : stato) {
         const int fd = open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (write(fd, a.dati.data(), a.dati.size()) != static_cast<ssize_t>(a.dati.size()) ||
             fsync(fd) != 0)
             stato.SkipWithError("scrittura grezza non riuscita");
         close(fd);
-        std::rename(temporaneo.c_str(), bersaglio.c_str());
+        if (std::rename(temporaneo.c_str(), bersaglio.c_str()) != 0 || fsync(cartella) != 0)
+            stato.SkipWithError("rinomina non riuscita");
     }
+    close(cartella);
+}
+
+// The store's own floor for a read: each of the 11,000 texts assigned to
+// its slot, from the bytes already in memory.
+void Lettura_AssegnazioniNelloSchedario(benchmark::State& stato)
+{
+    auto& a = Dati();
+    std::vector<std::string_view> testi;
+    for (std::int16_t i = 1; i <= a.schedario->NumeroRecord(); ++i)
+        for (const Campo f : Campi)
+            testi.push_back(a.schedario->TestoDi(i, f));
+    auto letto = std::make_unique<Schedario>();
+    for (auto _ : stato) {
+        letto->ImpostaNumeroRecord(a.schedario->NumeroRecord());
+        auto testo = testi.begin();
+        for (std::int16_t i = 1; i <= letto->NumeroRecord(); ++i)
+            for (const Campo f : Campi)
+                letto->ScriviSlot(i, f, *testo++);
+        benchmark::DoNotOptimize(letto->NumeroRecord());
+    }
+    stato.SetBytesProcessed(stato.iterations() * static_cast<std::int64_t>(a.dati.size()));
 }
 
 // The fields Trova searches: all but the notes.
@@ -158,6 +185,7 @@ void Ricerca_StdSearch(benchmark::State& stato)
 
 BENCHMARK(Lettura_LeggiFileDati);
 BENCHMARK(Lettura_UnaRead);
+BENCHMARK(Lettura_AssegnazioniNelloSchedario);
 BENCHMARK(Lettura_ZeriDa4GiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Scrittura_ScriviFileDati)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Scrittura_UnaWriteFsyncRename)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "datafile/FormatoDati.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <new>
 
@@ -53,6 +54,30 @@ public:
             return false;
         voce = {std::string_view(inizio + 1, chiusura - inizio - 1), true};
         m_inizio += chiusura + 3 - inizio;
+        return true;
+    }
+
+    // A whole record as the writer lays it out, eleven quoted texts and an
+    // empty line, when it lies whole in the buffer: read in one pass, the
+    // same texts as item after item would give. False, with nothing read,
+    // when it does not.
+    bool RecordComeScritto(std::array<std::string_view, NumeroCampi>& testi)
+    {
+        const char* p = m_buffer.data() + m_inizio;
+        const char* const fine = m_buffer.data() + m_fine;
+        for (std::string_view& testo : testi) {
+            if (p == fine || *p != '"')
+                return false;
+            ++p;
+            const auto* chiusura = static_cast<const char*>(std::memchr(p, '"', fine - p));
+            if (!chiusura || fine - chiusura < 3 || chiusura[1] != '\r' || chiusura[2] != '\n')
+                return false;
+            testo = std::string_view(p, static_cast<std::size_t>(chiusura - p));
+            p = chiusura + 3;
+        }
+        if (fine - p < 2 || p[0] != '\r' || p[1] != '\n')
+            return false;
+        m_inizio = static_cast<std::size_t>(p + 2 - m_buffer.data());
         return true;
     }
 
@@ -302,7 +327,13 @@ CodiceErrore LeggiRecord(Lettore& lettore, Schedario& schedario, std::int16_t co
                          std::int16_t& i, int& f)
 {
     Voce voce;
+    std::array<std::string_view, NumeroCampi> testi;
     for (i = 1; i <= conteggio; ++i) {
+        if (lettore.RecordComeScritto(testi)) {
+            for (f = 0; f < NumeroCampi; ++f)
+                schedario.ScriviSlot(i, Campi[f], testi[static_cast<std::size_t>(f)]);
+            continue;
+        }
         for (f = 0; f < NumeroCampi; ++f) {
             if (const auto codice = lettore.Leggi(voce))
                 return codice;
