@@ -16,8 +16,7 @@ namespace brenvalo {
 int EseguiProgramma(int& argc, char** argv, const std::function<void(Programma&)>& prima)
 {
     QApplication applicazione(argc, argv);
-    // Wayland desktops find the entry, and so the icon, of the running program by this.
-    QGuiApplication::setDesktopFileName(QStringLiteral("it.brenvalo.Biblioteca"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(VoceDesktop));
     InstallaTraduzioni();
     // One font for the whole program, menus and dialogs included, as the
     // windows use: the start loads one font file, not two.
