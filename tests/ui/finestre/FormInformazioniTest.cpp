@@ -5,7 +5,6 @@
 #include "ui/finestre/FinestraInformazioni.h"
 
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -161,7 +160,7 @@ TEST_F(FormInformazioniTest, Mostra_DueVolteUnaSolaFinestraPoiNuovaDopoLaChiusur
     EXPECT_EQ(FinestreAperte("FormInformazioni").size(), 1);
 }
 
-// On the bare window: through FinestraInformazioni a click would load the web engine.
+// On the bare window: through FinestraInformazioni a click would start the web page helper.
 TEST(FormInformazioniClicTest, SoloIlClicSinistroSuLabel2ChiedeLaPaginaWeb)
 {
     auto* form = new FormInformazioni;
@@ -223,25 +222,4 @@ TEST_F(FormInformazioniTest, Line1_SfondoOrPennaNegata)
 }
 
 } // namespace
-// Without the web page module the click says why nothing opens, through the
-// desktop services, and the About box stays.
-TEST(FinestraInformazioniTest, aMissingWebModuleIsReported)
-{
-    ServiziFinti servizi;
-    servizi.Risposte = {RispostaOk};
-    QTemporaryDir vuota;
-    FinestraInformazioni informazioni(servizi, {vuota.path()});
-    informazioni.Mostra();
-    QWidget* form = FinestreAperte("FormInformazioni").value(0);
-    ASSERT_NE(form, nullptr);
-    QTest::mouseClick(form->findChild<QLabel*>("Label2"), Qt::LeftButton);
-    EXPECT_EQ(servizi.Chiamate,
-              std::vector<std::string>{
-                  "MostraMessaggio(\"Impossibile mostrare la pagina delle pubblicazioni: il modulo "
-                  "per le pagine web (brenvalo_web) manca o non si può caricare.\", IconaErrore, "
-                  "PulsanteOk, \"Errore\")"});
-    EXPECT_EQ(FinestreAperte("FormInformazioni").size(), 1);
-    EXPECT_EQ(FinestreAperte("FormWeb").size(), 0);
-}
-
 } // namespace brenvalo

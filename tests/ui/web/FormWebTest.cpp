@@ -2,12 +2,8 @@
 #include "tests/support/qt/Aiuti.h"
 #include "tests/ui/web/ServerPagina.h"
 #include "ui/comune/Autore.h"
-#include "ui/comune/Moduli.h"
-#include "ui/comune/ModuloWeb.h"
-#include "ui/finestre/ModuloWebCaricato.h"
 #include "ui/web/WebBrowser.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -17,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 
 namespace brenvalo {
 namespace {
@@ -87,13 +84,6 @@ TEST_F(FormWebTest, Ridimensionamento_IlBrowserSegueLaDimensioneEsterna)
     }
 }
 
-TEST(ModuloWebCaricatoTest, CartellaSenzaModulo_NessunModulo)
-{
-    QTemporaryDir vuota;
-    ASSERT_TRUE(vuota.isValid());
-    EXPECT_EQ(CaricaModuloWeb({vuota.path(), vuota.path() + "/inesistente"}), nullptr);
-}
-
 // Sends the maker's address to the test's own server and counts how often
 // a window navigates there.
 class Deviazione : public QWebEngineUrlRequestInterceptor {
@@ -121,7 +111,9 @@ QString TitoloDellaPagina(QWidget* formWeb)
     return browser ? browser->page()->title() : QString();
 }
 
-TEST(ModuloWebTest, UnaFinestraEUnaNavigazionePerOgniCreazione)
+// Each window navigates once, as it is created; showing it again, restoring
+// and resizing it do not.
+TEST(FormWebNavigazioneTest, UnaNavigazionePerOgniCreazione)
 {
     const QString titolo = QStringLiteral("Pubblicazioni di prova");
     ServerPagina server(QStringLiteral("/edizioni.html"),
@@ -132,38 +124,24 @@ TEST(ModuloWebTest, UnaFinestraEUnaNavigazionePerOgniCreazione)
     Deviazione deviazione(server.Indirizzo());
     QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&deviazione);
 
-    ModuloWeb* modulo = CaricaModuloWeb(CartelleModuli());
-    ASSERT_NE(modulo, nullptr);
-    modulo->MostraFormWeb();
-    modulo->MostraFormWeb();
-    QList<QWidget*> aperte = FinestreAperte("FormWeb");
-    ASSERT_EQ(aperte.size(), 1);
-    QPointer<QWidget> prima = aperte[0];
-    EXPECT_TRUE(prima->windowState() & Qt::WindowMaximized);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return TitoloDellaPagina(prima) == titolo; }, AttesaMassima))
-        << TitoloDellaPagina(prima).toStdString();
-    // Showing it again and resizing it only size the browser: a navigation
-    // would reach the interceptor well within the pause.
-    modulo->MostraFormWeb();
-    EXPECT_EQ(FinestreAperte("FormWeb"), QList<QWidget*>{prima.data()});
+    auto prima = std::make_unique<FormWeb>();
+    prima->showMaximized();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return TitoloDellaPagina(prima.get()) == titolo; }, AttesaMassima))
+        << TitoloDellaPagina(prima.get()).toStdString();
+    // A navigation would reach the interceptor well within the pause.
+    prima->show();
     prima->showNormal();
     prima->resize(500, 400);
     EXPECT_FALSE(QTest::qWaitFor([&] { return deviazione.navigazioni > 1; }, 2000));
     EXPECT_EQ(deviazione.navigazioni, 1);
 
-    prima->close();
-    EseguiEliminazioni();
-    EXPECT_TRUE(prima.isNull());
-    modulo->MostraFormWeb();
-    aperte = FinestreAperte("FormWeb");
-    ASSERT_EQ(aperte.size(), 1);
-    QPointer<QWidget> seconda = aperte[0];
+    prima.reset();
+    FormWeb seconda;
+    seconda.showMaximized();
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return TitoloDellaPagina(seconda) == titolo; }, AttesaMassima));
+        QTest::qWaitFor([&] { return TitoloDellaPagina(&seconda) == titolo; }, AttesaMassima));
     EXPECT_EQ(deviazione.navigazioni, 2);
-
-    seconda->close();
-    EseguiEliminazioni();
     QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr);
 }
 
