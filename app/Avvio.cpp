@@ -3,6 +3,7 @@
 #include "core/Schedario.h"
 #include "datafile/CanaleDati.h"
 #include "services/qt/ServiziQt.h"
+#include "services/qt/Traduzioni.h"
 #include "ui/comune/Caratteri.h"
 #include "ui/form1/IconaProgramma.h"
 #include "ui/form1/Programma.h"
@@ -16,8 +17,7 @@ namespace brenvalo {
 int EseguiProgramma(int& argc, char** argv, const std::function<void(Programma&)>& prima)
 {
     QApplication applicazione(argc, argv);
-    // Wayland desktops find the entry, and so the icon, of the running program by this.
-    QGuiApplication::setDesktopFileName(QStringLiteral("it.brenvalo.Biblioteca"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(VoceDesktop));
     InstallaTraduzioni();
     // One font for the whole program, menus and dialogs included, as the
     // windows use: the start loads one font file, not two.

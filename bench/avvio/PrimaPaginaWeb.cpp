@@ -1,48 +1,39 @@
-// The first web engine load: starts the program's own path, opens the About
-// box, clicks its credit line and prints the time to the web page window's
-// first paint, with this process's peak and current resident memory and
-// that of the web engine's helper processes.
+// The web page window from the About box: starts the program's own path,
+// opens the About box, clicks its credit line and prints the time until the
+// helper's window first paints, the program's resident memory before the
+// click and once the page has opened, and the helper's with the web engine's
+// processes under it.
 #include "app/Avvio.h"
 #include "bench/avvio/PrimoDisegno.h"
-#include "ui/finestre/FormInformazioni.h"
+#include "tests/ui/web/Processi.h"
+#include "ui/comune/Ausiliari.h"
+#include "ui/comune/ProgrammaWeb.h"
 #include "ui/form1/Programma.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 
-// A line such as "VmRSS:    1234 kB" of a /proc status file, in KiB.
-long CampoStato(const QString& file, const QByteArray& nome)
-{
-    QFile stato(file);
-    if (!stato.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& riga : stato.readAll().split('\n'))
-        if (riga.startsWith(nome + ':'))
-            return riga.mid(nome.size() + 1).trimmed().split(' ').value(0).toLong();
-    return 0;
-}
+using namespace brenvalo;
 
-// The resident memory of the processes this one started, in KiB.
-long MemoriaFigli()
+// The page's own loading goes on after the first paint; the memory is read
+// once it has settled.
+constexpr int AttesaPagina = 3000;
+
+double MiB(long kB)
 {
-    const QByteArray io = QByteArray::number(QCoreApplication::applicationPid());
-    long totale = 0;
-    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        const QString stato = QStringLiteral("/proc/%1/status").arg(pid);
-        if (pid.toLong() > 0 && QByteArray::number(CampoStato(stato, "PPid")) == io)
-            totale += CampoStato(stato, "VmRSS");
-    }
-    return totale;
+    return double(kB) / 1024;
 }
 
 QWidget* FinestraDiNome(const QString& nome)
@@ -53,71 +44,97 @@ QWidget* FinestraDiNome(const QString& nome)
     return nullptr;
 }
 
-// The web page window does not exist before the click: the first Paint of a
-// widget inside it is its first paint.
-class AttesaFormWeb : public QObject {
+void Fallisci(const char* perche)
+{
+    std::fprintf(stderr, "%s\n", perche);
+    QCoreApplication::exit(1);
+}
+
+// The helper announces its window's first paint on its standard output,
+// which the program reads: the first output to reach the program's helper
+// process marks the paint. The process object shows itself to this filter
+// as it gets its first child, while it starts.
+class Misura : public QObject {
 public:
-    explicit AttesaFormWeb(QElapsedTimer& orologio) : m_orologio(orologio) {}
+    void Clic(QLabel& label2)
+    {
+        m_primaKiB = prova::CampoStato(::getpid(), "VmRSS");
+        qApp->installEventFilter(this);
+        m_orologio.start();
+        QTest::mouseClick(&label2, Qt::LeftButton);
+    }
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override
     {
-        auto* widget = qobject_cast<QWidget*>(oggetto);
-        if (evento->type() == QEvent::Paint && widget &&
-            widget->window()->objectName() == QLatin1String("FormWeb")) {
+        auto* processo = qobject_cast<QProcess*>(oggetto);
+        if (evento->type() == QEvent::ChildAdded && processo) {
             qApp->removeEventFilter(this);
-            QTimer::singleShot(0, qApp, [this] { Riferisci(); });
+            connect(
+                processo, &QProcess::readyReadStandardOutput, this, [this] { Dipinta(); },
+                Qt::SingleShotConnection);
         }
         return false;
     }
 
 private:
+    void Dipinta()
+    {
+        m_dipintaMs = double(m_orologio.nsecsElapsed()) / 1e6;
+        QTimer::singleShot(AttesaPagina, this, [this] { Riferisci(); });
+    }
+
     void Riferisci()
     {
-        const double ms = double(m_orologio.nsecsElapsed()) / 1e6;
-        const QString io = QStringLiteral("/proc/self/status");
-        std::printf("first web page window paint %.1f ms after the click; "
-                    "VmHWM %.1f MiB, VmRSS %.1f MiB; web engine helpers %.1f MiB resident\n",
-                    ms, double(CampoStato(io, "VmHWM")) / 1024,
-                    double(CampoStato(io, "VmRSS")) / 1024, double(MemoriaFigli()) / 1024);
+        const QString aiutante =
+            QFileInfo(PercorsoAusiliario(NomeProgrammaWeb)).canonicalFilePath();
+        pid_t pid = 0;
+        for (pid_t figlio : prova::Figli(::getpid()))
+            if (prova::Eseguibile(figlio) == aiutante)
+                pid = figlio;
+        if (pid == 0)
+            return Fallisci("the helper is not running");
+        if (prova::HaMappato(::getpid(), "libQt6WebEngine"))
+            return Fallisci("the program has loaded the web engine");
+        long motoreKiB = 0;
+        for (pid_t processo : prova::Discendenti(pid))
+            motoreKiB += prova::CampoStato(processo, "VmRSS");
+        const long dopoKiB = prova::CampoStato(::getpid(), "VmRSS");
+        std::printf("web page window's first paint %.1f ms after the click\n"
+                    "program: VmRSS %.1f MiB before the click, %.1f MiB with the page open "
+                    "(%+.2f MiB), VmHWM %.1f MiB, no web engine loaded\n"
+                    "helper: VmRSS %.1f MiB, the web engine's %zu processes under it %.1f MiB\n",
+                    m_dipintaMs, MiB(m_primaKiB), MiB(dopoKiB), MiB(dopoKiB - m_primaKiB),
+                    MiB(prova::CampoStato(::getpid(), "VmHWM")),
+                    MiB(prova::CampoStato(pid, "VmRSS")), prova::Discendenti(pid).size(),
+                    MiB(motoreKiB));
         QCoreApplication::quit();
     }
 
-    QElapsedTimer& m_orologio;
+    QElapsedTimer m_orologio;
+    long m_primaKiB = 0;
+    double m_dipintaMs = 0;
 };
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    using namespace brenvalo;
-
-    QElapsedTimer orologio;
-    AttesaFormWeb attesa(orologio);
+    Misura misura;
     return EseguiProgramma(argc, argv, [&](Programma& programma) {
-        // No web window within this time means the module failed to show it.
-        QTimer::singleShot(60000, qApp, [] {
-            std::fprintf(stderr, "the web page window did not paint within 60 s\n");
-            QCoreApplication::exit(1);
-        });
+        // Without the helper's announcement within this time the window did
+        // not show.
+        QTimer::singleShot(60000, qApp, [] { Fallisci("no web page window within 60 s"); });
         bench::DopoIlPrimoDisegno(programma.form1(), [&] {
             programma.form1().findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
             QWidget* informazioni = FinestraDiNome(QStringLiteral("FormInformazioni"));
-            if (!informazioni) {
-                std::fprintf(stderr, "the About box did not open\n");
-                QCoreApplication::exit(1);
-                return;
-            }
+            if (!informazioni)
+                return Fallisci("the About box did not open");
             bench::DopoIlPrimoDisegno(*informazioni, [&, informazioni] {
                 auto* label2 = informazioni->findChild<QLabel*>(QStringLiteral("Label2"));
-                if (!label2 || FinestraDiNome(QStringLiteral("FormWeb"))) {
-                    std::fprintf(stderr, "no Label2 in the About box, or a web window already\n");
-                    QCoreApplication::exit(1);
-                    return;
-                }
-                qApp->installEventFilter(&attesa);
-                orologio.start();
-                QTest::mouseClick(label2, Qt::LeftButton);
+                if (!label2)
+                    return Fallisci("no Label2 in the About box");
+                misura.Clic(*label2);
             });
         });
     });

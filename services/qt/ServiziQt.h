@@ -39,9 +39,4 @@ private:
     CommonDialogQt m_commonDialog{m_stampante};
 };
 
-// Makes Qt Italian whatever the desktop's language: the default locale, Qt's
-// own Italian catalogue when installed (the standard buttons read Sì, No,
-// Annulla) and the few texts it lacks.
-void InstallaTraduzioni();
-
 } // namespace brenvalo

@@ -1,4 +1,4 @@
-#include "services/qt/ServiziQt.h"
+#include "services/qt/Traduzioni.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,7 +1,6 @@
-# cmake -DMODULO=<module> -DLIBRERIA=<library name> -DPROGRAMMI=<a;b> -P SenzaLibreria.cmake
-# A library that only a module loaded on first use may link: the module must
-# need it and no program may. The first check shows that the second one can
-# see it.
+# cmake -DAUSILIARIO=<helper> -DLIBRERIA=<library name> -DPROGRAMMI=<a;b> -P SenzaLibreria.cmake
+# A library that only a helper program may link: the helper must need it and
+# no program may. The first check shows that the second one can see it.
 function(librerie file uscita)
     execute_process(COMMAND ldd ${file} OUTPUT_VARIABLE testo RESULT_VARIABLE esito)
     if(NOT esito EQUAL 0)
@@ -10,9 +9,9 @@ function(librerie file uscita)
     set(${uscita} "${testo}" PARENT_SCOPE)
 endfunction()
 
-librerie(${MODULO} modulo)
-if(NOT modulo MATCHES "${LIBRERIA}")
-    message(FATAL_ERROR "${MODULO} non usa ${LIBRERIA}:\n${modulo}")
+librerie(${AUSILIARIO} ausiliario)
+if(NOT ausiliario MATCHES "${LIBRERIA}")
+    message(FATAL_ERROR "${AUSILIARIO} non usa ${LIBRERIA}:\n${ausiliario}")
 endif()
 foreach(programma IN LISTS PROGRAMMI)
     librerie(${programma} testo)

@@ -1,6 +1,7 @@
 """The installed program on an X display: it starts from its prefix, and the
-About box's credit line opens the web page window through the module that
-the program finds beside it in that prefix, not in the build tree.
+About box's credit line opens the web page window through the helper program
+that the program finds beside it in that prefix, not in the build tree; the
+program itself never loads the web engine.
 Usage: avvio-installato.py prefix bindir libdir datadir"""
 
 import os
@@ -9,7 +10,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from driver import Fallimento, Programma, attendi, controlla_ambiente  # noqa: E402
+from driver import Fallimento, Programma, attendi, controlla_ambiente, xdotool  # noqa: E402
 
 
 def classe_della_voce(voce):
@@ -20,7 +21,20 @@ def classe_della_voce(voce):
     raise Fallimento("%s has no StartupWMClass" % voce)
 
 
-def prova(p, modulo, voce):
+def pid_dell_aiutante(p, aiutante):
+    """The pid of the program's child that runs the installed helper, if any."""
+    figli = subprocess.run(["pgrep", "-P", str(p.processo.pid)], capture_output=True,
+                           text=True).stdout.split()
+    for figlio in figli:
+        try:
+            if os.path.realpath("/proc/%s/exe" % figlio, strict=True) == aiutante:
+                return figlio
+        except OSError:
+            pass  # ended in the meantime
+    return None
+
+
+def prova(p, aiutante, voce):
     if not p.in_corso():
         raise Fallimento("the installed program ended by itself")
     print("the installed program runs")
@@ -39,21 +53,23 @@ def prova(p, modulo, voce):
     p.clic(p.finestra("Informazioni", attesa=5), 66, 78)
 
     def esito():
-        if p.finestre(".* - Pubblicazioni didattiche"):
+        pid = pid_dell_aiutante(p, aiutante)
+        if pid and xdotool("search", "--all", "--pid", pid, "--onlyvisible",
+                           "--name", "^.* - Pubblicazioni didattiche$"):
             return True
-        if p.finestre("Errore"):
-            raise Fallimento("the program could not load its web page module")
+        # The About box and the box that says why the page did not open
+        # share the title.
+        if len(p.finestre("Informazioni")) > 1:
+            raise Fallimento("the program could not show the web page window")
         if not p.in_corso():
             raise Fallimento("the program ended after the click")
         return None
     attendi(esito, 30, lambda: "no web page window within 30 seconds of the click")
 
     with open("/proc/%d/maps" % p.processo.pid) as f:
-        librerie = [riga.split()[-1] for riga in f if "libbrenvalo_web" in riga]
-    if modulo not in librerie:
-        raise Fallimento("the web page window opened, but not through %s:\n%s"
-                         % (modulo, "\n".join(sorted(set(librerie)))))
-    print("the web page window opened through %s" % modulo)
+        if any("libQt6WebEngine" in riga for riga in f):
+            raise Fallimento("the program loaded the web engine itself")
+    print("the web page window opened through %s" % aiutante)
 
 
 def main():
@@ -64,7 +80,7 @@ def main():
     prefisso = os.path.realpath(sys.argv[1])
     bindir, libdir, datadir = sys.argv[2:]
     programma = os.path.join(prefisso, bindir, "brenvalo")
-    modulo = os.path.join(prefisso, libdir, "brenvalo", "libbrenvalo_web.so")
+    aiutante = os.path.join(prefisso, libdir, "brenvalo", "brenvalo-web")
     voce = os.path.join(prefisso, datadir, "applications", "it.brenvalo.Biblioteca.desktop")
 
     # The page itself is never fetched; Chromium refuses its sandbox to root.
@@ -73,7 +89,7 @@ def main():
         ambiente["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
     try:
         with Programma(programma, None, ambiente=ambiente) as p:
-            prova(p, modulo, voce)
+            prova(p, aiutante, voce)
     except Fallimento as errore:
         print(errore)
         return 1

@@ -1,6 +1,6 @@
 #!/bin/bash
 # What an install holds and whether a desktop accepts it: the program and its
-# web page module with every library they need, the icon at
+# web page helper with every library they need, the icon at
 # each size in the hicolor theme, the desktop entry and the AppStream
 # metainfo, and that these name one another rightly.
 # Usage: verifica-file.sh prefix bindir libdir datadir
@@ -10,14 +10,14 @@ errori=0
 sbaglio() { echo "$*"; errori=$((errori + 1)); }
 
 programma="$bin/brenvalo"
-modulo="$lib/brenvalo/libbrenvalo_web.so"
+aiutante="$lib/brenvalo/brenvalo-web"
 voce="$dati/applications/it.brenvalo.Biblioteca.desktop"
 metainfo="$dati/metainfo/it.brenvalo.Biblioteca.metainfo.xml"
 icone="$dati/icons/hicolor"
 
 [[ -x "$programma" ]] || sbaglio "no program at $programma"
-[[ -f "$modulo" ]] || sbaglio "no web page module at $modulo"
-for file in "$programma" "$modulo"; do
+[[ -x "$aiutante" ]] || sbaglio "no web page helper at $aiutante"
+for file in "$programma" "$aiutante"; do
     [[ -f "$file" ]] || continue
     if ldd "$file" | grep -q "not found"; then
         sbaglio "$file needs libraries that are missing:"
@@ -69,7 +69,7 @@ fi
 # Nothing outside the four places above.
 while IFS= read -r file; do
     case "$file" in
-    "$programma" | "$modulo" | "$voce" | "$metainfo" | "$icone"/*) ;;
+    "$programma" | "$aiutante" | "$voce" | "$metainfo" | "$icone"/*) ;;
     *) sbaglio "unexpected file installed: $file" ;;
     esac
 done < <(find "$prefisso" -type f)

@@ -1,22 +1,23 @@
 #pragma once
 
-#include "ui/comune/Moduli.h"
+#include "ui/comune/Ausiliari.h"
+#include "ui/comune/ProgrammaWeb.h"
+#include "ui/finestre/FinestraWeb.h"
 
 #include <QPointer>
-#include <QStringList>
 
 namespace brenvalo {
 
 class FormInformazioni;
-class ModuloWeb;
 class Servizi;
 
-// The About box FormInformazioni, at most once; its credit line opens the
-// web page window, whose module is loaded on the first click.
+// The About box FormInformazioni, at most once; its credit line shows the
+// web page window.
 class FinestraInformazioni {
 public:
-    // cartelleModuli: where to look for the web page module.
-    explicit FinestraInformazioni(Servizi& servizi, QStringList cartelleModuli = CartelleModuli());
+    // programmaWeb: the path of the helper that shows the web page window.
+    explicit FinestraInformazioni(Servizi& servizi,
+                                  QString programmaWeb = PercorsoAusiliario(NomeProgrammaWeb));
     ~FinestraInformazioni();
     FinestraInformazioni(const FinestraInformazioni&) = delete;
     FinestraInformazioni& operator=(const FinestraInformazioni&) = delete;
@@ -25,12 +26,8 @@ public:
     void Mostra();
 
 private:
-    void Label2Click();
-
-    Servizi& m_servizi;
-    QStringList m_cartelleModuli;
     QPointer<FormInformazioni> m_form;
-    ModuloWeb* m_moduloWeb = nullptr;
+    FinestraWeb m_web;
 };
 
 } // namespace brenvalo

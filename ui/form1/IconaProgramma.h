@@ -10,4 +10,8 @@ namespace brenvalo {
 // sizes a window asks for.
 QIcon IconaProgramma();
 
+// The desktop entry's name: Wayland desktops find the entry, and so the
+// icon, of a running program by it.
+inline constexpr char VoceDesktop[] = "it.brenvalo.Biblioteca";
+
 } // namespace brenvalo

@@ -1,7 +1,6 @@
 #include "ui/web/FormWeb.h"
 
 #include "ui/comune/Autore.h"
-#include "ui/comune/FinestraSecondaria.h"
 #include "ui/comune/Twips.h"
 #include "ui/web/WebBrowser.h"
 
@@ -13,7 +12,6 @@ FormWeb::FormWeb(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QString::fromUtf8(NomeAutore) + QStringLiteral(" - Pubblicazioni didattiche"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    ImpostaFinestraSecondaria(*this);
     resize(DimensioneTwips(10845, 8850));
 
     m_webBrowser1 = new WebBrowser(this);

@@ -6,14 +6,14 @@ namespace brenvalo {
 
 class WebBrowser;
 
-// The maker's publications page. Creating the window is its Load: it sizes
-// the browser and navigates once; a resize only sizes the browser again.
+// The maker's publications page, the one window of the helper program
+// brenvalo-web. Creating the window is its Load: it sizes the browser and
+// navigates once; a resize only sizes the browser again.
 class FormWeb : public QWidget {
     Q_OBJECT
 
 public:
     explicit FormWeb(QWidget* parent = nullptr);
-
 
 protected:
     void resizeEvent(QResizeEvent* evento) override;

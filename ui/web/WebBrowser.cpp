@@ -2,11 +2,20 @@
 
 #include "ui/comune/Twips.h"
 
+#include <QLocale>
 #include <QUrl>
+#include <QWebEngineProfile>
 
 namespace brenvalo {
 
-WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent) {}
+WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent)
+{
+    // The engine sends no language of its own: ask in the program's, as a
+    // desktop browser asks in the desktop's.
+    const QLocale lingua;
+    page()->profile()->setHttpAcceptLanguage(lingua.name().replace(u'_', u'-') + u',' +
+                                             QLocale::languageToCode(lingua.language()));
+}
 
 void WebBrowser::Navigate(const QString& indirizzo)
 {

@@ -1,4 +1,5 @@
 #include "services/qt/ServiziQt.h"
+#include "services/qt/Traduzioni.h"
 #include "tests/support/qt/Modale.h"
 
 #include <QAbstractButton>

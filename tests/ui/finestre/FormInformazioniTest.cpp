@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -163,7 +162,7 @@ TEST_F(FormInformazioniTest, showingTwiceKeepsOneWindowAndANewOneComesAfterClosi
     EXPECT_EQ(FinestreAperte("FormInformazioni").size(), 1);
 }
 
-// On the bare window: through FinestraInformazioni a click would load the web engine.
+// On the bare window: through FinestraInformazioni a click would start the web page helper.
 TEST(FormInformazioniClicTest, onlyALeftClickOnLabel2AsksForTheWebPage)
 {
     auto* form = new FormInformazioni;
@@ -224,28 +223,6 @@ TEST_F(FormInformazioniTest, line1IsTheBackgroundOrTheInvertedPen)
     }
 }
 
-} // namespace
-// Without the web page module the click says why nothing opens, through the
-// desktop services, and the About box stays.
-TEST(FinestraInformazioniTest, aMissingWebModuleIsReported)
-{
-    ServiziFinti servizi;
-    servizi.Risposte = {RispostaOk};
-    QTemporaryDir vuota;
-    FinestraInformazioni informazioni(servizi, {vuota.path()});
-    informazioni.Mostra();
-    QWidget* form = FinestreAperte("FormInformazioni").value(0);
-    ASSERT_NE(form, nullptr);
-    QTest::mouseClick(form->findChild<QLabel*>("Label2"), Qt::LeftButton);
-    EXPECT_EQ(servizi.Chiamate,
-              std::vector<std::string>{
-                  "MostraMessaggio(\"Impossibile mostrare la pagina delle pubblicazioni: il modulo "
-                  "per le pagine web (brenvalo_web) manca o non si può caricare.\", IconaErrore, "
-                  "PulsanteOk, \"Errore\")"});
-    EXPECT_EQ(FinestreAperte("FormInformazioni").size(), 1);
-    EXPECT_EQ(FinestreAperte("FormWeb").size(), 0);
-}
-
 // Everything by keyboard: Tab reaches the credit line, which shows a focus
 // frame and opens the page with Enter or Space; Escape closes the box.
 TEST(FormInformazioniTastiera, theCreditLineIsALinkReachedAndOpenedByKeyboard)
@@ -281,4 +258,5 @@ TEST(FormInformazioniTastiera, theCreditLineIsALinkReachedAndOpenedByKeyboard)
     EXPECT_FALSE(form.isVisible());
 }
 
+} // namespace
 } // namespace brenvalo

@@ -1,5 +1,5 @@
-#include "tests/support/Banco.h"
 #include "ui/form1/ProtezioneModifiche.h"
+#include "tests/support/Banco.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -79,7 +79,7 @@ TEST_F(ProtezioneModificheTest, aSignalKeepsTheChangesThenEndsTheProgram)
         EXPECT_TRUE(Copia());
     }
     // Gone with its guard: the signals act as by default again.
-    struct sigaction azione{};
+    struct sigaction azione {};
     ::sigaction(SIGTERM, nullptr, &azione);
     EXPECT_EQ(azione.sa_handler, SIG_DFL);
 }

@@ -2,12 +2,8 @@
 #include "tests/support/qt/Aiuti.h"
 #include "tests/ui/web/ServerPagina.h"
 #include "ui/comune/Autore.h"
-#include "ui/comune/Moduli.h"
-#include "ui/comune/ModuloWeb.h"
-#include "ui/finestre/ModuloWebCaricato.h"
 #include "ui/web/WebBrowser.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -17,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
 
 namespace brenvalo {
 namespace {
@@ -29,14 +26,16 @@ void AttendiBrowserSecondoLaRegola(FormWeb& form)
 {
     const auto segueLaRegola = [&form] {
         const QRect esterno = form.frameGeometry();
-        return form.findChild<WebBrowser*>("WebBrowser1")->size() == QSize(esterno.width() - 7, esterno.height());
+        return form.findChild<WebBrowser*>("WebBrowser1")->size() ==
+               QSize(esterno.width() - 7, esterno.height());
     };
     EXPECT_TRUE(segueLaRegola()) << "finestra " << form.frameGeometry().width() << "x"
                                  << form.frameGeometry().height() << ", browser "
                                  << form.findChild<WebBrowser*>("WebBrowser1")->width() << "x"
                                  << form.findChild<WebBrowser*>("WebBrowser1")->height();
     EXPECT_EQ(form.findChild<WebBrowser*>("WebBrowser1")->pos(), QPoint(0, 0));
-    EXPECT_FLOAT_EQ(form.findChild<WebBrowser*>("WebBrowser1")->Height(), form.frameGeometry().height() * 15.0f);
+    EXPECT_FLOAT_EQ(form.findChild<WebBrowser*>("WebBrowser1")->Height(),
+                    form.frameGeometry().height() * 15.0f);
 }
 
 class FormWebTest : public ::testing::Test {
@@ -87,13 +86,6 @@ TEST_F(FormWebTest, theBrowserFollowsTheWindowsOuterSize)
     }
 }
 
-TEST(ModuloWebCaricatoTest, aFolderWithoutTheModuleLoadsNone)
-{
-    QTemporaryDir vuota;
-    ASSERT_TRUE(vuota.isValid());
-    EXPECT_EQ(CaricaModuloWeb({vuota.path(), vuota.path() + "/inesistente"}), nullptr);
-}
-
 // Sends the maker's address to the test's own server and counts how often
 // a window navigates there.
 class Deviazione : public QWebEngineUrlRequestInterceptor {
@@ -121,7 +113,9 @@ QString TitoloDellaPagina(QWidget* formWeb)
     return browser ? browser->page()->title() : QString();
 }
 
-TEST(ModuloWebTest, oneWindowAndOneNavigationPerCreation)
+// Each window navigates once, as it is created; showing it again, restoring
+// and resizing it do not.
+TEST(FormWebNavigationTest, oneNavigationPerCreation)
 {
     const QString titolo = QStringLiteral("Pubblicazioni di prova");
     ServerPagina server(QStringLiteral("/edizioni.html"),
@@ -132,39 +126,58 @@ TEST(ModuloWebTest, oneWindowAndOneNavigationPerCreation)
     Deviazione deviazione(server.Indirizzo());
     QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&deviazione);
 
-    ModuloWeb* modulo = CaricaModuloWeb(CartelleModuli());
-    ASSERT_NE(modulo, nullptr);
-    modulo->MostraFormWeb();
-    modulo->MostraFormWeb();
-    QList<QWidget*> aperte = FinestreAperte("FormWeb");
-    ASSERT_EQ(aperte.size(), 1);
-    QPointer<QWidget> prima = aperte[0];
-    EXPECT_TRUE(prima->windowState() & Qt::WindowMaximized);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return TitoloDellaPagina(prima) == titolo; }, AttesaMassima))
-        << TitoloDellaPagina(prima).toStdString();
-    // Showing it again and resizing it only size the browser: a navigation
-    // would reach the interceptor well within the pause.
-    modulo->MostraFormWeb();
-    EXPECT_EQ(FinestreAperte("FormWeb"), QList<QWidget*>{prima.data()});
+    auto prima = std::make_unique<FormWeb>();
+    prima->showMaximized();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return TitoloDellaPagina(prima.get()) == titolo; }, AttesaMassima))
+        << TitoloDellaPagina(prima.get()).toStdString();
+    // A navigation would reach the interceptor well within the pause.
+    prima->show();
     prima->showNormal();
     prima->resize(500, 400);
     EXPECT_FALSE(QTest::qWaitFor([&] { return deviazione.navigazioni > 1; }, 2000));
     EXPECT_EQ(deviazione.navigazioni, 1);
 
-    prima->close();
-    EseguiEliminazioni();
-    EXPECT_TRUE(prima.isNull());
-    modulo->MostraFormWeb();
-    aperte = FinestreAperte("FormWeb");
-    ASSERT_EQ(aperte.size(), 1);
-    QPointer<QWidget> seconda = aperte[0];
+    prima.reset();
+    FormWeb seconda;
+    seconda.showMaximized();
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return TitoloDellaPagina(seconda) == titolo; }, AttesaMassima));
+        QTest::qWaitFor([&] { return TitoloDellaPagina(&seconda) == titolo; }, AttesaMassima));
     EXPECT_EQ(deviazione.navigazioni, 2);
-
-    seconda->close();
-    EseguiEliminazioni();
     QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr);
+}
+
+// The desktop speaks English (the test runs under C.UTF-8): the page is asked
+// for in Italian all the same, and the engine's own error page reads so.
+TEST(FormWebLinguaTest, thePageIsAskedForInItalianAndErrorsReadInItalian)
+{
+    ASSERT_EQ(qgetenv("LANG"), "C.UTF-8");
+    ServerPagina server(QStringLiteral("/edizioni.html"), "<html><body>Catalogo</body></html>");
+    ASSERT_TRUE(server.isListening());
+    Deviazione deviazione(server.Indirizzo());
+    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(&deviazione);
+    {
+        FormWeb formWeb;
+        formWeb.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !server.UltimaTesta.isEmpty(); }, AttesaMassima));
+        EXPECT_TRUE(server.UltimaTesta.contains("\r\nAccept-Language: it-IT,it"))
+            << server.UltimaTesta.toStdString();
+    }
+    QWebEngineProfile::defaultProfile()->setUrlRequestInterceptor(nullptr);
+
+    // Unreached: the tests' proxy is not there.
+    FormWeb formWeb;
+    formWeb.show();
+    QString testo;
+    const auto leggi = [&] {
+        formWeb.findChild<QWebEngineView*>("WebBrowser1")
+            ->page()
+            ->toPlainText([&](const QString& t) { testo = t; });
+        return testo.contains(QStringLiteral("ERR_PROXY_CONNECTION_FAILED"));
+    };
+    ASSERT_TRUE(QTest::qWaitFor(leggi, AttesaMassima)) << testo.toStdString();
+    EXPECT_TRUE(testo.contains(QStringLiteral("Nessuna connessione a Internet")))
+        << testo.toStdString();
 }
 
 } // namespace

@@ -27,7 +27,10 @@ void ServerPagina::Rispondi(QTcpSocket* connessione)
     // Waits for the whole request head; the browser sends no body.
     if (!connessione->peek(connessione->bytesAvailable()).contains("\r\n\r\n"))
         return;
-    const QList<QByteArray> richiesta = connessione->readAll().split(' ');
+    const QByteArray testa = connessione->readAll();
+    Richieste.append(testa.left(testa.indexOf("\r\n")));
+    UltimaTesta = testa;
+    const QList<QByteArray> richiesta = testa.split(' ');
     const bool trovata = richiesta.size() > 1 && richiesta[1] == m_percorso.toUtf8();
     const QByteArray corpo = trovata ? m_html : QByteArray("Non trovato");
     connessione->write((trovata ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +

@@ -1,3 +1,4 @@
+#include "services/qt/Traduzioni.h"
 #include "tests/support/Salti.h"
 #include "ui/form1/IconaProgramma.h"
 
@@ -16,16 +17,19 @@ int main(int argc, char* argv[])
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
 
-    // No share-context attribute here: the program sets none, and the web
-    // module must prepare the context itself.
-
-    // Chromium refuses its sandbox to root: for this test process only.
+    // Chromium refuses its sandbox to root: for this test and the helpers it
+    // starts only.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     // The tests never reach the network: every address but the loopback
     // goes to a proxy that is not there.
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--proxy-server=127.0.0.1:9");
+    // The tests of the real helper want the X display, and skip without one.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
     QApplication applicazione(argc, argv);
+    // As the helper does, before the engine starts.
+    brenvalo::InstallaTraduzioni();
     // As the program sets it, once for every window.
     QApplication::setWindowIcon(brenvalo::IconaProgramma());
     return RUN_ALL_TESTS();

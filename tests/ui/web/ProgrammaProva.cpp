@@ -1,0 +1,21 @@
+// Stands for the program in the test of its sudden end: shows the web page
+// window through the helper, as the About box does, then waits to be killed.
+#include "tests/support/ServiziFinti.h"
+#include "ui/comune/Ausiliari.h"
+#include "ui/comune/ProgrammaWeb.h"
+#include "ui/finestre/FinestraWeb.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char* argv[])
+{
+    using namespace brenvalo;
+
+    QCoreApplication applicazione(argc, argv);
+    // With no answer queued, a message would end this program: the test
+    // would see the helper go before the kill.
+    ServiziFinti servizi;
+    FinestraWeb web(servizi, PercorsoAusiliario(NomeProgrammaWeb));
+    web.Mostra();
+    return QCoreApplication::exec();
+}

@@ -1,0 +1,113 @@
+#include "ui/finestre/FinestraWeb.h"
+
+#include "services/Servizi.h"
+#include "ui/comune/ProgrammaWeb.h"
+
+#include <QDir>
+#include <QProcess>
+
+#include <unistd.h>
+
+namespace brenvalo {
+
+namespace {
+
+// The helper's time to close its window and the engine's processes once its
+// input has ended; then it is killed.
+constexpr int AttesaFine = 5000;
+
+// The engine refuses to run its sandbox as root and aborts the helper. The
+// page is remote content: switching the sandbox off is the user's choice,
+// made with the engine's own variable, which the helper inherits.
+bool SandboxRifiutata()
+{
+    return ::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
+}
+
+std::string MotivoUscita(int codice, QProcess::ExitStatus stato)
+{
+    if (stato == QProcess::CrashExit)
+        return "Il programma che la mostra si è interrotto prima di aprire la finestra.";
+    return "Il programma che la mostra è terminato prima di aprire la finestra (codice di uscita " +
+           std::to_string(codice) + ").";
+}
+
+} // namespace
+
+FinestraWeb::FinestraWeb(Servizi& servizi, QString programma)
+    : m_servizi(servizi), m_programma(std::move(programma))
+{
+}
+
+FinestraWeb::~FinestraWeb()
+{
+    if (!m_processo)
+        return;
+    m_processo->disconnect();
+    m_processo->closeWriteChannel();
+    // Still running after the wait, it is killed as the process object goes.
+    m_processo->waitForFinished(AttesaFine);
+}
+
+void FinestraWeb::Mostra()
+{
+    if (m_processo) {
+        m_processo->write(QByteArray(RichiestaMostra) + '\n');
+        return;
+    }
+    if (SandboxRifiutata()) {
+        Segnala("La pagina web non si apre quando il programma è eseguito come amministratore "
+                "(root).");
+        return;
+    }
+    Avvia();
+}
+
+void FinestraWeb::Avvia()
+{
+    m_mostrata = false;
+    m_processo = std::make_unique<QProcess>();
+    QProcess* processo = m_processo.get();
+    // The engine's messages go where this program's go.
+    processo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QObject::connect(processo, &QProcess::readyReadStandardOutput, processo,
+                     [this] { LeggiAvvisi(); });
+    QObject::connect(
+        processo, &QProcess::errorOccurred, processo, [this](QProcess::ProcessError errore) {
+            if (errore == QProcess::FailedToStart)
+                Terminato("Il programma " + QDir::toNativeSeparators(m_programma).toStdString() +
+                          " manca o non si può avviare.");
+        });
+    QObject::connect(processo, &QProcess::finished, processo,
+                     [this](int codice, QProcess::ExitStatus stato) {
+                         LeggiAvvisi();
+                         Terminato(m_mostrata ? std::string() : MotivoUscita(codice, stato));
+                     });
+    // The path as an argument of its own, through no shell.
+    processo->start(m_programma, {});
+}
+
+void FinestraWeb::LeggiAvvisi()
+{
+    while (m_processo->canReadLine())
+        if (m_processo->readLine().trimmed() == AvvisoMostrata)
+            m_mostrata = true;
+}
+
+void FinestraWeb::Terminato(const std::string& motivo)
+{
+    // Reached from the process's own signals: it goes once they return.
+    QProcess* processo = m_processo.release();
+    processo->disconnect();
+    processo->deleteLater();
+    if (!motivo.empty())
+        Segnala(motivo);
+}
+
+void FinestraWeb::Segnala(const std::string& motivo)
+{
+    m_servizi.MostraMessaggio(TestoUtf8("Impossibile mostrare la pagina web. " + motivo),
+                              IconaAvviso, PulsanteOk, "Informazioni");
+}
+
+} // namespace brenvalo

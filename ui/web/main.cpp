@@ -1,0 +1,28 @@
+// brenvalo-web: the maker's publications page in a window of its own
+// process, which the program starts from the About box.
+#include "services/qt/Traduzioni.h"
+#include "ui/form1/IconaProgramma.h"
+#include "ui/web/CanaleProgramma.h"
+#include "ui/web/FormWeb.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    // The web engine draws through an OpenGL context shared with the
+    // application's, which Qt makes only when asked before the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication applicazione(argc, argv);
+    // Before the engine starts, which takes its language from the default
+    // locale: the page is asked for in Italian, and its error pages read so.
+    brenvalo::InstallaTraduzioni();
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(brenvalo::VoceDesktop));
+    QApplication::setWindowIcon(brenvalo::IconaProgramma());
+
+    // One run, one creation of the window, so one navigation; closing it
+    // ends the run.
+    brenvalo::FormWeb formWeb;
+    brenvalo::CanaleProgramma canale(formWeb);
+    formWeb.showMaximized();
+    return QApplication::exec();
+}
