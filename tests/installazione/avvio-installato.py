@@ -9,15 +9,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from driver import Fallimento, Programma, attendi, controlla_ambiente  # noqa: E402
-
-
-def classe_della_voce(voce):
-    with open(voce, encoding="utf-8") as f:
-        for riga in f:
-            if riga.startswith("StartupWMClass="):
-                return riga.strip().split("=", 1)[1]
-    raise Fallimento("%s has no StartupWMClass" % voce)
+from driver import Fallimento, Programma, controlla_ambiente, voce_desktop  # noqa: E402
 
 
 def prova(p, modulo, voce):
@@ -26,27 +18,16 @@ def prova(p, modulo, voce):
     print("the installed program runs")
 
     # The desktop ties the window to its entry, and so to its icon, by its class.
-    classe = classe_della_voce(voce)
+    classe = voce_desktop(voce).get("StartupWMClass")
+    if not classe:
+        raise Fallimento("%s has no StartupWMClass" % voce)
     wm_class = subprocess.run(["xprop", "-id", p.principale, "WM_CLASS"],
                               capture_output=True, text=True).stdout
     if '"%s"' % classe not in wm_class:
         raise Fallimento("the window's class is not the entry's StartupWMClass=%s:\n%s"
                          % (classe, wm_class))
 
-    # The menu bar's "&?" entry, then a click on the credit line (Label2 at
-    # 840, 1080 twips: 56, 72 pixels).
-    p.tasti("alt+question")
-    p.clic(p.finestra("Informazioni", attesa=5), 66, 78)
-
-    def esito():
-        if p.finestre(".* - Pubblicazioni didattiche"):
-            return True
-        if p.finestre("Errore"):
-            raise Fallimento("the program could not load its web page module")
-        if not p.in_corso():
-            raise Fallimento("the program ended after the click")
-        return None
-    attendi(esito, 30, lambda: "no web page window within 30 seconds of the click")
+    p.apri_pagina_web()
 
     with open("/proc/%d/maps" % p.processo.pid) as f:
         librerie = [riga.split()[-1] for riga in f if "libbrenvalo_web" in riga]
