@@ -81,6 +81,20 @@ def visualizzabile(finestra):
     return "Map State: IsViewable" in esito.stdout
 
 
+def voce_desktop(percorso):
+    """The keys of a desktop entry's [Desktop Entry] group."""
+    chiavi, gruppo = {}, None
+    with open(percorso, encoding="utf-8") as f:
+        for riga in f:
+            riga = riga.strip()
+            if riga.startswith("["):
+                gruppo = riga
+            elif gruppo == "[Desktop Entry]" and "=" in riga and not riga.startswith("#"):
+                chiave, valore = riga.split("=", 1)
+                chiavi[chiave.strip()] = valore.strip()
+    return chiavi
+
+
 def schermo_proprio(dimensioni):
     """Starts an Xvfb of its own through scripts/xvfb.sh, as the other
     scripts do, sets DISPLAY to it and returns the server's process id."""
@@ -99,9 +113,10 @@ class Programma:
     Brenvalo.Dat (no file when it is None), with the variables of `ambiente`
     added to its environment. `aiuti` names the helper programs
     e2e_chiudi_finestra and e2e_appunti, for the runs that close a window
-    or paste."""
+    or paste. `utente`, a (uid, gid) pair, runs it as that user: the run's
+    folders become that user's, and the run's folder its home."""
 
-    def __init__(self, eseguibile, contenuto, aiuti=(None, None), ambiente=None):
+    def __init__(self, eseguibile, contenuto, aiuti=(None, None), ambiente=None, utente=None):
         self.chiudi_finestra, self.appunti = aiuti
         self.cartella = tempfile.mkdtemp(prefix="brenvalo-e2e-")
         self.file = os.path.join(self.cartella, "Brenvalo.Dat")
@@ -111,7 +126,13 @@ class Programma:
         self.stato = tempfile.mkdtemp(prefix="brenvalo-e2e-stato-")
         self.ambiente = dict(os.environ, XDG_RUNTIME_DIR=self.cartella, QT_QPA_PLATFORM="xcb",
                              XDG_STATE_HOME=self.stato, **(ambiente or {}))
-        self.eseguibile = eseguibile
+        self.comando = [eseguibile]
+        if utente:
+            for cartella in (self.cartella, self.stato):
+                os.chown(cartella, *utente)
+            self.ambiente["HOME"] = self.cartella
+            self.comando = ["setpriv", "--reuid=%d" % utente[0], "--regid=%d" % utente[1],
+                            "--clear-groups", "--", eseguibile]
         self.copie = []
         try:
             self.avvia()
@@ -124,7 +145,7 @@ class Programma:
         """Starts the program, again after a run has ended, in the same
         folders; `ambiente` changes its environment from then on."""
         self.ambiente.update(ambiente)
-        self.processo = subprocess.Popen([self.eseguibile], cwd=self.cartella, env=self.ambiente)
+        self.processo = subprocess.Popen(self.comando, cwd=self.cartella, env=self.ambiente)
         self.principale = self.finestra("Brenvalo biblioteca")
         self.attiva(self.principale)
 
@@ -232,6 +253,38 @@ class Programma:
         self.attiva(finestra)
         xdotool("mousemove", "--window", finestra, str(x), str(y))
         xdotool("click", "--repeat", str(volte), "--delay", "80", "1")
+
+    def figli(self):
+        """The pids of the program's child processes."""
+        return subprocess.run(["pgrep", "-P", str(self.processo.pid)], capture_output=True,
+                              text=True).stdout.split()
+
+    def apri_pagina_web(self, attesa=30):
+        """Opens the About box by the menu bar's "&?" entry, then the web
+        page window by a click on its credit line (Label2 at 840, 1080
+        twips: 56, 72 pixels); returns the ids of both windows and the pid
+        of the helper program that shows the page."""
+        self.tasti("alt+question")
+        informazioni = self.finestra("Informazioni", attesa=5)
+        self.clic(informazioni, 66, 78)
+
+        def pagina():
+            for figlio in self.figli():
+                pagine = xdotool("search", "--all", "--pid", figlio, "--onlyvisible", "--name",
+                                 "^.* - Pubblicazioni didattiche$")
+                if pagine:
+                    return pagine[0], figlio
+            # The box that says why the page did not open has the About
+            # box's title.
+            if len(self.finestre("Informazioni")) > 1:
+                raise Fallimento("the program could not show the web page window")
+            if not self.in_corso():
+                raise Fallimento("the program ended after the click")
+            return None
+        web, aiutante = attendi(pagina, attesa,
+                                lambda: "no web page window within %d seconds of the click"
+                                % attesa)
+        return informazioni, web, aiutante
 
     def contenuto(self, file=None):
         try:

@@ -10,28 +10,7 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from driver import Fallimento, Programma, attendi, controlla_ambiente, xdotool  # noqa: E402
-
-
-def classe_della_voce(voce):
-    with open(voce, encoding="utf-8") as f:
-        for riga in f:
-            if riga.startswith("StartupWMClass="):
-                return riga.strip().split("=", 1)[1]
-    raise Fallimento("%s has no StartupWMClass" % voce)
-
-
-def pid_dell_aiutante(p, aiutante):
-    """The pid of the program's child that runs the installed helper, if any."""
-    figli = subprocess.run(["pgrep", "-P", str(p.processo.pid)], capture_output=True,
-                           text=True).stdout.split()
-    for figlio in figli:
-        try:
-            if os.path.realpath("/proc/%s/exe" % figlio, strict=True) == aiutante:
-                return figlio
-        except OSError:
-            pass  # ended in the meantime
-    return None
+from driver import Fallimento, Programma, controlla_ambiente, voce_desktop  # noqa: E402
 
 
 def prova(p, aiutante, voce):
@@ -40,32 +19,19 @@ def prova(p, aiutante, voce):
     print("the installed program runs")
 
     # The desktop ties the window to its entry, and so to its icon, by its class.
-    classe = classe_della_voce(voce)
+    classe = voce_desktop(voce).get("StartupWMClass")
+    if not classe:
+        raise Fallimento("%s has no StartupWMClass" % voce)
     wm_class = subprocess.run(["xprop", "-id", p.principale, "WM_CLASS"],
                               capture_output=True, text=True).stdout
     if '"%s"' % classe not in wm_class:
         raise Fallimento("the window's class is not the entry's StartupWMClass=%s:\n%s"
                          % (classe, wm_class))
 
-    # The menu bar's "&?" entry, then a click on the credit line (Label2 at
-    # 840, 1080 twips: 56, 72 pixels).
-    p.tasti("alt+question")
-    p.clic(p.finestra("Informazioni", attesa=5), 66, 78)
-
-    def esito():
-        pid = pid_dell_aiutante(p, aiutante)
-        if pid and xdotool("search", "--all", "--pid", pid, "--onlyvisible",
-                           "--name", "^.* - Pubblicazioni didattiche$"):
-            return True
-        # The About box and the box that says why the page did not open
-        # share the title.
-        if len(p.finestre("Informazioni")) > 1:
-            raise Fallimento("the program could not show the web page window")
-        if not p.in_corso():
-            raise Fallimento("the program ended after the click")
-        return None
-    attendi(esito, 30, lambda: "no web page window within 30 seconds of the click")
-
+    _, _, pid = p.apri_pagina_web()
+    eseguibile = os.path.realpath("/proc/%s/exe" % pid)
+    if eseguibile != aiutante:
+        raise Fallimento("the web page window opened, but through %s" % eseguibile)
     with open("/proc/%d/maps" % p.processo.pid) as f:
         if any("libQt6WebEngine" in riga for riga in f):
             raise Fallimento("the program loaded the web engine itself")

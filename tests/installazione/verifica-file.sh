@@ -2,10 +2,11 @@
 # What an install holds and whether a desktop accepts it: the program and its
 # web page helper with every library they need, the icon at
 # each size in the hicolor theme, the desktop entry and the AppStream
-# metainfo, and that these name one another rightly.
-# Usage: verifica-file.sh prefix bindir libdir datadir
+# metainfo, and that these name one another rightly; the manual pages, the
+# copyright and the changelog.
+# Usage: verifica-file.sh prefix bindir libdir datadir mandir
 set -euo pipefail
-prefisso="$1" bin="$1/$2" lib="$1/$3" dati="$1/$4"
+prefisso="$1" bin="$1/$2" lib="$1/$3" dati="$1/$4" manuale="$1/$5"
 errori=0
 sbaglio() { echo "$*"; errori=$((errori + 1)); }
 
@@ -14,6 +15,8 @@ aiutante="$lib/brenvalo/brenvalo-web"
 voce="$dati/applications/it.brenvalo.Biblioteca.desktop"
 metainfo="$dati/metainfo/it.brenvalo.Biblioteca.metainfo.xml"
 icone="$dati/icons/hicolor"
+doc="$dati/doc/brenvalo"
+pagine=("$manuale/man1/brenvalo.1.gz" "$manuale/it/man1/brenvalo.1.gz")
 
 [[ -x "$programma" ]] || sbaglio "no program at $programma"
 [[ -x "$aiutante" ]] || sbaglio "no web page helper at $aiutante"
@@ -66,10 +69,28 @@ else
     sbaglio "no metainfo at $metainfo"
 fi
 
-# Nothing outside the four places above.
+# man shows each page without a warning, as lintian asks it.
+for pagina in "${pagine[@]}"; do
+    if [[ ! -f "$pagina" ]]; then
+        sbaglio "no manual page at $pagina"
+        continue
+    fi
+    avvisi="$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$pagina" 2>&1 >/dev/null)"
+    [[ -z "$avvisi" ]] || sbaglio "$pagina: $avvisi"
+done
+for file in copyright changelog.gz; do
+    [[ -f "$doc/$file" ]] || sbaglio "no $file in $doc"
+done
+if [[ -f "$doc/changelog.gz" ]]; then
+    [[ "$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Source)" == brenvalo ]] ||
+        sbaglio "$doc/changelog.gz is no Debian changelog of brenvalo"
+fi
+
+# Nothing outside the places above.
 while IFS= read -r file; do
     case "$file" in
-    "$programma" | "$aiutante" | "$voce" | "$metainfo" | "$icone"/*) ;;
+    "$programma" | "$aiutante" | "$voce" | "$metainfo" | "$icone"/* | "$doc"/* | "${pagine[0]}" | \
+        "${pagine[1]}") ;;
     *) sbaglio "unexpected file installed: $file" ;;
     esac
 done < <(find "$prefisso" -type f)
