@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keystrokes to the store with a 1000-record catalogue on display: the
 // program as it runs, keeping recovery copies, beside the same without them.
 // Each iteration types a letter into the author box of record 1, which must

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reader, the writer and the search test, each beside its baseline: the
 // same bytes read with one read call, written with one write, fsync and
 // rename, and searched with std::search and an a-z folding predicate. Also

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program's helpers: programs of their own that it starts when needed, so
 # that what they link costs it nothing. They live in one folder relative to
 # the program, the same in the build tree and in an install.

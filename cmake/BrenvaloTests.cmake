@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 include(GoogleTest)
 
 # The tests free of Qt, which the asan preset builds and runs under the

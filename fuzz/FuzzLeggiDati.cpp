@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the data file reader. After every input the count
 // must be one the store can hold, the same bytes handed out in small blocks
 // must read the same, and a catalogue that was read must come back the same

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the scripts that run the program on an X display of their own.
 # avvia_xvfb WIDTHxHEIGHTxDEPTH starts an Xvfb on a free display number,
 # exports DISPLAY and leaves the server's id in xvfb_pid for the caller's

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Read by ctest before it runs anything. Where skips are allowed (CI is not
 # true), says so, and why the tests under X will skip when there is no
 # display; with CI=true each skip fails and gives its reason itself.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's own start path, ended after the main window's first paint.
 // It fails when the start-up load did not bring in the expected catalogue,
 // so a missing or unreadable data file cannot pass for a fast start.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts two programs alternately in a folder holding a 1000-record
 // Brenvalo.Dat, and prints the median wall time and peak memory of each
 // with their ratios. Usage: bench_avvio_confronta RUNS PROGRAM BASELINE

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baseline: a bare Qt program that shows an empty window of the main
 // window's outer size and ends after its first paint.
 #include "bench/avvio/PrimoDisegno.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The web page window from the About box: starts the program's own path,
 // opens the About box, clicks its credit line and prints the time until the
 // helper's window first paints, the program's resident memory before the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # cmake -DAUSILIARIO=<helper> -DLIBRERIA=<library name> -DPROGRAMMI=<a;b> -P SenzaLibreria.cmake
 # A library that only a helper program may link: the helper must need it and
 # no program may. The first check shows that the second one can see it.

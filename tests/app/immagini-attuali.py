@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The pictures committed in docs/ are the ones scripts/screenshots takes of
 the program now, within a small pixel tolerance: a change to a window that
 shows in a picture must bring a new picture with it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small program around the reader and writer, for the checks that must
 // watch, fault or kill a real process:
 //   salva PATH N SEED   writes the N-record catalogue drawn from SEED;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Failure codes from real system calls: missing paths, refused access, a
 // full disk and a read-only mount. Checks that need root skip without it.
 #include "datafile/FileDati.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kills the driver with SIGKILL at random moments while it saves a full
 // catalogue: the data file must always hold exactly the old or the new one,
 // and, once a save has kept one, the backup a complete catalogue too.

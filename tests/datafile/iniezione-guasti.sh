@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # iniezione-guasti.sh DRIVER — faults the driver's save with strace. Every
 # failure or kill before the rename must leave the data file byte for byte as
 # it was; the next save must write the new catalogue and leave no temporary

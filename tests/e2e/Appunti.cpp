@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Holds a text on the X clipboard, as a copy in another program does, until
 // it is ended; prints a line once the text is there. Usage: e2e_appunti TEXT
 #include <QClipboard>

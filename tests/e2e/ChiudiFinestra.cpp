@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Asks a top-level window to close the way a window manager does when the
 // user clicks its close box: a WM_DELETE_WINDOW message, which the toolkit
 // turns into its close event. Usage: e2e_chiudi_finestra WINDOW_ID

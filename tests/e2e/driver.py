@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Drives the real program on an X display with xdotool: starts it in a
 temporary folder, finds its windows by their titles, sends real key and
 mouse events and reads back the data file it saves. The e2e stories, the

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The stories of the program through its real window, one per test.
 Usage: storie.py STORY path/to/brenvalo path/to/e2e_chiudi_finestra
 path/to/e2e_appunti"""

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The installed program on an X display: it starts from its prefix, and the
 About box's credit line opens the web page window through the helper program
 that the program finds beside it in that prefix, not in the build tree; the

@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the built program into an empty prefix.
 # Usage: installa.sh build-folder prefix
 set -euo pipefail

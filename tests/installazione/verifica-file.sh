@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # What an install holds and whether a desktop accepts it: the program and its
 # web page helper with every library they need, the icon at
 # each size in the hicolor theme, the desktop entry and the AppStream

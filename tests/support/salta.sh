@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the shell tests. salta REASON ends the test as skipped (77, the
 # SKIP_RETURN_CODE of their ctest entries), or with CI=true, where no skip is
 # allowed, as failed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/finestre/FinestraWeb.h"
 
 #include "services/Servizi.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // brenvalo-web: the maker's publications page in a window of its own
 // process, which the program starts from the About box.
 #include "services/qt/Traduzioni.h"

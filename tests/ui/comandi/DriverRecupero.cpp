@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A process that writes one recovery copy, for the check that kills it:
 //   driver_recupero STATE_FOLDER DATA_PATH N SEED
 // writes the copy of the N-record catalogue drawn from SEED for DATA_PATH;

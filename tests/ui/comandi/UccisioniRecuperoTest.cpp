@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kills a process at random moments while it writes a recovery copy, as a
 // power cut would: the copy is always the old one or the new one, whole.
 #include "datafile/CanaleDati.h"

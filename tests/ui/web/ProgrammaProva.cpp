@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Stands for the program in the test of its sudden end: shows the web page
 // window through the helper, as the About box does, then waits to be killed.
 #include "tests/support/ServiziFinti.h"

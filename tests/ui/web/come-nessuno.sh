@@ -1,4 +1,7 @@
 #!/bin/bash
+# SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a test as the unprivileged user nobody, for whom the web engine keeps
 # its sandbox on. Only root can become nobody; any other user already runs
 # the test unprivileged.
