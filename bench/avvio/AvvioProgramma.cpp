@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's own start path, ended after the main window's first paint.
+// The program's own start path, ended after the main window's first paint,
+// which it announces.
 // It fails when the start-up load did not bring in the expected catalogue,
 // so a missing or unreadable data file cannot pass for a fast start.
 #include "app/Avvio.h"
@@ -25,6 +26,7 @@ int main(int argc, char* argv[])
                 QCoreApplication::exit(1);
                 return;
             }
+            bench::AnnunciaPrimoDisegno();
             QCoreApplication::quit();
         });
     });

@@ -7,6 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <ctime>
+
 namespace brenvalo::bench {
 
 namespace {
@@ -40,6 +43,23 @@ private:
 void DopoIlPrimoDisegno(QWidget& finestra, std::function<void()> poi)
 {
     new Osservatore(finestra, std::move(poi));
+}
+
+void AnnunciaPrimoDisegno()
+{
+    timespec adesso{};
+    clock_gettime(CLOCK_MONOTONIC, &adesso);
+    long picco = -1;
+    if (std::FILE* stato = std::fopen("/proc/self/status", "r")) {
+        char riga[256];
+        while (std::fgets(riga, sizeof riga, stato))
+            if (std::sscanf(riga, "VmHWM: %ld kB", &picco) == 1)
+                break;
+        std::fclose(stato);
+    }
+    std::printf("primo-disegno %lld %ld\n",
+                static_cast<long long>(adesso.tv_sec) * 1000000000LL + adesso.tv_nsec, picco);
+    std::fflush(stdout);
 }
 
 } // namespace brenvalo::bench

@@ -13,4 +13,9 @@ namespace brenvalo::bench {
 // (the rest of that paint pass and its flush to the screen included).
 void DopoIlPrimoDisegno(QWidget& finestra, std::function<void()> poi);
 
+// Writes on stdout, for the start-up comparison, the line
+// "primo-disegno NS KIB": now on CLOCK_MONOTONIC in nanoseconds, and the
+// process's peak resident memory so far (VmHWM) in KiB.
+void AnnunciaPrimoDisegno();
+
 } // namespace brenvalo::bench
