@@ -23,16 +23,35 @@ bool NonDefinito(QChar carattere)
                      carattere.unicode()) != std::end(CodiciNonDefiniti);
 }
 
+// The code page is ASCII below 0x80. Plain texts, empty ones among them,
+// skip the converter, which loads ICU's conversion tables on first use.
+bool Ascii(const Testo& testo)
+{
+    return std::all_of(testo.begin(), testo.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool Ascii(const QString& testo)
+{
+    return std::all_of(testo.begin(), testo.end(), [](QChar c) { return c.unicode() < 0x80; });
+}
+
 } // namespace
 
 QString DecodificaTesto(const Testo& testo)
 {
+    if (Ascii(testo))
+        return QString::fromLatin1(testo.data(), qsizetype(testo.size()));
     QStringDecoder decodifica(CodePage);
     return decodifica.decode(QByteArrayView(testo.data(), qsizetype(testo.size())));
 }
 
 Testo CodificaTesto(const QString& testo)
 {
+    if (Ascii(testo)) {
+        const QByteArray byte = testo.toLatin1();
+        return Testo(byte.constData(), std::size_t(byte.size()));
+    }
     QStringEncoder codifica(CodePage);
     const QByteArray byte = codifica.encode(testo);
     return Testo(byte.constData(), std::size_t(byte.size()));

@@ -7,10 +7,10 @@ namespace brenvalo {
 
 QIcon IconaProgramma()
 {
-    QIcon propria;
-    for (int lato : {16, 22, 24, 32, 48, 64, 128, 256})
-        propria.addFile(QStringLiteral(":/programma/brenvalo-%1.png").arg(lato), QSize(lato, lato));
-    return QIcon::fromTheme(QStringLiteral("brenvalo"), propria);
+    QIcon icona;
+    for (int lato : {16, 32})
+        icona.addFile(QStringLiteral(":/programma/brenvalo-%1.png").arg(lato), QSize(lato, lato));
+    return icona;
 }
 
 } // namespace brenvalo

@@ -8,9 +8,10 @@
 namespace brenvalo {
 
 // The program's icon, set once for the whole application: the main window,
-// the About box and the web page window share it. From the icon theme when
-// installed there, else from the program's own pictures, read only at the
-// sizes a window asks for.
+// the About box and the web page window share it. It holds only the sizes
+// of a title bar and a task bar, 16 and 32 pixels: Qt decodes each size it
+// holds and hands them all to the X server as the window first shows.
+// Desktops draw the larger ones from the icon theme, by the desktop entry.
 QIcon IconaProgramma();
 
 // The desktop entry's name: Wayland desktops find the entry, and so the

@@ -18,12 +18,20 @@ TEST(Codifica1252, everyByteSurvivesTheRoundTripThroughTheBoxes)
     EXPECT_EQ(testo.size(), 255);
     EXPECT_TRUE(Rappresentabile(testo));
     EXPECT_EQ(CodificaTesto(testo), tutti);
+    // Plain ASCII and empty texts take a shorter way; it must agree.
+    for (const Testo& semplice : {Testo("Rossi, Mario (1980) ~"), Testo()}) {
+        EXPECT_EQ(DecodificaTesto(semplice),
+                  QString::fromLatin1(semplice.data(), qsizetype(semplice.size())));
+        EXPECT_EQ(CodificaTesto(DecodificaTesto(semplice)), semplice);
+    }
 }
 
 TEST(Codifica1252, bytesDecodeToTheirCodePageCharacters)
 {
     const std::pair<unsigned char, char16_t> casi[] = {
+        {0x01, 0x0001},
         {0x41, u'A'},
+        {0x7F, 0x007F},
         {0x80, 0x20AC},
         {0x8A, 0x0160},
         {0x93, 0x201C},
