@@ -120,17 +120,24 @@ def elimina(p):
     p.attendi_file(e2e("elimina-terzo-in-a9.dat"))
 
 
-def trova(p):
-    # "mare" is in the genre of record 1, the title of record 2 and the notes
-    # of record 3, which are never searched. The sorted list puts record 2's
-    # title first (trova-mare.dat).
+def apri_primo_trovato(p, parola):
+    """Trova for `parola`, then a double-click on the first title; returns
+    the results window, which stays open."""
     p.tasti("ctrl+t")
     domanda = p.finestra("Trova")
-    p.scrivi("MARE", finestra=domanda)
+    p.scrivi(parola, finestra=domanda)
     p.tasti("Return", finestra=domanda)
     p.sparita(domanda)
     risultati = p.finestra("Trova")
     p.clic(risultati, 60, 16, volte=2)
+    return risultati
+
+
+def trova(p):
+    # "mare" is in the genre of record 1, the title of record 2 and the notes
+    # of record 3, which are never searched. The sorted list puts record 2's
+    # title first (trova-mare.dat).
+    risultati = apri_primo_trovato(p, "MARE")
     # The record panel shows from nothing, taking the focus at its first box.
     p.tasti("Tab", "Tab")
     p.sostituisci_testo("Il lupo")
@@ -273,13 +280,7 @@ def cartella_sparita(p):
 def trova_superato(p):
     # Il lupo di mare is record 2 of trova-mare.dat; after Apri of another
     # catalogue no record bears that title any longer.
-    p.tasti("ctrl+t")
-    domanda = p.finestra("Trova")
-    p.scrivi("MARE", finestra=domanda)
-    p.tasti("Return", finestra=domanda)
-    p.sparita(domanda)
-    risultati = p.finestra("Trova")
-    p.clic(risultati, 60, 16, volte=2)
+    risultati = apri_primo_trovato(p, "MARE")
     altrove = tempfile.mkdtemp(prefix="brenvalo-e2e-altrove-")
     try:
         altro = os.path.join(altrove, "Altro.dat")
