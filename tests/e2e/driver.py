@@ -203,12 +203,14 @@ class Programma:
                 lambda: "window %s did not go away" % finestra)
 
     def attiva(self, finestra, attesa=5):
-        """Gives a window the keyboard and waits until it is on screen and
-        holds the focus. Without a window manager the focus goes only where
-        it is set, and keys sent before would reach another window."""
+        """Raises a window and gives it the keyboard, as a window manager
+        does, and waits until it is on screen and holds the focus. Without a
+        window manager the focus goes only where it is set, and keys or
+        clicks sent before would reach another window."""
         def pronta():
             if not visualizzabile(finestra):
                 return False
+            xdotool("windowraise", finestra)
             xdotool("windowfocus", "--sync", finestra)
             return xdotool("getwindowfocus") == [finestra]
         attendi(pronta, attesa, lambda: "window %s never took the keyboard" % finestra)
