@@ -297,11 +297,9 @@ def trova_superato(p):
         # The stale entry again: the panel shows record 2 of the new file,
         # and what typing writes there is what the box shows (Verdi, not
         # the old file's London).
-        p.attiva(risultati)
         p.clic(risultati, 60, 16, volte=2)
         # Into AUTORE's box by a click (208, 24 in the first frame), so that
         # the keys do not depend on where the focus was left.
-        p.attiva(p.principale)
         p.clic(p.principale, 254, 60)
         p.tasti("End")
         p.scrivi("X")

@@ -172,12 +172,15 @@ CodiceErrore ComandiFile::ScriviDestinazione()
     if (codice != NessunErrore)
         return codice;
     m_form.Modificato = false;
-    // The changes are in a file now, whichever it is.
-    if (m_recupero)
-        m_recupero->Rimuovi(PercorsoDestinazione());
+    // The changes are in a file now: no copy is kept for the file they were
+    // meant for, nor for the one they went to.
+    const std::string prima = PercorsoDestinazione();
     RicordaDestinazione(scrittura.identita, false);
-    if (m_recupero)
-        m_recupero->Rimuovi(PercorsoDestinazione());
+    if (m_recupero) {
+        m_recupero->Rimuovi(prima);
+        if (PercorsoDestinazione() != prima)
+            m_recupero->Rimuovi(PercorsoDestinazione());
+    }
     if (!scrittura.copiaNonAggiornata.empty())
         m_servizi.MostraMessaggio(
             TestoUtf8("Salvataggio eseguito, ma non è stato possibile aggiornare la copia di "

@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <memory>
+#include <utility>
 
 namespace brenvalo {
 
@@ -53,12 +54,7 @@ void ComandiFile::OffriRecupero()
         m_recupero->Scarta(percorso);
         return;
     }
-    Schedario& schedario = m_form.schedario();
-    schedario.Svuota();
-    schedario.ImpostaNumeroRecord(recuperato->NumeroRecord());
-    for (std::int16_t i = 1; i <= recuperato->NumeroRecord(); ++i)
-        for (const Campo f : Campi)
-            schedario.ScriviSlot(i, f, recuperato->TestoDi(i, f));
+    m_form.schedario() = std::move(*recuperato);
     // Recovered, not saved: the file is untouched until Salva.
     m_form.Modificato = true;
 }
