@@ -363,11 +363,34 @@ void AggiungiTesto(std::string& dati, std::string_view testo)
     dati.append(testo);
 }
 
+template <typename Testi> void AggiungiRecord(std::string& dati, const Testi& testoDi)
+{
+    for (const Campo f : Campi) {
+        dati += '"';
+        AggiungiTesto(dati, testoDi(f));
+        dati += "\"\r\n";
+    }
+    dati += "\r\n";
+}
+
+// Whether a read that ended with codice, having got to field f of record i
+// of conteggio, left out anything the data held.
+bool Perdita(CodiceErrore codice, bool toccato, std::int16_t conteggio, std::int16_t i, int f)
+{
+    if (codice == NessunErrore)
+        return false;
+    // Nothing but blanks where the count belongs.
+    if (!toccato)
+        return codice != ErrInputOltreFine;
+    // Every field of the count read, only the last end item missing.
+    return !(codice == ErrInputOltreFine && i > conteggio && f == 0);
+}
+
 } // namespace
 
 // A store that memory cannot hold is a failed read like any other: the texts
 // of the slots not reached are cleared, which needs no memory.
-CodiceErrore LeggiDati(SorgenteDati& sorgente, Schedario& schedario, bool* schedarioToccato)
+CodiceErrore LeggiDati(SorgenteDati& sorgente, Schedario& schedario, EsitoDati* esito)
 {
     bool toccato = false;
     std::int16_t conteggio = 0, i = 1;
@@ -386,15 +409,15 @@ CodiceErrore LeggiDati(SorgenteDati& sorgente, Schedario& schedario, bool* sched
     }
     if (toccato && codice != NessunErrore && codice != ErrDatiInEccesso)
         SvuotaNonLetti(schedario, i, f, conteggio);
-    if (schedarioToccato)
-        *schedarioToccato = toccato;
+    if (esito)
+        *esito = {toccato, Perdita(codice, toccato, conteggio, i, f)};
     return codice;
 }
 
-CodiceErrore LeggiDati(std::string_view dati, Schedario& schedario, bool* schedarioToccato)
+CodiceErrore LeggiDati(std::string_view dati, Schedario& schedario, EsitoDati* esito)
 {
     SorgenteMemoria sorgente(dati);
-    return LeggiDati(sorgente, schedario, schedarioToccato);
+    return LeggiDati(sorgente, schedario, esito);
 }
 
 std::string ComponiDati(const Schedario& schedario)
@@ -410,15 +433,37 @@ std::string ComponiDati(const Schedario& schedario)
     dati.reserve(dimensione);
     dati += std::to_string(n);
     dati += "\r\n";
-    for (std::int16_t i = 1; i <= n; ++i) {
-        for (const Campo f : Campi) {
-            dati += '"';
-            AggiungiTesto(dati, schedario.TestoDi(i, f));
-            dati += "\"\r\n";
-        }
-        dati += "\r\n";
-    }
+    for (std::int16_t i = 1; i <= n; ++i)
+        AggiungiRecord(dati, [&](Campo f) -> const Testo& { return schedario.TestoDi(i, f); });
     return dati;
+}
+
+std::string ComponiScheda(const Scheda& scheda)
+{
+    std::string dati;
+    AggiungiRecord(dati, [&](Campo f) -> const Testo& { return scheda[f]; });
+    return dati;
+}
+
+CodiceErrore LeggiScheda(std::string_view dati, Scheda& scheda)
+{
+    try {
+        SorgenteMemoria sorgente(dati);
+        Lettore lettore(sorgente);
+        Voce voce;
+        for (const Campo f : Campi) {
+            if (const auto codice = lettore.Leggi(voce))
+                return codice;
+            scheda[f] = voce.testo;
+        }
+        if (const auto codice = lettore.Leggi(voce))
+            return codice;
+        if (!voce.testo.empty())
+            return ErrFormatoNonValido;
+        return lettore.ControllaFine();
+    } catch (const std::bad_alloc&) {
+        return ErrMemoriaEsaurita;
+    }
 }
 
 } // namespace brenvalo

@@ -67,8 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static auto* riletto = new Schedario;
 
     const std::string_view dati(reinterpret_cast<const char*>(data), size);
-    bool toccato = false;
-    const CodiceErrore codice = LeggiDati(dati, *schedario, &toccato);
+    EsitoDati esito;
+    const CodiceErrore codice = LeggiDati(dati, *schedario, &esito);
+    const bool toccato = esito.schedarioToccato;
     const std::int16_t n = schedario->NumeroRecord();
     if (n < 0 || n > Schedario::MaxRecord)
         std::abort();

@@ -313,7 +313,7 @@ TEST_F(FileDatiTest, failedOpenLeavesChannelClosedAndStoreUnchanged)
     esito.schedarioToccato = true;
     EXPECT_EQ(LeggiFileDati(canale, cartella / "manca.Dat", *schedario, &esito), ErrFileNonTrovato);
     EXPECT_FALSE(esito.schedarioToccato);
-    EXPECT_FALSE(esito.identita);
+    EXPECT_FALSE(esito.versione.identita);
     EXPECT_EQ(canale.StatoCanale(), Canale::Chiuso);
     EXPECT_EQ(schedario->NumeroRecord(), 5);
     EXPECT_EQ(schedario->Record(5), Vecchia);
@@ -517,9 +517,10 @@ TEST_F(FileDatiTest, runningOutOfMemoryIsAFailedRead)
     CaricaVecchio();
     // The first block ends in the middle of record 2's second field.
     SorgenteSenzaMemoria sorgente(contenuto, 3 + RigheDi(a).size() + 8);
-    bool toccato = false;
-    EXPECT_EQ(LeggiDati(sorgente, *schedario, &toccato), ErrMemoriaEsaurita);
-    EXPECT_TRUE(toccato);
+    EsitoDati esito;
+    EXPECT_EQ(LeggiDati(sorgente, *schedario, &esito), ErrMemoriaEsaurita);
+    EXPECT_TRUE(esito.schedarioToccato);
+    EXPECT_TRUE(esito.perdita);
     ASSERT_EQ(schedario->NumeroRecord(), 2);
     EXPECT_EQ(schedario->Record(1), a);
     Scheda b{};

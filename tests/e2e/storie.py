@@ -368,8 +368,15 @@ def recupero_rifiutato(p):
     attendi_copia(p)
     p.uccidi(signal.SIGKILL)
     p.avvia()
-    # No, the last button: the file and the catalogue stay as before the edit.
+    # Escape leaves the copy for the next start: only the No button sets it
+    # aside.
     p.rispondi("Recupero", "Escape")
+    if not p.copie_di_recupero() or p.copie_di_recupero(".recupero.scartato"):
+        raise Fallimento("Escape set the copy aside")
+    p.uccidi(signal.SIGKILL)
+    p.avvia()
+    # No, the second button: the file and the catalogue stay as before the edit.
+    p.rispondi("Recupero", ["Tab", "space"])
     if p.copie_di_recupero() or not p.copie_di_recupero(".recupero.scartato"):
         raise Fallimento("the refused copy was not set aside")
     p.tasti("ctrl+s")

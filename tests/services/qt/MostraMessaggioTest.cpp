@@ -40,11 +40,13 @@ protected:
     QWidget finestra;
 };
 
+// The buttons the user sees.
 QList<Pulsante> PulsantiDi(const QMessageBox* box)
 {
     QList<Pulsante> elenco;
     for (QAbstractButton* b : box->buttons())
-        elenco << box->standardButton(b);
+        if (b->isVisible())
+            elenco << box->standardButton(b);
     std::sort(elenco.begin(), elenco.end());
     return elenco;
 }
@@ -77,6 +79,11 @@ TEST_F(MostraMessaggioTest, boxShowsIconButtonsTitleTextAndDefault)
          PulsantiSiNoAnnulla,
          QMessageBox::Question,
          {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
+         QMessageBox::Yes},
+        {IconaDomanda,
+         PulsantiSiNoChiudiAnnulla,
+         QMessageBox::Question,
+         {QMessageBox::Yes, QMessageBox::No},
          QMessageBox::Yes},
     };
     for (const Caso& c : casi) {
@@ -138,6 +145,11 @@ TEST_F(MostraMessaggioTest, answerFollowsButtonKeyOrFrame)
         {PulsantiSiNoPredefinitoNo, Clic, QMessageBox::Yes, RispostaSi},
         {PulsantiSiNoPredefinitoNo, Invio, QMessageBox::NoButton, RispostaNo},
         {PulsantiSiNoPredefinitoNo, Esc, QMessageBox::NoButton, RispostaNo},
+        {PulsantiSiNoChiudiAnnulla, Clic, QMessageBox::Yes, RispostaSi},
+        {PulsantiSiNoChiudiAnnulla, Clic, QMessageBox::No, RispostaNo},
+        {PulsantiSiNoChiudiAnnulla, Invio, QMessageBox::NoButton, RispostaSi},
+        {PulsantiSiNoChiudiAnnulla, Esc, QMessageBox::NoButton, RispostaAnnulla},
+        {PulsantiSiNoChiudiAnnulla, Cornice, QMessageBox::NoButton, RispostaAnnulla},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << "buttons " << c.pulsanti << ", way " << c.modo

@@ -182,6 +182,10 @@ TEST_F(ComandiFileTest, aDamagedDataFileAtStartIsReportedAndItsChannelStaysOpen)
         {"count 3, two records", DatiDi({Uno, Due}).replace(0, 1, "3"), Caricamento, 3, true},
         {"a count that is no number", "tre\r\n", Formato, 0, true},
         {"records beyond the count", DatiDi({Uno, Due}).replace(0, 1, "1"), Caricamento, 1, true},
+        // Every record whole, only the empty line that ends the last missing:
+        // nothing for a save to lose.
+        {"the last empty line missing", DatiDi({Uno, Due}).substr(0, DatiDi({Uno, Due}).size() - 2),
+         Caricamento, 2, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -763,6 +767,32 @@ TEST_F(ComandiFileTest, refusedAccessShowsTheGeneralMessage)
     EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Due}));
 }
 
+// A file there that could not be read at all loses all it holds to a save:
+// the question says it was not read whole, not that another program changed it.
+TEST_F(ComandiFileTest, aFileThatCouldNotBeReadIsOneNotReadWhole)
+{
+    fs::permissions(cartella.Percorso(), fs::perms(0777));
+    ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Due}));
+    ASSERT_EQ(::chown((cartella / "Brenvalo.Dat").c_str(), 65534, 65534), 0);
+    fs::permissions(cartella / "Brenvalo.Dat", fs::perms::owner_write);
+    const auto esito = ComeNessuno([this] {
+        b.servizi.Risposte = {RispostaOk, RispostaNo};
+        const CodiceErrore codice = b.file.AvvioForm1();
+        b.file.SegnalaCaricamentoFallito(codice);
+        b.Riempi({Uno});
+        b.form.Modificato = true;
+        const bool scritto = b.file.Salva();
+        return Riassunto(b) + " scritto=" + (scritto ? "1" : "0");
+    });
+    if (!esito)
+        GTEST_SKIP() << "cannot run as an unprivileged user";
+    EXPECT_EQ(*esito, Caricamento + "\n" + NonLettoPerIntero("Brenvalo.Dat") +
+                          "\nModificato=1 NomeFile=Brenvalo.Dat cwd=" +
+                          cartella.Percorso().string() + " scritto=0");
+    fs::permissions(cartella / "Brenvalo.Dat", fs::perms(0644));
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Due}));
+}
+
 // The panel is hidden before each dialog opens, again on the run after a
 // refused name; Salva and a cancelled save question hide nothing.
 TEST_F(ComandiFileTest, hidesThePanelBeforeEachDialog)
@@ -884,8 +914,9 @@ TEST_F(ComandiFileTest, theChannelLeftOpenAtStartClosesOnEveryWayOut)
     }
 }
 
-// Another program, or a second copy of this one, changed the file since it
-// was read: Salva asks before it replaces the other's work.
+// Another program, or a second copy of this one, changed the file's bytes
+// since it was read: Salva asks before it replaces the other's work, whatever
+// the metadata say, and only then.
 TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
 {
     struct Caso {
@@ -893,10 +924,13 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
         std::function<void(const fs::path&)> cambia; // what the other program does
         bool chiede;
     };
-    const auto unSecondoDopo = [](const fs::path& p) {
+    // The times a file had, put back after it was written.
+    const auto conTempi = [](const fs::path& p, long spostamento, const std::function<void()>& f) {
         struct stat st;
         ::stat(p.c_str(), &st);
-        const timespec tempi[2] = {st.st_atim, {st.st_mtim.tv_sec + 1, st.st_mtim.tv_nsec}};
+        f();
+        const timespec tempi[2] = {st.st_atim,
+                                   {st.st_mtim.tv_sec + spostamento, st.st_mtim.tv_nsec}};
         ::utimensat(AT_FDCWD, p.c_str(), tempi, 0);
     };
     const Caso casi[] = {
@@ -909,8 +943,13 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
          true},
         {"rewritten in place, same length",
          [&](const fs::path& p) {
-             ScriviFile(p, DatiDi({Libro("Alfieri", "Uno", "9"), Due}));
-             unSecondoDopo(p);
+             conTempi(p, 1, [&] { ScriviFile(p, DatiDi({Libro("Alfieri", "Uno", "9"), Due})); });
+         },
+         true},
+        // As within the two seconds a USB stick's times can tell apart.
+        {"rewritten in place, same length and times",
+         [&](const fs::path& p) {
+             conTempi(p, 0, [&] { ScriviFile(p, DatiDi({Libro("Alfieri", "Uno", "9"), Due})); });
          },
          true},
         {"rewritten in place, longer",
@@ -921,9 +960,16 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
         {"removed and made again",
          [](const fs::path& p) {
              fs::remove(p);
-             ScriviFile(p, DatiDi({Uno, Due}));
+             ScriviFile(p, DatiDi({Uno, Tre}));
          },
          true},
+        // As a USB stick's file system does when the kernel forgets the file.
+        {"the same bytes under a new inode",
+         [](const fs::path& p) {
+             ScriviFile(p.string() + ".nuovo", DatiDi({Uno, Due}));
+             fs::rename(p.string() + ".nuovo", p);
+         },
+         false},
         {"removed", [](const fs::path& p) { fs::remove(p); }, false},
     };
     for (const Caso& c : casi) {

@@ -37,7 +37,7 @@ protected:
         b.Digita(Campo::Note, testo);
     }
 
-    bool Copia() const { return b.recupero.Esiste(cartella / "Brenvalo.Dat"); }
+    bool Copia() const { return prova::Esiste(b.recupero.FileDi(cartella / "Brenvalo.Dat")); }
 
     CartellaDiProva cartella;
     prova::CartellaTemporanea stato;
@@ -59,10 +59,7 @@ TEST_F(ProtezioneModificheTest, theCopyFollowsAboutASecondAfterTheLastKey)
         EXPECT_FALSE(Copia()) << "written while typing, after " << orologio.elapsed() << " ms";
     }
     EXPECT_TRUE(QTest::qWaitFor([this] { return Copia(); }, 2000));
-    auto letto = std::make_unique<Schedario>();
-    std::int64_t quando = 0;
-    ASSERT_EQ(b.recupero.Leggi(cartella / "Brenvalo.Dat", *letto, quando), NessunErrore);
-    EXPECT_EQ(letto->TestoDi(1, Campo::Note), "nota 5");
+    EXPECT_NE(ContenutoFile(b.recupero.FileProprio()).find("\"nota 5\""), std::string::npos);
 }
 
 // SIGTERM, SIGHUP and SIGINT keep the changes, then end the program with the
@@ -71,7 +68,7 @@ TEST_F(ProtezioneModificheTest, aSignalKeepsTheChangesThenEndsTheProgram)
 {
     for (const int segnale : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(segnale);
-        b.recupero.Rimuovi(cartella / "Brenvalo.Dat");
+        b.recupero.Rimuovi();
         ProtezioneModifiche protezione(b.file, b.record);
         b.Digita(Campo::Note, "prima del segnale " + std::to_string(segnale));
         QTimer::singleShot(0, [segnale] { std::raise(segnale); });
