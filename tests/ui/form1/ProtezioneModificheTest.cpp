@@ -2,10 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/form1/ProtezioneModifiche.h"
+#include "services/qt/ServiziQt.h"
 #include "tests/support/Banco.h"
+#include "tests/support/qt/Modale.h"
+#include "ui/form1/Programma.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
 #include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
@@ -82,4 +86,48 @@ TEST_F(ProtezioneModificheTest, aSignalKeepsTheChangesThenEndsTheProgram)
     struct sigaction azione {};
     ::sigaction(SIGTERM, nullptr, &azione);
     EXPECT_EQ(azione.sa_handler, SIG_DFL);
+}
+
+// A shutdown's SIGTERM while the start's recovery question is on screen ends
+// the program and leaves the copy for the next start: only the No button
+// sets it aside.
+TEST(ProtezioneModifiche, aSignalDuringTheRecoveryQuestionLeavesTheCopy)
+{
+    CartellaDiProva cartella;
+    prova::CartellaTemporanea temporanea;
+    const std::string stato = temporanea / "brenvalo";
+    ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Libro("Alfieri", "Uno", "1")}));
+    {
+        // A program killed with a change unsaved.
+        Banco interrotto;
+        interrotto.recupero = Recupero(stato);
+        ASSERT_EQ(interrotto.file.AvvioForm1(), NessunErrore);
+        interrotto.archivio->ScriviSlot(1, Campo::Note, "non salvata");
+        interrotto.form.Modificato = true;
+        interrotto.file.AggiornaRecupero();
+    }
+    const auto copie = [&stato] { return prova::Voci(stato); };
+    ASSERT_EQ(copie().size(), 1u);
+    const std::string copia = copie()[0];
+
+    auto schedario = std::make_unique<Schedario>();
+    Canale canale;
+    ServiziQt servizi;
+    {
+        Programma programma(*schedario, canale, servizi, stato);
+        servizi.ImpostaFinestraPrincipale(&programma.form1());
+        bool domanda = false;
+        AlModale([&domanda](QWidget* modale) {
+            domanda = modale->windowTitle() == QStringLiteral("Recupero");
+            std::raise(SIGTERM);
+        });
+        programma.Avvia();
+        QTimer limite;
+        QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        limite.start(5000);
+        EXPECT_EQ(QCoreApplication::exec(), 128 + SIGTERM);
+        EXPECT_TRUE(domanda);
+        EXPECT_FALSE(programma.modello().Modificato);
+    }
+    EXPECT_EQ(copie(), std::vector<std::string>{copia});
 }
