@@ -188,9 +188,12 @@ CodiceErrore ComandiFile::ScriviDestinazione()
     const CodiceErrore codice =
         ScriviFileDati(m_canale, percorso, m_form.schedario(), &scrittura, primaInPosto);
     if (codice != NessunErrore) {
-        // What a rewrite cut short is ours: no other program's to ask about.
-        if (copiaFatta && destinazione && m_destinazione.versione)
+        // A rewrite cut short: the file is ours, no other program's to ask
+        // about, and no longer holds the catalogue, so the copy must stay.
+        if (copiaFatta && destinazione) {
             m_destinazione.versione = VersioneDi(percorso);
+            m_destinazione.catalogo = m_destinazione.versione->impronta.value_or(Impronta{});
+        }
         return codice;
     }
     m_form.Modificato = false;

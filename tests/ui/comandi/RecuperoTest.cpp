@@ -350,6 +350,34 @@ TEST_F(RecuperoTest, theQuestionTakesTheChangesBackSetsThemAsideOrLeavesThem)
     }
 }
 
+// Changes taken back are this run's own: a second crash keeps them, with
+// what was added since, and the version of the file they started from.
+TEST_F(RecuperoTest, changesTakenBackSurviveASecondCrash)
+{
+    Interrotto("prima interruzione");
+    {
+        Banco dopo;
+        Avvia(dopo);
+        dopo.servizi.Risposte = {RispostaSi};
+        dopo.file.OffriRecupero();
+        dopo.archivio->ScriviSlot(2, Campo::Note, "seconda interruzione");
+        dopo.file.AggiornaRecupero();
+        EXPECT_EQ(Copie().size(), 1u);
+    }
+    ScriviFile(Dati(), DatiDi({Uno, Due, Tre}));
+    const std::int64_t quando = Quando();
+    Banco terzo;
+    Avvia(terzo);
+    terzo.servizi.Risposte = {RispostaSi};
+    terzo.file.OffriRecupero();
+    EXPECT_EQ(terzo.servizi.Chiamate,
+              std::vector<std::string>{DomandaRecupero(
+                  quando, "il catalogo recuperato ha 2 record, il file ne ha 3. Il file è stato "
+                          "modificato dopo queste modifiche.")});
+    EXPECT_EQ(terzo.archivio->TestoDi(1, Campo::Note), "prima interruzione");
+    EXPECT_EQ(terzo.archivio->TestoDi(2, Campo::Note), "seconda interruzione");
+}
+
 // The question tells how many records the copy and the file hold, whether
 // the file changed after the copy's changes, or is not there; and a Salva
 // after Sì asks before it replaces a file that changed since.
