@@ -176,10 +176,8 @@ CodiceErrore ComandiFile::ScriviDestinazione()
     // one the file is not touched.
     bool copiaFatta = false;
     const auto primaInPosto = [&]() -> CodiceErrore {
-        const std::optional<VersioneFile> base =
-            destinazione ? m_destinazione.versione : VersioneFile{IdentitaDi(percorso), {}};
         if (!m_recupero || m_recupero->Cartella().empty() ||
-            ScriviRecupero(percorso, base, true, false) != NessunErrore)
+            ScriviRecupero(percorso, true, false) != NessunErrore)
             return ErrSalvataggio;
         copiaFatta = true;
         return NessunErrore;

@@ -86,10 +86,10 @@ private:
 
     // Sì to the recovery question.
     void Recupera(Recupero::Orfana&& orfana, CopiaRecupero&& copia);
-    // This run's recovery copy of the file at percorsoDati, whose changes
-    // started from base; forzata: also when the catalogue is as last read.
-    CodiceErrore ScriviRecupero(const std::string& percorsoDati,
-                                const std::optional<VersioneFile>& base, bool forzata, bool avvisa);
+    // This run's recovery copy of the file at percorsoDati, Salva's or the
+    // one Salva con nome rewrites; forzata: also when the catalogue is as
+    // last read or written.
+    CodiceErrore ScriviRecupero(const std::string& percorsoDati, bool forzata, bool avvisa);
 
     // Salva writes to the folder and NomeFile whose content the store holds:
     // remembered after each read or write that reached the store or the

@@ -42,15 +42,18 @@ void ComandiFile::AggiornaRecupero(bool avvisa)
 {
     const std::string percorso = PercorsoDestinazione();
     if (m_recupero && m_form.Modificato && !percorso.empty())
-        ScriviRecupero(percorso, m_destinazione.versione, false, avvisa);
+        ScriviRecupero(percorso, false, avvisa);
 }
 
-CodiceErrore ComandiFile::ScriviRecupero(const std::string& percorsoDati,
-                                         const std::optional<VersioneFile>& base, bool forzata,
-                                         bool avvisa)
+CodiceErrore ComandiFile::ScriviRecupero(const std::string& percorsoDati, bool forzata, bool avvisa)
 {
     const std::string catalogo = ComponiDati(m_form.schedario());
-    const StatoRecupero stato{base, m_destinazione.incompleta, RecordInCorso(m_form)};
+    // The changes started from Salva's file as last read or written; a file
+    // Salva con nome replaces, from what is there now.
+    const bool destinazione = percorsoDati == PercorsoDestinazione();
+    const StatoRecupero stato{destinazione ? m_destinazione.versione
+                                           : VersioneFile{IdentitaDi(percorsoDati), {}},
+                              destinazione && m_destinazione.incompleta, RecordInCorso(m_form)};
     // Browsing marks the catalogue modified without changing it: nothing to keep.
     if (!forzata && !stato.inCorso && ImprontaDi(catalogo) == m_destinazione.catalogo) {
         m_recupero->Rimuovi();
