@@ -6,6 +6,7 @@
 #include "tests/support/qt/Modale.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDate>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -121,7 +122,8 @@ TEST_F(MostraMessaggioTest, textsAreUtf8AndPlain)
 TEST_F(MostraMessaggioTest, answerFollowsButtonKeyOrFrame)
 {
     // How the user leaves the box.
-    enum Modo { Clic, Invio, Esc, Cornice };
+    // Tab then Enter: the key that presses the button the focus moved to.
+    enum Modo { Clic, Invio, Esc, Cornice, TabInvio };
     struct Caso {
         Pulsanti pulsanti;
         Modo modo;
@@ -148,6 +150,7 @@ TEST_F(MostraMessaggioTest, answerFollowsButtonKeyOrFrame)
         {PulsantiSiNoChiudiAnnulla, Clic, QMessageBox::Yes, RispostaSi},
         {PulsantiSiNoChiudiAnnulla, Clic, QMessageBox::No, RispostaNo},
         {PulsantiSiNoChiudiAnnulla, Invio, QMessageBox::NoButton, RispostaSi},
+        {PulsantiSiNoChiudiAnnulla, TabInvio, QMessageBox::NoButton, RispostaNo},
         {PulsantiSiNoChiudiAnnulla, Esc, QMessageBox::NoButton, RispostaAnnulla},
         {PulsantiSiNoChiudiAnnulla, Cornice, QMessageBox::NoButton, RispostaAnnulla},
     };
@@ -167,6 +170,10 @@ TEST_F(MostraMessaggioTest, answerFollowsButtonKeyOrFrame)
                 break;
             case Cornice:
                 box->close();
+                break;
+            case TabInvio:
+                QTest::keyClick(box, Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 break;
             }
         });
