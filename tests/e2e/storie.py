@@ -240,17 +240,22 @@ def copia_di_sicurezza(p):
     p.attendi_file(DUE, file=precedente, attesa=0)
 
 
-def altro_programma(p):
-    p.tasti("ctrl+v", "Tab")
-    p.sostituisci_testo("Rossi")
-    p.scrivi_file(TRE)
-    # No, the default, keeps the other program's file.
+def salva_sopra_tre_libri(p):
+    """Salva over TRE, written by another program, with Rossi as record 1's
+    author: No, the default, keeps the other's file; Sì then writes ours."""
     p.tasti("ctrl+s")
     p.rispondi("Salva")
     p.attendi_file(TRE, attesa=0)
     p.tasti("ctrl+s")
     p.rispondi("Salva", SI_NON_PREDEFINITO)
     p.attendi_file(e2e("primo-di-rossi.dat"))
+
+
+def altro_programma(p):
+    p.tasti("ctrl+v", "Tab")
+    p.sostituisci_testo("Rossi")
+    p.scrivi_file(TRE)
+    salva_sopra_tre_libri(p)
 
 
 def cartella_sparita(p):
@@ -391,13 +396,8 @@ def recupero_file_cambiato(p):
     p.scrivi_file(TRE)
     p.avvia()
     p.rispondi("Recupero")
-    # Salva asks, as it would have without the crash; No keeps the newer file.
-    p.tasti("ctrl+s")
-    p.rispondi("Salva")
-    p.attendi_file(TRE, attesa=0)
-    p.tasti("ctrl+s")
-    p.rispondi("Salva", SI_NON_PREDEFINITO)
-    p.attendi_file(e2e("primo-di-rossi.dat"))
+    # Salva asks, as it would have without the crash.
+    salva_sopra_tre_libri(p)
 
 
 def due_finestre(p):

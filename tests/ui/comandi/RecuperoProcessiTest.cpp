@@ -82,6 +82,20 @@ protected:
         return righe;
     }
 
+    // The next start on a file changed after the copy was made: Sì to the
+    // question, which says so, then Salva, which asks before it writes,
+    // answered risposta.
+    void RecuperaSuFileCambiato(const std::string& risposta) const
+    {
+        const Righe righe = Esegui({"risposte", "Si," + risposta, "avvio", "salva"});
+        ASSERT_EQ(righe.size(), 2u) << testing::PrintToString(righe);
+        EXPECT_TRUE(DomandaRecupero(righe[0], "il catalogo recuperato ha 2 record, il file ne ha "
+                                              "2. Il file è stato modificato dopo queste "
+                                              "modifiche."))
+            << righe[0];
+        EXPECT_EQ(righe[1], ModificatoAltrove);
+    }
+
     // The copies in the state folder, the discarded ones apart.
     std::vector<std::string> Copie() const
     {
@@ -113,12 +127,7 @@ TEST_F(RecuperoProcessiTest, sìNeverOverwritesANewerFileUnasked)
     ASSERT_EQ(delSecondo, DatiDi({ConNota(Uno, "del secondo"), Due}));
     primo.Uccidi(SIGKILL);
 
-    const Righe dopo = Esegui({"risposte", "Si,No", "avvio", "salva"});
-    ASSERT_EQ(dopo.size(), 2u) << testing::PrintToString(dopo);
-    EXPECT_TRUE(DomandaRecupero(dopo[0], "il catalogo recuperato ha 2 record, il file ne ha 2. Il "
-                                         "file è stato modificato dopo queste modifiche."))
-        << dopo[0];
-    EXPECT_EQ(dopo[1], ModificatoAltrove);
+    RecuperaSuFileCambiato("No");
     EXPECT_EQ(ContenutoFile(Dati()), delSecondo);
 }
 
@@ -144,12 +153,7 @@ TEST_F(RecuperoProcessiTest, twoProgramsKeepEachTheirOwnChanges)
 
     primo.Scrivi("");
     primo.Uccidi(SIGKILL);
-    const Righe dopo = Esegui({"risposte", "Si,Si", "avvio", "salva"});
-    ASSERT_EQ(dopo.size(), 2u) << testing::PrintToString(dopo);
-    EXPECT_TRUE(DomandaRecupero(dopo[0], "il catalogo recuperato ha 2 record, il file ne ha 2. Il "
-                                         "file è stato modificato dopo queste modifiche."))
-        << dopo[0];
-    EXPECT_EQ(dopo[1], ModificatoAltrove);
+    RecuperaSuFileCambiato("Si");
     EXPECT_EQ(ContenutoFile(Dati()), DatiDi({ConNota(Uno, "del primo"), Due}));
     EXPECT_EQ(Copie(), std::vector<std::string>{});
 }
