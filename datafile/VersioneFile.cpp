@@ -13,7 +13,7 @@
 
 namespace brenvalo {
 
-VersioneFile VersioneDi(const std::string& percorso)
+VersioneFile VersioneDi(const std::string& percorso, const VersioneFile* confronto)
 {
     VersioneFile versione;
     const Descrittore fd(::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -25,6 +25,9 @@ VersioneFile VersioneDi(const std::string& percorso)
     if (::fstat(fd.Fd(), &st) != 0 || !S_ISREG(st.st_mode))
         return versione;
     versione.identita = IdentitaDi(fd.Fd());
+    if (confronto && (!confronto->impronta || !confronto->identita ||
+                      confronto->identita->dimensione != versione.identita->dimensione))
+        return versione;
     CalcoloImpronta calcolo;
     std::array<char, 65536> blocco;
     for (;;) {

@@ -26,8 +26,10 @@ struct VersioneFile {
 };
 
 // The regular file at percorso (symlinks followed), read whole for its
-// digest; only the identity when it cannot be read.
-VersioneFile VersioneDi(const std::string& percorso);
+// digest; only the identity when it cannot be read. With confronto, read
+// only when the digest can tell: confronto has one and the file its size (a
+// file of another size holds other bytes anyway, however big it is).
+VersioneFile VersioneDi(const std::string& percorso, const VersioneFile* confronto = nullptr);
 
 // Whether ora holds other bytes than prima: by the digests when both are
 // known, else by the identities.

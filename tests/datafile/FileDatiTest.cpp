@@ -3,12 +3,14 @@
 
 #include "datafile/FileDati.h"
 #include "datafile/FormatoDati.h"
+#include "datafile/VersioneFile.h"
 #include "tests/support/CatalogoProva.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <memory>
 #include <sstream>
@@ -530,3 +532,60 @@ TEST_F(FileDatiTest, runningOutOfMemoryIsAFailedRead)
 }
 
 } // namespace
+
+// What a read tells beside its code: whether it lost any of the file (not
+// for a file that lacks only its last empty line, nor one of blanks), and
+// the digest of the bytes, once it got to the end of the file.
+TEST_F(FileDatiTest, aReadTellsWhatItLostAndTheDigestOfWhatItRead)
+{
+    const Scheda a = SchedaDi("a"), b = SchedaDi("b");
+    const struct {
+        const char* nome;
+        std::string contenuto;
+        CodiceErrore codice;
+        bool perdita;
+        bool impronta; // the digest is known
+    } casi[] = {
+        {"whole", DatiDi({a, b}), NessunErrore, false, true},
+        {"the last empty line missing", SenzaUltimaRiga(DatiDi({a, b})), ErrInputOltreFine, false,
+         true},
+        {"empty", "", ErrInputOltreFine, false, true},
+        {"blanks only", "   ", ErrInputOltreFine, false, true},
+        {"a count of three, two records", "3" + DatiDi({a, b}).substr(1), ErrInputOltreFine, true,
+         true},
+        {"a record cut in a field", PrimeRighe(DatiDi({a, b}), 5), ErrInputOltreFine, true, true},
+        {"records beyond the count", "1" + DatiDi({a, b}).substr(1), ErrDatiInEccesso, true, false},
+        {"a count that is no number", "tre\r\n" + RigheDi(a), ErrFormatoNonValido, true, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ScriviFile(File(), c.contenuto);
+        EsitoLettura esito;
+        EXPECT_EQ(LeggiFileDati(canale, File(), *schedario, &esito), c.codice);
+        canale.Chiudi();
+        EXPECT_EQ(esito.perdita, c.perdita);
+        EXPECT_EQ(esito.versione.identita, IdentitaDi(File()));
+        EXPECT_EQ(esito.versione.impronta,
+                  c.impronta ? std::optional(ImprontaDi(c.contenuto)) : std::nullopt);
+        EXPECT_EQ(VersioneDi(File()).impronta, ImprontaDi(c.contenuto));
+    }
+}
+
+// A file compared with a version of another size is not read: it holds
+// other bytes, however big it is.
+TEST_F(FileDatiTest, aVersionOfAnotherSizeIsToldWithoutReading)
+{
+    ScriviFile(File(), DatiDi({SchedaDi("a")}));
+    const VersioneFile prima = VersioneDi(File());
+    ASSERT_TRUE(prima.impronta);
+    EXPECT_EQ(VersioneDi(File(), &prima), prima);
+    ScriviFile(File(), DatiDi({SchedaDi("a"), SchedaDi("b")}));
+    const VersioneFile dopo = VersioneDi(File(), &prima);
+    EXPECT_EQ(dopo.impronta, std::nullopt);
+    EXPECT_TRUE(Cambiata(prima, dopo));
+    // The same bytes under a new identity are the same version.
+    ScriviFile(File() + ".nuovo", DatiDi({SchedaDi("a")}));
+    std::rename((File() + ".nuovo").c_str(), File().c_str());
+    EXPECT_FALSE(Cambiata(prima, VersioneDi(File(), &prima)));
+    EXPECT_NE(VersioneDi(File()).identita, prima.identita);
+}

@@ -144,10 +144,12 @@ void ComandiFile::SalvaConNome()
 
 bool ComandiFile::ConfermaSovrascrittura()
 {
-    const VersioneFile attuale = VersioneDi(m_form.Percorso);
+    const auto& letta = m_destinazione.versione;
+    // Read only where a digest read or written before can tell.
+    const VersioneFile sconosciuta;
+    const VersioneFile attuale = VersioneDi(m_form.Percorso, letta ? &*letta : &sconosciuta);
     if (!attuale.identita)
         return true; // nothing there to lose
-    const auto& letta = m_destinazione.versione;
     // A file not read to its end has no digest: its own question tells
     // what is at stake, also when other metadata moved.
     const bool altrui =
