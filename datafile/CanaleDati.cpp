@@ -22,14 +22,6 @@ constexpr std::string_view SuffissoTemporaneo = ".tmp";
 // How long a save waits for another one in the same folder to finish.
 constexpr auto AttesaCartella = std::chrono::seconds(2);
 
-bool SoloLettereECifre(std::string_view testo)
-{
-    for (const char c : testo)
-        if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9'))
-            return false;
-    return true;
-}
-
 } // namespace
 
 std::string Canale::NomePrecedente(std::string_view nome)

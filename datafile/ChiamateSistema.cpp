@@ -213,4 +213,12 @@ std::string SuffissoCasuale()
     return suffisso;
 }
 
+bool SoloLettereECifre(std::string_view testo)
+{
+    for (const char c : testo)
+        if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9'))
+            return false;
+    return !testo.empty();
+}
+
 } // namespace brenvalo

@@ -45,5 +45,7 @@ void CopiaAttributiEstesi(const std::string& origine, int destinazione);
 
 // Six letters or digits, for names that no other save picks at once.
 std::string SuffissoCasuale();
+// Whether testo is one or more ASCII letters or digits, as those names are.
+bool SoloLettereECifre(std::string_view testo);
 
 } // namespace brenvalo

@@ -157,14 +157,6 @@ CodiceErrore LeggiCorpo(std::string_view dati, bool recente, CopiaRecupero& copi
     return LeggiDati(dati, *copia.catalogo);
 }
 
-bool SoloLettereECifre(std::string_view testo)
-{
-    for (const char c : testo)
-        if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9'))
-            return false;
-    return !testo.empty();
-}
-
 } // namespace
 
 Recupero::Recupero(std::string cartella)
