@@ -37,6 +37,23 @@ public:
         return ComeScritto(voce) ? NessunErrore : LeggiQualsiasi(voce);
     }
 
+    // A field, which the writer quotes; a record's end, an empty line.
+    CodiceErrore LeggiCampo(Voce& voce)
+    {
+        const CodiceErrore codice = Leggi(voce);
+        m_comeScritto = m_comeScritto && voce.virgolettata;
+        return codice;
+    }
+    CodiceErrore LeggiFineRecord(Voce& voce)
+    {
+        const CodiceErrore codice = Leggi(voce);
+        m_comeScritto = m_comeScritto && !voce.virgolettata;
+        return codice;
+    }
+
+    // Every byte so far is as the writer lays out what was read.
+    bool ComeScrittoFinora() const { return m_comeScritto; }
+
     // The two items the writer writes, a quoted text or an empty line,
     // when they lie whole in the buffer: the same results as LeggiQualsiasi,
     // in a fraction of its steps.
@@ -86,6 +103,8 @@ public:
 
     [[gnu::noinline]] CodiceErrore LeggiQualsiasi(Voce& voce)
     {
+        if (Presente(0) && Byte(0) == ' ')
+            m_comeScritto = false;
         if (!SaltaSpazi())
             return FineDati(ErrInputOltreFine);
         if (Byte(0) == '"')
@@ -94,11 +113,14 @@ public:
         if (!Presente(k)) {
             if (m_errore)
                 return m_errore;
+            m_comeScritto = false;
             voce = {Testo(0, k), false};
             Consuma(k);
             return NessunErrore;
         }
         const bool crlf = Byte(k) == '\n' && k > 0 && Byte(k - 1) == '\r';
+        // The writer's one unquoted item is the empty line.
+        m_comeScritto = m_comeScritto && crlf && k == 1;
         voce = {Testo(0, k - crlf), false};
         Consuma(k + 1);
         return NessunErrore;
@@ -109,11 +131,14 @@ public:
     // not start with a count is given up at its first bytes.
     CodiceErrore LeggiConteggio(std::int16_t& conteggio)
     {
+        if (Presente(0) && Byte(0) == ' ')
+            m_comeScritto = false;
         if (!SaltaSpazi())
             return FineDati(ErrInputOltreFine);
         bool negativo = false, cifre = false, coda = false;
         int valore = 0, significative = 0;
         std::size_t k = 0;
+        std::string_view riga; // the count as written, when a CR LF ends it
         for (;; ++k) {
             if (!Presente(k)) {
                 if (m_errore)
@@ -129,6 +154,7 @@ public:
             if (c == '\r') {
                 if (!Presente(k + 1) || Byte(k + 1) != '\n')
                     return FineDati(ErrFormatoNonValido);
+                riga = Testo(0, k);
                 Consuma(k + 2);
                 break;
             }
@@ -152,6 +178,8 @@ public:
             valore = -valore;
         if (!cifre || valore < 0 || valore > Schedario::MaxRecord)
             return ErrFormatoNonValido;
+        // The writer writes no sign, leading zeros or blanks.
+        m_comeScritto = m_comeScritto && riga == std::to_string(valore);
         conteggio = static_cast<std::int16_t>(valore);
         return NessunErrore;
     }
@@ -159,6 +187,8 @@ public:
     // After the last record only blanks and line ends may follow.
     CodiceErrore ControllaFine()
     {
+        if (Presente(0))
+            m_comeScritto = false;
         for (;;) {
             if (!Presente(0))
                 return m_errore;
@@ -189,6 +219,8 @@ private:
                 Consuma(fine);
                 return NessunErrore;
             }
+            // A quote inside the text: the writer writes none.
+            m_comeScritto = false;
         }
     }
 
@@ -198,6 +230,7 @@ private:
         // As the writer lays it out: CR LF right after the quote.
         if (Presente(k + 2) && Byte(k + 1) == '\r' && Byte(k + 2) == '\n')
             return k + 3;
+        m_comeScritto = false;
         std::size_t d = k + 1;
         while (Presente(d) && Spazio(Byte(d)))
             ++d;
@@ -292,6 +325,7 @@ private:
 
     SorgenteDati& m_sorgente;
     std::string m_buffer;
+    bool m_comeScritto = true;
     std::size_t m_inizio = 0; // where the item being read starts
     std::size_t m_fine = 0;   // the end of the bytes read so far
     bool m_finito = false;
@@ -338,12 +372,12 @@ CodiceErrore LeggiRecord(Lettore& lettore, Schedario& schedario, std::int16_t co
             continue;
         }
         for (f = 0; f < NumeroCampi; ++f) {
-            if (const auto codice = lettore.Leggi(voce))
+            if (const auto codice = lettore.LeggiCampo(voce))
                 return codice;
             schedario.ScriviSlot(i, Campi[f], voce.testo);
         }
         // The record's end item, whatever it holds; its fields are all read.
-        if (const auto codice = lettore.Leggi(voce)) {
+        if (const auto codice = lettore.LeggiFineRecord(voce)) {
             ++i;
             f = 0;
             return codice;
@@ -392,7 +426,7 @@ bool Perdita(CodiceErrore codice, bool toccato, std::int16_t conteggio, std::int
 // of the slots not reached are cleared, which needs no memory.
 CodiceErrore LeggiDati(SorgenteDati& sorgente, Schedario& schedario, EsitoDati* esito)
 {
-    bool toccato = false;
+    bool toccato = false, comeScritto = false;
     std::int16_t conteggio = 0, i = 1;
     int f = 0;
     CodiceErrore codice = NessunErrore;
@@ -404,13 +438,14 @@ CodiceErrore LeggiDati(SorgenteDati& sorgente, Schedario& schedario, EsitoDati* 
             toccato = true;
             codice = LeggiRecord(lettore, schedario, conteggio, i, f);
         }
+        comeScritto = codice == NessunErrore && lettore.ComeScrittoFinora();
     } catch (const std::bad_alloc&) {
         codice = ErrMemoriaEsaurita;
     }
     if (toccato && codice != NessunErrore && codice != ErrDatiInEccesso)
         SvuotaNonLetti(schedario, i, f, conteggio);
     if (esito)
-        *esito = {toccato, Perdita(codice, toccato, conteggio, i, f)};
+        *esito = {toccato, Perdita(codice, toccato, conteggio, i, f), comeScritto};
     return codice;
 }
 

@@ -33,6 +33,9 @@ struct EsitoDati {
     // after them. A file that lacks only the end of its last record, or
     // that holds nothing but blanks, loses nothing.
     bool perdita = false;
+    // A read that succeeded on the very bytes the writer writes for the
+    // catalogue it read, as a file this program saved holds.
+    bool comeScritto = false;
 };
 
 // Reads the catalogue from sorgente into schedario; the same contract as

@@ -3,10 +3,12 @@
 
 #include "datafile/Impronta.h"
 
+// xxHash compiled in, as its header allows: a digest of a few hundred
+// kilobytes needs no shared library loaded at every start.
+#define XXH_INLINE_ALL
 #include <xxhash.h>
 
 #include <cstdio>
-#include <new>
 
 namespace brenvalo {
 
@@ -52,28 +54,26 @@ Impronta ImprontaDi(std::string_view dati)
     return DaXxh(XXH3_128bits(dati.data(), dati.size()));
 }
 
-void CalcoloImpronta::Libera::operator()(XXH3_state_s* stato) const
-{
-    XXH3_freeState(stato);
-}
+struct CalcoloImpronta::Stato {
+    XXH3_state_t xxh;
+};
 
-CalcoloImpronta::CalcoloImpronta() : m_stato(XXH3_createState())
+CalcoloImpronta::CalcoloImpronta() : m_stato(std::make_unique<Stato>())
 {
-    if (!m_stato)
-        throw std::bad_alloc();
-    XXH3_128bits_reset(m_stato.get());
+    XXH3_INITSTATE(&m_stato->xxh);
+    XXH3_128bits_reset(&m_stato->xxh);
 }
 
 CalcoloImpronta::~CalcoloImpronta() = default;
 
 void CalcoloImpronta::Aggiungi(std::string_view dati)
 {
-    XXH3_128bits_update(m_stato.get(), dati.data(), dati.size());
+    XXH3_128bits_update(&m_stato->xxh, dati.data(), dati.size());
 }
 
 Impronta CalcoloImpronta::Risultato() const
 {
-    return DaXxh(XXH3_128bits_digest(m_stato.get()));
+    return DaXxh(XXH3_128bits_digest(&m_stato->xxh));
 }
 
 } // namespace brenvalo

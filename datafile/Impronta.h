@@ -9,8 +9,6 @@
 #include <string>
 #include <string_view>
 
-struct XXH3_state_s;
-
 namespace brenvalo {
 
 // A digest of a file's bytes (XXH3, 128 bits): two contents with the same
@@ -40,10 +38,8 @@ public:
     Impronta Risultato() const;
 
 private:
-    struct Libera {
-        void operator()(XXH3_state_s* stato) const;
-    };
-    std::unique_ptr<XXH3_state_s, Libera> m_stato;
+    struct Stato;
+    std::unique_ptr<Stato> m_stato;
 };
 
 } // namespace brenvalo

@@ -589,3 +589,36 @@ TEST_F(FileDatiTest, aVersionOfAnotherSizeIsToldWithoutReading)
     EXPECT_FALSE(Cambiata(prima, VersioneDi(File(), &prima)));
     EXPECT_NE(VersioneDi(File()).identita, prima.identita);
 }
+
+// The reader tells the writer's own bytes from any other layout of the same
+// catalogue, so that the program need not lay them out again to know them.
+TEST_F(FileDatiTest, theWritersOwnBytesAreTold)
+{
+    const Scheda a = SchedaDi("a"), b = SchedaDi("b");
+    std::string lungo = DatiDi({a});
+    lungo.replace(lungo.find("a1"), 2, std::string(200000, 'x')); // across blocks
+    const struct {
+        const char* nome;
+        std::string contenuto;
+        bool comeScritto;
+    } casi[] = {
+        {"as the writer lays it out", DatiDi({a, b}), true},
+        {"an empty catalogue", "0\r\n", true},
+        {"a text longer than a block", lungo, true},
+        {"one record per line", "1\r\n" + RigaConVirgoleDi(a), false},
+        {"line ends of LF alone", SoloLF(DatiDi({a})), false},
+        {"a count with a leading zero", "0" + DatiDi({a}), false},
+        {"a blank before the count", " " + DatiDi({a}), false},
+        {"a blank after a quote", DatiDi({a}).replace(DatiDi({a}).find("\"\r\n"), 1, "\" "), false},
+        {"a blank line after the last record", DatiDi({a}) + "\r\n", false},
+        {"a straight quote inside a text", DatiDi({a}).replace(DatiDi({a}).find("a1"), 2, "a\"1"),
+         false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EsitoDati esito;
+        ASSERT_EQ(LeggiDati(c.contenuto, *schedario, &esito), NessunErrore);
+        EXPECT_EQ(esito.comeScritto, c.comeScritto);
+        EXPECT_EQ(ComponiDati(*schedario) == c.contenuto, c.comeScritto);
+    }
+}

@@ -319,7 +319,10 @@ void ComandiFile::RicordaLettura(CodiceErrore codice, const EsitoLettura& lettur
         versione.identita = IdentitaDi(m_form.Percorso);
         incompleta = versione.identita.has_value();
     }
-    RicordaDestinazione(versione, incompleta);
+    // The file's bytes are the catalogue's, as the writer lays it out, for
+    // a file this program saved: no need to lay it out again.
+    RicordaDestinazione(versione, incompleta,
+                        lettura.comeScritto ? versione.impronta : std::nullopt);
 }
 
 void ComandiFile::RicordaDestinazione(const VersioneFile& versione, bool incompleta,
