@@ -221,6 +221,17 @@ class Programma:
         valori = dict(riga.split("=", 1) for riga in righe)
         return tuple(int(valori[nome]) for nome in ("X", "Y", "WIDTH", "HEIGHT"))
 
+    def attendi_focus(self, finestra, attesa=5):
+        """Waits until the window holds the keyboard by the program's own
+        doing: nothing here gives it the focus."""
+        attendi(lambda: xdotool("getwindowfocus") == [finestra], attesa,
+                lambda: "window %s did not take the keyboard" % finestra)
+
+    def tasti_al_focus(self, *tasti):
+        """Keys to wherever the keyboard is, with no window made active
+        first: what the program left focused takes them."""
+        xdotool("key", "--clearmodifiers", "--delay", "40", *tasti)
+
     def tasti(self, *tasti, finestra=None):
         self.attiva(finestra or self.principale)
         xdotool("key", "--clearmodifiers", "--delay", "40", *tasti)

@@ -32,15 +32,20 @@ CON_NUOVO = e2e("nuovo-di-neri-in-mezzo.dat")
 ORDINE_TAB = [0, 1, 2, 3, 4, 5, 10, 6, 7, 8, 9]
 
 
-def inserisci(p, campi):
-    """Inserisci, the eleven fields typed box after box, then Ok."""
+def inserisci(p, campi, premi="space"):
+    """Inserisci, the eleven fields typed box after box, then Ok, pressed by
+    the key `premi`."""
     p.tasti("ctrl+i")
+    scrivi_campi(p, campi)
+    # Past the last box the focus is on Ok.
+    p.tasti(premi)
+
+
+def scrivi_campi(p, campi):
     for i in ORDINE_TAB:
         if campi[i]:
             p.scrivi(campi[i])
         p.tasti("Tab")
-    # Past the last box the focus is on Ok.
-    p.tasti("space")
 
 
 def digitazione(p):
@@ -153,6 +158,72 @@ def trova(p):
     p.rispondi("Trova", tranne=[risultati])
     if risultati not in p.finestre("Trova"):
         raise Fallimento("the results window closed after a search without results")
+
+
+def invio_sui_pulsanti(p):
+    # The record begun, then Ctrl+V: the question's default is No, so Return
+    # keeps what was typed and the entry goes on where it was.
+    p.tasti("ctrl+i")
+    p.scrivi("A5")
+    p.tasti("ctrl+v")
+    p.rispondi("Visualizza", "Return")
+    scrivi_campi(p, [""] + NUOVO[1:])
+    # On Ok, past the eleven boxes: Return presses it, and the keypad's Enter
+    # the buttons after it.
+    p.tasti("Return", "ctrl+s")
+    p.attendi_file(CON_NUOVO)
+    # Record 1, then back from the first box to Succ: record 2 (Neri), then
+    # Elimina, confirmed with Return on Sì, the Part's default.
+    p.tasti("ctrl+v", "shift+Tab", "shift+Tab", "KP_Enter", "Tab", "KP_Enter")
+    p.rispondi("Elimina", "Return")
+    p.tasti("ctrl+s")
+    p.attendi_file(DUE)
+
+
+def tastiera_dopo_i_menu(p):
+    # Strumenti > Visualizza by its keys, after a menu opened and closed:
+    # the keys typed next go into the record's first box, then Tab to the
+    # author.
+    p.tasti("alt+f", "Escape", "Escape", "alt+m", "v")
+    p.attendi_focus(p.principale)
+    p.tasti_al_focus("Tab", "End", "shift+Home", "BackSpace")
+    p.scrivi("Rossi")
+    p.tasti("ctrl+s")
+    p.attendi_file(e2e("primo-di-rossi.dat"))
+
+
+def cerca(p, parola, tranne=()):
+    """Trova for `parola` (`tranne`: the results window, when open); returns
+    the results window once it holds the keyboard by the program's own
+    doing."""
+    p.tasti("ctrl+t")
+    domanda = p.finestra("Trova", tranne=tranne)
+    p.scrivi(parola, finestra=domanda)
+    p.tasti("Return", finestra=domanda)
+    p.sparita(domanda)
+    risultati = p.finestra("Trova")
+    p.attendi_focus(risultati)
+    return risultati
+
+
+def risultati_da_tastiera(p):
+    # Tab to Chiudi, Return: hidden. The next search starts again on the
+    # first entry, selected, so Return opens it (Il lupo di mare, record 2)
+    # and the keyboard goes to the record's first box.
+    risultati = cerca(p, "MARE")
+    p.tasti_al_focus("Tab", "Return")
+    p.sparita(risultati)
+    risultati = cerca(p, "MARE")
+    p.tasti_al_focus("Return")
+    p.attendi_focus(p.principale)
+    p.tasti_al_focus("Tab", "Tab", "End", "shift+Home", "BackSpace")
+    p.scrivi("Il lupo")
+    p.tasti("ctrl+s")
+    p.attendi_file(e2e("trova-il-lupo.dat"))
+    # The window still open, a new search: Escape hides it as Chiudi does.
+    cerca(p, "MARE", tranne=[risultati])
+    p.tasti_al_focus("Escape")
+    p.sparita(risultati)
 
 
 def esci(p):
@@ -396,6 +467,9 @@ STORIE = {
     "altro_programma": [(DUE, altro_programma)],
     "cartella_sparita": [(DUE, cartella_sparita)],
     "trova_superato": [(e2e("trova-mare.dat"), trova_superato)],
+    "invio_sui_pulsanti": [(DUE, invio_sui_pulsanti)],
+    "tastiera_dopo_i_menu": [(DUE, tastiera_dopo_i_menu)],
+    "risultati_da_tastiera": [(e2e("trova-mare.dat"), risultati_da_tastiera)],
     "recupero": [(DUE, recupero_dopo_kill), (DUE, recupero_dopo_sigterm),
                  (DUE, recupero_dopo_server_x), (DUE, recupero_rifiutato)],
 }

@@ -74,6 +74,8 @@ FormTrova::FormTrova(QWidget* parent) : QWidget(parent, Qt::Window)
     m_commandChiudi->setObjectName(QStringLiteral("CommandChiudi"));
     m_commandChiudi->setGeometry(RettangoloTwips(1680, 3240, 1095, 375));
     m_commandChiudi->setFont(CarattereMsSansSerif(true));
+    // Enter presses it as Space does, as in the main window.
+    m_commandChiudi->setAutoDefault(true);
     connect(m_commandChiudi, &QPushButton::clicked, this, &QWidget::hide);
 
     setTabOrder(m_listTrova, m_commandChiudi);
@@ -91,12 +93,31 @@ void FormTrova::Aggiungi(const Testo& titolo)
     m_listTrova->addItem(voce);
 }
 
+void FormTrova::Mostra()
+{
+    show();
+    raise();
+    activateWindow();
+    if (m_listTrova->count() > 0)
+        m_listTrova->setCurrentRow(0);
+    m_listTrova->setFocus();
+}
+
 std::optional<Testo> FormTrova::VoceSelezionata() const
 {
     const QList<QListWidgetItem*> selezionate = m_listTrova->selectedItems();
     if (selezionate.isEmpty())
         return std::nullopt;
     return selezionate.first()->data(RuoloTesto).toByteArray().toStdString();
+}
+
+void FormTrova::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
 }
 
 bool FormTrova::eventFilter(QObject* oggetto, QEvent* evento)
