@@ -6,6 +6,7 @@
 #include "ui/comune/Autore.h"
 #include "ui/comune/Caratteri.h"
 #include "ui/comune/FinestraSecondaria.h"
+#include "ui/comune/RuoloFinestra.h"
 #include "ui/comune/Twips.h"
 #include "ui/finestre/Immagini.h"
 
@@ -86,6 +87,8 @@ bool AttivaCollegamento(const QKeyEvent& tasto)
 FormInformazioni::FormInformazioni(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FormInformazioni"));
+    // A dialog, whose texts a screen reader reads as it opens.
+    ImpostaRuoloFinestra(*this, QAccessible::Dialog);
     setWindowTitle(QStringLiteral("Informazioni"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -6,13 +6,16 @@
 #include "ui/comune/Caratteri.h"
 #include "ui/comune/Codifica1252.h"
 #include "ui/comune/FinestraSecondaria.h"
+#include "ui/comune/RuoloFinestra.h"
 #include "ui/comune/Twips.h"
 #include "ui/finestre/Immagini.h"
+#include "ui/finestre/ListaTrovaAccessibile.h"
 
 #include <QCollator>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 
 namespace brenvalo {
@@ -39,6 +42,20 @@ public:
     }
 };
 
+constexpr char ProprietaRisultati[] = "brenvalo_risultati";
+
+QAccessibleInterface* FabbricaAccessibili(const QString&, QObject* oggetto)
+{
+    auto* lista = qobject_cast<QListWidget*>(oggetto);
+    auto* form = lista ? qobject_cast<FormTrova*>(lista->window()) : nullptr;
+    if (!form || !lista->property(ProprietaRisultati).toBool())
+        return nullptr;
+    return new ListaTrovaAccessibile(lista, [form = QPointer(form)] {
+        if (form)
+            form->ApriSelezionata();
+    });
+}
+
 bool Invio(const QEvent* evento)
 {
     if (evento->type() != QEvent::KeyPress)
@@ -52,6 +69,7 @@ bool Invio(const QEvent* evento)
 FormTrova::FormTrova(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FormTrova"));
+    ImpostaRuoloFinestra(*this, QAccessible::Window);
     setWindowTitle(QStringLiteral("Trova"));
     setWindowIcon(IconaTrova());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -60,7 +78,11 @@ FormTrova::FormTrova(QWidget* parent) : QWidget(parent, Qt::Window)
     ImpostaFinestraSecondaria(*this);
     setGeometry(RettangoloTwips(9240, 2835, 4305, 3690));
 
+    static const bool fabbrica = (QAccessible::installFactory(FabbricaAccessibili), true);
+    Q_UNUSED(fabbrica);
     m_listTrova = new QListWidget(this);
+    // Before anything asks for the list's accessible interface, which Qt keeps.
+    m_listTrova->setProperty(ProprietaRisultati, true);
     m_listTrova->setObjectName(QStringLiteral("ListTrova"));
     m_listTrova->setGeometry(RettangoloTwips(120, 120, 4095, 2985));
     m_listTrova->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -103,6 +125,12 @@ void FormTrova::Mostra()
     m_listTrova->setFocus();
 }
 
+void FormTrova::ApriSelezionata()
+{
+    if (const auto voce = VoceSelezionata())
+        emit ListTrovaDblClick(voce);
+}
+
 std::optional<Testo> FormTrova::VoceSelezionata() const
 {
     const QList<QListWidgetItem*> selezionate = m_listTrova->selectedItems();
@@ -123,11 +151,9 @@ void FormTrova::keyPressEvent(QKeyEvent* evento)
 bool FormTrova::eventFilter(QObject* oggetto, QEvent* evento)
 {
     // Enter on the selected entry opens it, as a double-click does.
-    if (oggetto == m_listTrova && Invio(evento)) {
-        if (const auto voce = VoceSelezionata()) {
-            emit ListTrovaDblClick(voce);
-            return true;
-        }
+    if (oggetto == m_listTrova && Invio(evento) && VoceSelezionata()) {
+        ApriSelezionata();
+        return true;
     }
     if (oggetto == m_listTrova->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
         const auto* clic = static_cast<QMouseEvent*>(evento);
