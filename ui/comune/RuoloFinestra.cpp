@@ -30,6 +30,13 @@ void ImpostaRuoloFinestra(QWidget& finestra, QAccessible::Role ruolo)
     static const bool installata = (QAccessible::installFactory(FabbricaFinestre), true);
     Q_UNUSED(installata);
     finestra.setProperty(ProprietaRuolo, int(ruolo));
+    RifaiInterfaccia(finestra);
+}
+
+void RifaiInterfaccia(QObject& oggetto)
+{
+    if (QAccessibleInterface* fatta = QAccessible::queryAccessibleInterface(&oggetto))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(fatta));
 }
 
 } // namespace brenvalo

@@ -81,8 +81,8 @@ FormTrova::FormTrova(QWidget* parent) : QWidget(parent, Qt::Window)
     static const bool fabbrica = (QAccessible::installFactory(FabbricaAccessibili), true);
     Q_UNUSED(fabbrica);
     m_listTrova = new QListWidget(this);
-    // Before anything asks for the list's accessible interface, which Qt keeps.
     m_listTrova->setProperty(ProprietaRisultati, true);
+    RifaiInterfaccia(*m_listTrova);
     m_listTrova->setObjectName(QStringLiteral("ListTrova"));
     m_listTrova->setGeometry(RettangoloTwips(120, 120, 4095, 2985));
     m_listTrova->setSelectionMode(QAbstractItemView::SingleSelection);
