@@ -123,10 +123,15 @@ def storia(lettore, p):
     principale = lettore.finestra("Brenvalo biblioteca", "frame")
     # Inserisci: the boxes by their labels, Ok by its name.
     lettore.scegli(principale, "Strumenti", "Inserisci")
-    lettore.imposta(lettore.trova(principale, "COLLOCAZIONE", "text"), "A5")
+    collocazione = lettore.trova(principale, "COLLOCAZIONE", "text")
+    lettore.imposta(collocazione, "A5")
     lettore.imposta(lettore.trova(principale, "AUTORE", "text"), "Neri")
     lettore.imposta(lettore.trova(principale, "TITOLO", "text"), "Nuovo")
+    # A button's press clicks it a moment later, as a click looks: Salva
+    # waits until Ok has hidden the panel.
     lettore.premi(lettore.trova(principale, "Ok", "push button"))
+    attendi(lambda: not collocazione.getState().contains(lettore.pyatspi.STATE_SHOWING), 5,
+            lambda: "Ok left the panel shown")
     lettore.scegli(principale, "File", "Salva")
     p.attendi_file(e2e("nuovo-di-neri-in-mezzo.dat"))
 
@@ -163,12 +168,14 @@ def storia(lettore, p):
 def inserimento(lettore, p):
     # The same sentence typed into record 1's title and inserted through the
     # accessibility interface into record 2's: the file holds them alike.
-    frase = 'Il "sole" e l\'€'
+    # Keys of the keyboard's own map only: xdotool types any other by
+    # remapping a key, which the program may meet before the new map.
+    frase = 'Il "sole" e l\'arte'
     principale = lettore.finestra("Brenvalo biblioteca", "frame")
     p.tasti("ctrl+v", "Tab", "Tab", "End", "shift+Home", "BackSpace")
     p.scrivi(frase)
     titolo = lettore.trova(principale, "TITOLO", "text")
-    attendi(lambda: lettore.testo(titolo) == "Il \u201csole\u201d e l'\u20ac", 5,
+    attendi(lambda: lettore.testo(titolo) == "Il \u201csole\u201d e l'arte", 5,
             lambda: "typed, the title reads %r" % lettore.testo(titolo))
     lettore.premi(lettore.trova(principale, "Succ", "push button"))
     attendi(lambda: lettore.testo(titolo) == "Secondo", 5, lambda: "record 2 is not shown")
@@ -178,7 +185,7 @@ def inserimento(lettore, p):
     lettore.inserisci(titolo, 0, "\u0150")
     p.tasti("ctrl+s")
     p.attendi_file(e2e("due-libri-titolo-digitato.dat"))
-    if lettore.testo(titolo) != "Il \u201csole\u201d e l'\u20ac":
+    if lettore.testo(titolo) != "Il \u201csole\u201d e l'arte":
         raise Fallimento("inserted, the title reads %r" % lettore.testo(titolo))
 
 

@@ -8,11 +8,12 @@ path/to/e2e_appunti"""
 import os
 import shutil
 import signal
+import subprocess
 import sys
 import tempfile
 
-from driver import (Fallimento, Programma, attendi, controlla_ambiente, riferimento,
-                    schermo_proprio)
+from driver import (Fallimento, Programma, attendi, controlla_ambiente, gestore_proprio,
+                    proprieta, riferimento, schermo_proprio)
 
 
 def e2e(nome):
@@ -224,6 +225,49 @@ def risultati_da_tastiera(p):
     cerca(p, "MARE", tranne=[risultati])
     p.tasti_al_focus("Escape")
     p.sparita(risultati)
+
+
+# The Motif hints' functions, as Qt gives them to the window manager.
+MINIMIZZA, INGRANDISCI = 0x8, 0x10
+
+
+def riquadri(p, finestra, minimizza, ingrandisci, nome):
+    """The window's boxes as its hints ask for them, and a maximise request,
+    as a title bar's box sends it, refused unless the window has the box."""
+    funzioni = int(proprieta(finestra, "_MOTIF_WM_HINTS").split(",")[1], 16)
+    if bool(funzioni & MINIMIZZA) != minimizza or bool(funzioni & INGRANDISCI) != ingrandisci:
+        raise Fallimento("%s asks for functions %#x" % (nome, funzioni))
+    if ingrandisci:
+        return
+    prima = p.geometria(finestra)
+    subprocess.run(["wmctrl", "-i", "-r", finestra, "-b", "add,maximized_vert,maximized_horz"],
+                   check=True)
+    attendi(lambda: "MAXIMIZED" not in proprieta(finestra, "_NET_WM_STATE")
+            and p.geometria(finestra)[2:] == prima[2:], 5,
+            lambda: "%s stayed maximised: %s" % (nome, proprieta(finestra, "_NET_WM_STATE")))
+
+
+def finestre_sotto_openbox(p):
+    # Form1: placed by the program, its client area at 166,208, 430 x 318.
+    x, y, larghezza, altezza = p.geometria()
+    if (x, y + altezza, larghezza) != (166, 526, 430):
+        raise Fallimento("Form1 is at %d,%d, %d x %d" % (x, y, larghezza, altezza))
+    riquadri(p, p.principale, True, False, "Form1")
+    # The results window at 9240, 2835 twips, 4305 x 3690.
+    risultati = cerca(p, "MARE")
+    if p.geometria(risultati) != (616, 189, 287, 246):
+        raise Fallimento("the results window is at %s" % (p.geometria(risultati),))
+    riquadri(p, risultati, True, False, "FormTrova")
+    # The About box where the window manager puts it, whole on the screen.
+    informazioni, web, _ = p.apri_pagina_web()
+    x, y, larghezza, altezza = p.geometria(informazioni)
+    if x < 0 or y < 0 or x + larghezza > 1024 or y + altezza > 768:
+        raise Fallimento("the About box is at %d,%d, %d x %d" % (x, y, larghezza, altezza))
+    riquadri(p, informazioni, False, False, "FormInformazioni")
+    # The web page window maximised, with both boxes.
+    riquadri(p, web, True, True, "FormWeb")
+    attendi(lambda: "MAXIMIZED_VERT" in proprieta(web, "_NET_WM_STATE"), 5,
+            lambda: "the web page window is not maximised")
 
 
 def esci(p):
@@ -470,6 +514,7 @@ STORIE = {
     "invio_sui_pulsanti": [(DUE, invio_sui_pulsanti)],
     "tastiera_dopo_i_menu": [(DUE, tastiera_dopo_i_menu)],
     "risultati_da_tastiera": [(e2e("trova-mare.dat"), risultati_da_tastiera)],
+    "finestre_sotto_openbox": [(e2e("trova-mare.dat"), finestre_sotto_openbox)],
     "recupero": [(DUE, recupero_dopo_kill), (DUE, recupero_dopo_sigterm),
                  (DUE, recupero_dopo_server_x), (DUE, recupero_rifiutato)],
 }
@@ -479,15 +524,26 @@ def main():
     if len(sys.argv) != 5 or sys.argv[1] not in STORIE:
         print("usage: storie.py {%s} BRENVALO CHIUDI_FINESTRA APPUNTI" % ",".join(STORIE))
         return 2
-    controlla_ambiente()
     storia, eseguibile, *aiuti = sys.argv[1:]
-    for contenuto, passi in STORIE[storia]:
-        try:
-            with Programma(eseguibile, contenuto, aiuti) as p:
+    # BRENVALO_GESTORE=openbox: on a display of the run's own, with Openbox
+    # managing the windows.
+    openbox = os.environ.get("BRENVALO_GESTORE") == "openbox"
+    controlla_ambiente(*(["Xvfb", "openbox", "wmctrl", "xprop"] if openbox else []))
+    processi = gestore_proprio("1024x768x24") if openbox else ()
+    # The page is never fetched, and as root the engine runs without its sandbox.
+    ambiente = {"QTWEBENGINE_CHROMIUM_FLAGS": "--proxy-server=127.0.0.1:9"}
+    if os.geteuid() == 0:
+        ambiente["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+    try:
+        for contenuto, passi in STORIE[storia]:
+            with Programma(eseguibile, contenuto, aiuti, ambiente=ambiente) as p:
                 passi(p)
-        except Fallimento as errore:
-            print("%s, %s: %s" % (storia, passi.__name__, errore))
-            return 1
+    except Fallimento as errore:
+        print("%s, %s: %s" % (storia, passi.__name__, errore))
+        return 1
+    finally:
+        for processo in reversed(processi):
+            os.kill(processo, signal.SIGTERM)
     print("%s: passed" % storia)
     return 0
 

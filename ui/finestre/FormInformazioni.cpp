@@ -7,6 +7,7 @@
 #include "ui/comune/Caratteri.h"
 #include "ui/comune/FinestraSecondaria.h"
 #include "ui/comune/RuoloFinestra.h"
+#include "ui/comune/SenzaIngrandimento.h"
 #include "ui/comune/Twips.h"
 #include "ui/finestre/Immagini.h"
 
@@ -96,6 +97,7 @@ FormInformazioni::FormInformazioni(QWidget* parent) : QWidget(parent, Qt::Window
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     ImpostaFinestraSecondaria(*this);
+    new SenzaIngrandimento(*this);
     resize(DimensioneTwips(3255, 2670));
     // The texts' colours were chosen for the light face of the desktops of
     // their time: the box keeps it, and black text, on a dark theme too.

@@ -7,6 +7,7 @@
 #include "ui/comune/Codifica1252.h"
 #include "ui/comune/FinestraSecondaria.h"
 #include "ui/comune/RuoloFinestra.h"
+#include "ui/comune/SenzaIngrandimento.h"
 #include "ui/comune/Twips.h"
 #include "ui/finestre/Immagini.h"
 #include "ui/finestre/ListaTrovaAccessibile.h"
@@ -76,6 +77,7 @@ FormTrova::FormTrova(QWidget* parent) : QWidget(parent, Qt::Window)
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     ImpostaFinestraSecondaria(*this);
+    new SenzaIngrandimento(*this);
     setGeometry(RettangoloTwips(9240, 2835, 4305, 3690));
 
     static const bool fabbrica = (QAccessible::installFactory(FabbricaAccessibili), true);

@@ -5,6 +5,7 @@
 
 #include "ui/comandi/ComandiRecord.h"
 #include "ui/comune/Caratteri.h"
+#include "ui/comune/SenzaIngrandimento.h"
 #include "ui/comune/Twips.h"
 #include "ui/form1/CampoTesto.h"
 #include "ui/form1/Sfondo.h"
@@ -38,6 +39,7 @@ Form1::Form1(ModelloForm1& modello, const ComandiForm1& comandi, QWidget* parent
     setWindowTitle(QStringLiteral("Brenvalo biblioteca"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    new SenzaIngrandimento(*this);
 
     CreaControlli();
     CreaMenu();
