@@ -232,7 +232,7 @@ def main():
     if len(sys.argv) != 3 or sys.argv[1] not in STORIE:
         print("usage: accessibilita.py {%s} BRENVALO" % ",".join(STORIE))
         return 2
-    controlla_ambiente("Xvfb", "dbus-daemon")
+    controlla_ambiente("Xvfb", "dbus-daemon", display=False)
     try:
         import gi
         gi.require_version("Atspi", "2.0")

@@ -39,10 +39,10 @@ def salta(motivo):
     sys.exit(SALTA)
 
 
-def controlla_ambiente(*comandi):
-    """Skips the run without a display, xdotool, xwininfo or one of the
-    other commands named."""
-    if not os.environ.get("DISPLAY"):
+def controlla_ambiente(*comandi, display=True):
+    """Skips the run without a display (unless `display` is false: the run
+    starts its own), xdotool, xwininfo or one of the other commands named."""
+    if display and not os.environ.get("DISPLAY"):
         salta("DISPLAY is not set")
     for comando in ("xdotool", "xwininfo") + comandi:
         if not shutil.which(comando):

@@ -528,7 +528,8 @@ def main():
     # BRENVALO_GESTORE=openbox: on a display of the run's own, with Openbox
     # managing the windows.
     openbox = os.environ.get("BRENVALO_GESTORE") == "openbox"
-    controlla_ambiente(*(["Xvfb", "openbox", "wmctrl", "xprop"] if openbox else []))
+    controlla_ambiente(*(["Xvfb", "openbox", "wmctrl", "xprop"] if openbox else []),
+                       display=not openbox)
     processi = gestore_proprio("1024x768x24") if openbox else ()
     # The page is never fetched, and as root the engine runs without its sandbox.
     ambiente = {"QTWEBENGINE_CHROMIUM_FLAGS": "--proxy-server=127.0.0.1:9"}
