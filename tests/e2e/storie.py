@@ -175,7 +175,7 @@ def invio_sui_pulsanti(p):
     p.tasti("Return", "ctrl+s")
     p.attendi_file(CON_NUOVO)
     # Record 1, then back from the first box to Succ: record 2 (Neri), then
-    # Elimina, confirmed with Return on Sì, the Part's default.
+    # Elimina, confirmed with Return on Sì, its default.
     p.tasti("ctrl+v", "shift+Tab", "shift+Tab", "KP_Enter", "Tab", "KP_Enter")
     p.rispondi("Elimina", "Return")
     p.tasti("ctrl+s")
