@@ -10,6 +10,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -60,6 +61,9 @@ struct EsitoScrittura {
 class Canale {
 public:
     enum Stato { Chiuso, ApertoInLettura, ApertoInScrittura };
+
+    // How long a save waits for another one in the same folder to finish.
+    static constexpr auto AttesaCartella = std::chrono::seconds(2);
 
     Canale() = default;
     Canale(const Canale&) = delete;

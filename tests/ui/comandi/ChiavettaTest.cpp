@@ -53,7 +53,10 @@ TEST_P(ChiavettaTest, salvaAsksOnlyWhenTheBytesChanged)
         for (int volta = 0; volta < 3; ++volta) {
             SCOPED_TRACE(volta);
             const ino_t inode = Stat(file).st_ino;
-            Chiavetta::DimenticaFile();
+            // Another drop of the caches at the same moment may keep the
+            // file in memory once: asked again, the kernel lets it go.
+            for (int tentativo = 0; tentativo < 20 && Stat(file).st_ino == inode; ++tentativo)
+                Chiavetta::DimenticaFile();
             EXPECT_NE(Stat(file).st_ino, inode) << "the file system kept the file's number";
             b.archivio->ScriviSlot(1, Campo::Note, "salvataggio " + std::to_string(volta));
             b.form.Modificato = true;

@@ -5,12 +5,15 @@
 #include "services/qt/ServiziQt.h"
 #include "tests/support/Banco.h"
 #include "tests/support/qt/Modale.h"
+#include "ui/form1/CampoTesto.h"
 #include "ui/form1/Programma.h"
 
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 
@@ -64,6 +67,31 @@ TEST_F(ProtezioneModificheTest, theCopyFollowsAboutASecondAfterTheLastKey)
     }
     EXPECT_TRUE(QTest::qWaitFor([this] { return Copia(); }, 2000));
     EXPECT_NE(ContenutoFile(b.recupero.FileProprio()).find("\"nota 5\""), std::string::npos);
+}
+
+// Text dropped into a box changes the record as typing does, and so is
+// kept about a second later.
+TEST_F(ProtezioneModificheTest, droppedTextIsKeptLikeTypedText)
+{
+    ProtezioneModifiche protezione(b.file, b.record);
+    CampoTesto note(b.form, Campo::Note, b.servizi, nullptr);
+    QMimeData trascinato;
+    trascinato.setText(QStringLiteral("trascinata"));
+    // The toolkit delivers a drop to the widget that took the drag's entry.
+    QDragEnterEvent ingresso(QPoint(2, 2), Qt::CopyAction, &trascinato, Qt::LeftButton,
+                             Qt::NoModifier);
+    QCoreApplication::sendEvent(&note, &ingresso);
+    ASSERT_TRUE(ingresso.isAccepted());
+    QDropEvent rilascio(QPointF(2, 2), Qt::CopyAction, &trascinato, Qt::LeftButton, Qt::NoModifier);
+    QElapsedTimer orologio;
+    orologio.start();
+    QCoreApplication::sendEvent(&note, &rilascio);
+    ASSERT_EQ(b.archivio->TestoDi(1, Campo::Note), "trascinata");
+    EXPECT_FALSE(Copia()) << "written at once";
+
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Copia(); }, 3000));
+    EXPECT_GE(orologio.elapsed(), 900);
+    EXPECT_NE(ContenutoFile(b.recupero.FileProprio()).find("\"trascinata\""), std::string::npos);
 }
 
 // SIGTERM, SIGHUP and SIGINT keep the changes, then end the program with the
