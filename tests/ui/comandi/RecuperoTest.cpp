@@ -399,6 +399,21 @@ TEST_F(RecuperoTest, theQuestionTellsTheCountsAndAChangedFile)
          "il catalogo recuperato ha 2 record, il file ne ha 3. Il file è stato modificato dopo "
          "queste modifiche.",
          true},
+        // Salva con nome leaves an ended run's copy of the file it replaces:
+        // the copy is that run's work, and it cannot undo the save unasked.
+        {"this program's Salva con nome over it",
+         [this](const std::string& p) {
+             Banco altro;
+             Avvia(altro);
+             altro.Riempi({Uno, Due, Tre});
+             altro.form.Modificato = true;
+             altro.servizi.ScegliFile(p);
+             altro.servizi.Risposte = {RispostaSi};
+             altro.file.SalvaConNome();
+         },
+         "il catalogo recuperato ha 2 record, il file ne ha 3. Il file è stato modificato dopo "
+         "queste modifiche.",
+         true},
         {"the file removed", [](const std::string& p) { fs::remove(p); },
          "il catalogo recuperato ha 2 record; il file non esiste.", false},
         // A USB stick's file system gives the file a new inode: same bytes.
