@@ -9,6 +9,7 @@
 #include "services/qt/ServiziQt.h"
 #include "services/qt/Traduzioni.h"
 #include "ui/comune/Caratteri.h"
+#include "ui/comune/StileFocus.h"
 #include "ui/form1/IconaProgramma.h"
 #include "ui/form1/Programma.h"
 
@@ -27,6 +28,7 @@ int EseguiProgramma(int& argc, char** argv, const std::function<void(Programma&)
     // One font for the whole program, menus and dialogs included, as the
     // windows use: the start loads one font file, not two.
     QApplication::setFont(CarattereMsSansSerif(false));
+    QApplication::setStyle(new StileFocus);
     QApplication::setWindowIcon(IconaProgramma());
 
     // Eleven columns of 1001 texts: too big for the stack.

@@ -42,6 +42,8 @@ void Digitazione(benchmark::State& stato, bool recupero)
     Programma programma(*schedario, canale, servizi, recupero ? cartella / "stato" : std::string());
     programma.Avvia();
     programma.form1().findChild<QAction*>(QStringLiteral("mnuStrumentiVisualizza"))->trigger();
+    // Chosen in the menu, the command runs once the menu's activation has returned.
+    QCoreApplication::sendPostedEvents();
     auto* autore = programma.form1().findChild<QLineEdit*>(QStringLiteral("TextAutore"));
     autore->setFocus();
     autore->end(false);

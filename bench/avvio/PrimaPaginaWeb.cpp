@@ -130,6 +130,7 @@ int main(int argc, char* argv[])
         QTimer::singleShot(60000, qApp, [] { Fallisci("no web page window within 60 s"); });
         bench::DopoIlPrimoDisegno(programma.form1(), [&] {
             programma.form1().findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+            QCoreApplication::sendPostedEvents();
             QWidget* informazioni = FinestraDiNome(QStringLiteral("FormInformazioni"));
             if (!informazioni)
                 return Fallisci("the About box did not open");

@@ -41,10 +41,10 @@ def salta(motivo):
     sys.exit(SALTA)
 
 
-def controlla_ambiente(*comandi):
-    """Skips the run without a display, xdotool, xwininfo or one of the
-    other commands named."""
-    if not os.environ.get("DISPLAY"):
+def controlla_ambiente(*comandi, display=True):
+    """Skips the run without a display (unless `display` is false: the run
+    starts its own), xdotool, xwininfo or one of the other commands named."""
+    if display and not os.environ.get("DISPLAY"):
         salta("DISPLAY is not set")
     for comando in ("xdotool", "xwininfo") + comandi:
         if not shutil.which(comando):
@@ -114,15 +114,62 @@ def comando_desktop(valore):
 
 def schermo_proprio(dimensioni):
     """Starts an Xvfb of its own through scripts/xvfb.sh, as the other
-    scripts do, sets DISPLAY to it and returns the server's process id."""
+    scripts do, sets DISPLAY to it and returns the server's process id once
+    the server takes connections. A server that ends before (now and then,
+    with many starting at once) is started again, three times at most."""
     avvio = 'source "$0" && avvia_xvfb "$1" && echo "$DISPLAY $xvfb_pid"'
     xvfb = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
                         "xvfb.sh")
-    esito = subprocess.run(["bash", "-c", avvio, xvfb, dimensioni], check=True,
-                           capture_output=True, text=True)
-    display, pid = esito.stdout.split()
-    os.environ["DISPLAY"] = display
-    return int(pid)
+
+    def vivo(pid):
+        try:
+            os.kill(pid, 0)
+            return True
+        except ProcessLookupError:
+            return False
+
+    def pronto(display):
+        return subprocess.run(["xprop", "-display", display, "-root", "-len", "0"],
+                              capture_output=True).returncode == 0
+    for _ in range(3):
+        esito = subprocess.run(["bash", "-c", avvio, xvfb, dimensioni], check=True,
+                               capture_output=True, text=True)
+        display, pid = esito.stdout.split()
+        pid = int(pid)
+        attendi(lambda: pronto(display) or not vivo(pid), 5,
+                lambda: "the Xvfb on %s takes no connection" % display)
+        if pronto(display):
+            os.environ["DISPLAY"] = display
+            return pid
+    raise Fallimento("Xvfb ended as it started, three times")
+
+
+def gestore_proprio(dimensioni):
+    """Starts an Xvfb of its own with Openbox managing its windows, as on a
+    desktop, and waits until Openbox has taken the screen; returns the two
+    processes' ids. Openbox now and then ends at once, saying nothing, on a
+    server that has just started: it is started again, three times at most."""
+    server = schermo_proprio(dimensioni)
+
+    def attivo():
+        esito = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                               capture_output=True, text=True)
+        return "window id" in esito.stdout
+    for _ in range(3):
+        gestore = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        attendi(lambda: attivo() or gestore.poll() is not None, 10,
+                lambda: "Openbox did not start")
+        if gestore.poll() is None:
+            return server, gestore.pid
+    os.kill(server, signal.SIGTERM)
+    raise Fallimento("Openbox ended as it started, with status %d" % gestore.returncode)
+
+
+def proprieta(finestra, nome):
+    """A window's X property as xprop prints its value."""
+    esito = subprocess.run(["xprop", "-id", finestra, nome], capture_output=True, text=True)
+    return esito.stdout.partition("=")[2].strip()
 
 
 class Programma:
@@ -230,10 +277,26 @@ class Programma:
         attendi(pronta, attesa, lambda: "window %s never took the keyboard" % finestra)
 
     def geometria(self, finestra=None):
-        """The x, y, width and height of a window on the screen."""
-        righe = xdotool("getwindowgeometry", "--shell", finestra or self.principale)
-        valori = dict(riga.split("=", 1) for riga in righe)
-        return tuple(int(valori[nome]) for nome in ("X", "Y", "WIDTH", "HEIGHT"))
+        """The x, y, width and height of a window on the screen: of the
+        program's own window, without a window manager's frame (xdotool adds
+        the frame's offset once more)."""
+        esito = subprocess.run(["xwininfo", "-id", finestra or self.principale],
+                               capture_output=True, text=True)
+        valori = dict(riga.strip().split(":", 1) for riga in esito.stdout.splitlines()
+                      if riga.count(":") == 1)
+        return tuple(int(valori[nome]) for nome in ("Absolute upper-left X",
+                                                    "Absolute upper-left Y", "Width", "Height"))
+
+    def attendi_focus(self, finestra, attesa=5):
+        """Waits until the window holds the keyboard by the program's own
+        doing: nothing here gives it the focus."""
+        attendi(lambda: xdotool("getwindowfocus") == [finestra], attesa,
+                lambda: "window %s did not take the keyboard" % finestra)
+
+    def tasti_al_focus(self, *tasti):
+        """Keys to wherever the keyboard is, with no window made active
+        first: what the program left focused takes them."""
+        xdotool("key", "--clearmodifiers", "--delay", "40", *tasti)
 
     def tasti(self, *tasti, finestra=None):
         self.attiva(finestra or self.principale)

@@ -8,11 +8,12 @@ path/to/e2e_appunti"""
 import os
 import shutil
 import signal
+import subprocess
 import sys
 import tempfile
 
-from driver import (Fallimento, Programma, attendi, controlla_ambiente, riferimento,
-                    schermo_proprio)
+from driver import (Fallimento, Programma, attendi, controlla_ambiente, gestore_proprio,
+                    proprieta, riferimento, schermo_proprio)
 
 
 def e2e(nome):
@@ -32,15 +33,20 @@ CON_NUOVO = e2e("nuovo-di-neri-in-mezzo.dat")
 ORDINE_TAB = [0, 1, 2, 3, 4, 5, 10, 6, 7, 8, 9]
 
 
-def inserisci(p, campi):
-    """Inserisci, the eleven fields typed box after box, then Ok."""
+def inserisci(p, campi, premi="space"):
+    """Inserisci, the eleven fields typed box after box, then Ok, pressed by
+    the key `premi`."""
     p.tasti("ctrl+i")
+    scrivi_campi(p, campi)
+    # Past the last box the focus is on Ok.
+    p.tasti(premi)
+
+
+def scrivi_campi(p, campi):
     for i in ORDINE_TAB:
         if campi[i]:
             p.scrivi(campi[i])
         p.tasti("Tab")
-    # Past the last box the focus is on Ok.
-    p.tasti("space")
 
 
 def digitazione(p):
@@ -153,6 +159,115 @@ def trova(p):
     p.rispondi("Trova", tranne=[risultati])
     if risultati not in p.finestre("Trova"):
         raise Fallimento("the results window closed after a search without results")
+
+
+def invio_sui_pulsanti(p):
+    # The record begun, then Ctrl+V: the question's default is No, so Return
+    # keeps what was typed and the entry goes on where it was.
+    p.tasti("ctrl+i")
+    p.scrivi("A5")
+    p.tasti("ctrl+v")
+    p.rispondi("Visualizza", "Return")
+    scrivi_campi(p, [""] + NUOVO[1:])
+    # On Ok, past the eleven boxes: Return presses it, and the keypad's Enter
+    # the buttons after it.
+    p.tasti("Return", "ctrl+s")
+    p.attendi_file(CON_NUOVO)
+    # Record 1, then back from the first box to Succ: record 2 (Neri), then
+    # Elimina, confirmed with Return on Sì, the Part's default.
+    p.tasti("ctrl+v", "shift+Tab", "shift+Tab", "KP_Enter", "Tab", "KP_Enter")
+    p.rispondi("Elimina", "Return")
+    p.tasti("ctrl+s")
+    p.attendi_file(DUE)
+
+
+def tastiera_dopo_i_menu(p):
+    # Strumenti > Visualizza by its keys, after a menu opened and closed:
+    # the keys typed next go into the record's first box, then Tab to the
+    # author.
+    p.tasti("alt+f", "Escape", "Escape", "alt+m", "v")
+    p.attendi_focus(p.principale)
+    p.tasti_al_focus("Tab", "End", "shift+Home", "BackSpace")
+    p.scrivi("Rossi")
+    p.tasti("ctrl+s")
+    p.attendi_file(e2e("primo-di-rossi.dat"))
+
+
+def cerca(p, parola, tranne=()):
+    """Trova for `parola` (`tranne`: the results window, when open); returns
+    the results window once it holds the keyboard by the program's own
+    doing."""
+    p.tasti("ctrl+t")
+    domanda = p.finestra("Trova", tranne=tranne)
+    p.scrivi(parola, finestra=domanda)
+    p.tasti("Return", finestra=domanda)
+    p.sparita(domanda)
+    risultati = p.finestra("Trova")
+    p.attendi_focus(risultati)
+    return risultati
+
+
+def risultati_da_tastiera(p):
+    # Tab to Chiudi, Return: hidden. The next search starts again on the
+    # first entry, selected, so Return opens it (Il lupo di mare, record 2)
+    # and the keyboard goes to the record's first box.
+    risultati = cerca(p, "MARE")
+    p.tasti_al_focus("Tab", "Return")
+    p.sparita(risultati)
+    risultati = cerca(p, "MARE")
+    p.tasti_al_focus("Return")
+    p.attendi_focus(p.principale)
+    p.tasti_al_focus("Tab", "Tab", "End", "shift+Home", "BackSpace")
+    p.scrivi("Il lupo")
+    p.tasti("ctrl+s")
+    p.attendi_file(e2e("trova-il-lupo.dat"))
+    # The window still open, a new search: Escape hides it as Chiudi does.
+    cerca(p, "MARE", tranne=[risultati])
+    p.tasti_al_focus("Escape")
+    p.sparita(risultati)
+
+
+# The Motif hints' functions, as Qt gives them to the window manager.
+MINIMIZZA, INGRANDISCI = 0x8, 0x10
+
+
+def riquadri(p, finestra, minimizza, ingrandisci, nome):
+    """The window's boxes as its hints ask for them, and a maximise request,
+    as a title bar's box sends it, refused unless the window has the box."""
+    funzioni = int(proprieta(finestra, "_MOTIF_WM_HINTS").split(",")[1], 16)
+    if bool(funzioni & MINIMIZZA) != minimizza or bool(funzioni & INGRANDISCI) != ingrandisci:
+        raise Fallimento("%s asks for functions %#x" % (nome, funzioni))
+    if ingrandisci:
+        return
+    prima = p.geometria(finestra)
+    subprocess.run(["wmctrl", "-i", "-r", finestra, "-b", "add,maximized_vert,maximized_horz"],
+                   check=True)
+    attendi(lambda: "MAXIMIZED" not in proprieta(finestra, "_NET_WM_STATE")
+            and p.geometria(finestra)[2:] == prima[2:], 5,
+            lambda: "%s stayed maximised: %s" % (nome, proprieta(finestra, "_NET_WM_STATE")))
+
+
+def finestre_sotto_openbox(p):
+    # Form1: placed by the program, its client area at 166,208, 430 x 318.
+    x, y, larghezza, altezza = p.geometria()
+    if (x, y + altezza, larghezza) != (166, 526, 430):
+        raise Fallimento("Form1 is at %d,%d, %d x %d" % (x, y, larghezza, altezza))
+    riquadri(p, p.principale, True, False, "Form1")
+    # The results window at 9240, 2835 twips, 4305 x 3690.
+    risultati = cerca(p, "MARE")
+    if p.geometria(risultati) != (616, 189, 287, 246):
+        raise Fallimento("the results window is at %s" % (p.geometria(risultati),))
+    riquadri(p, risultati, True, False, "FormTrova")
+    # The About box where the window manager puts it, whole on the screen.
+    informazioni, web, _ = p.apri_pagina_web()
+    x, y, larghezza, altezza = p.geometria(informazioni)
+    if x < 0 or y < 0 or x + larghezza > 1024 or y + altezza > 768:
+        raise Fallimento("the About box is at %d,%d, %d x %d" % (x, y, larghezza, altezza))
+    riquadri(p, informazioni, False, False, "FormInformazioni")
+    # The web page window maximised, with both boxes.
+    riquadri(p, web, True, True, "FormWeb")
+    attendi(lambda: "MAXIMIZED_VERT" in proprieta(web, "_NET_WM_STATE"), 5,
+            lambda: "the web page window is not maximised")
 
 
 def esci(p):
@@ -396,6 +511,10 @@ STORIE = {
     "altro_programma": [(DUE, altro_programma)],
     "cartella_sparita": [(DUE, cartella_sparita)],
     "trova_superato": [(e2e("trova-mare.dat"), trova_superato)],
+    "invio_sui_pulsanti": [(DUE, invio_sui_pulsanti)],
+    "tastiera_dopo_i_menu": [(DUE, tastiera_dopo_i_menu)],
+    "risultati_da_tastiera": [(e2e("trova-mare.dat"), risultati_da_tastiera)],
+    "finestre_sotto_openbox": [(e2e("trova-mare.dat"), finestre_sotto_openbox)],
     "recupero": [(DUE, recupero_dopo_kill), (DUE, recupero_dopo_sigterm),
                  (DUE, recupero_dopo_server_x), (DUE, recupero_rifiutato)],
 }
@@ -405,15 +524,27 @@ def main():
     if len(sys.argv) != 5 or sys.argv[1] not in STORIE:
         print("usage: storie.py {%s} BRENVALO CHIUDI_FINESTRA APPUNTI" % ",".join(STORIE))
         return 2
-    controlla_ambiente()
     storia, eseguibile, *aiuti = sys.argv[1:]
-    for contenuto, passi in STORIE[storia]:
-        try:
-            with Programma(eseguibile, contenuto, aiuti) as p:
+    # BRENVALO_GESTORE=openbox: on a display of the run's own, with Openbox
+    # managing the windows.
+    openbox = os.environ.get("BRENVALO_GESTORE") == "openbox"
+    controlla_ambiente(*(["Xvfb", "openbox", "wmctrl", "xprop"] if openbox else []),
+                       display=not openbox)
+    processi = gestore_proprio("1024x768x24") if openbox else ()
+    # The page is never fetched, and as root the engine runs without its sandbox.
+    ambiente = {"QTWEBENGINE_CHROMIUM_FLAGS": "--proxy-server=127.0.0.1:9"}
+    if os.geteuid() == 0:
+        ambiente["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+    try:
+        for contenuto, passi in STORIE[storia]:
+            with Programma(eseguibile, contenuto, aiuti, ambiente=ambiente) as p:
                 passi(p)
-        except Fallimento as errore:
-            print("%s, %s: %s" % (storia, passi.__name__, errore))
-            return 1
+    except Fallimento as errore:
+        print("%s, %s: %s" % (storia, passi.__name__, errore))
+        return 1
+    finally:
+        for processo in reversed(processi):
+            os.kill(processo, signal.SIGTERM)
     print("%s: passed" % storia)
     return 0
 

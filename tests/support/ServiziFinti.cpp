@@ -59,7 +59,7 @@ template <typename T> T Prossimo(std::deque<T>& coda, const std::string& chiamat
 std::string DomandaScarto(const std::string& titolo)
 {
     return R"(MostraMessaggio("Il nuovo record non è stato inserito. Vuoi scartarlo?", )"
-           "IconaDomanda, PulsantiSiNo, \"" +
+           "IconaDomanda, PulsantiSiNoPredefinitoNo, \"" +
            titolo + "\")";
 }
 

@@ -2,11 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/support/qt/BancoForm1.h"
+#include "ui/finestre/FormInformazioni.h"
 #include "ui/finestre/FormTrova.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <optional>
+#include <vector>
 
 using namespace brenvalo;
 
@@ -118,6 +123,66 @@ TEST(AccessibilitaTrova, theResultsListAndItsEntriesAreNamed)
     EXPECT_EQ(lista->child(1)->text(QAccessible::Name), QString::fromUtf8("Perché no"));
 
     EXPECT_EQ(Nome(trova.findChild<QPushButton*>("CommandChiudi")), "Chiudi");
+}
+
+// A screen reader announces a window by its role: none is a mere "client"
+// (AT-SPI's filler).
+TEST_F(Accessibilita, everyWindowHasAWindowOrDialogRole)
+{
+    FormTrova trova;
+    FormInformazioni informazioni;
+    const std::pair<QWidget*, QAccessible::Role> finestre[] = {
+        {&form1(), QAccessible::Window},
+        {&trova, QAccessible::Window},
+        {&informazioni, QAccessible::Dialog},
+    };
+    for (const auto& [finestra, ruolo] : finestre) {
+        SCOPED_TRACE(finestra->objectName().toStdString());
+        finestra->show();
+        EXPECT_EQ(Interfaccia(finestra)->role(), ruolo);
+        EXPECT_EQ(Nome(finestra), finestra->windowTitle());
+    }
+}
+
+// Each entry offers Press, which opens it as Enter does, once the press has
+// returned (a question would hold the client's reply), and Toggle, which
+// selects it. The entries follow the list when a new search fills it.
+TEST(AccessibilitaTrova, anEntrysPressActionOpensIt)
+{
+    FormTrova trova;
+    std::vector<std::optional<Testo>> aperte;
+    QObject::connect(&trova, &FormTrova::ListTrovaDblClick,
+                     [&](const std::optional<Testo>& voce) { aperte.push_back(voce); });
+    trova.Aggiungi("Beta");
+    trova.Aggiungi("Alfa");
+    trova.show();
+    QAccessibleInterface* lista = Interfaccia(trova.findChild<QListWidget*>("ListTrova"));
+    ASSERT_EQ(lista->childCount(), 2);
+    QAccessibleInterface* beta = lista->child(1);
+    EXPECT_EQ(beta, lista->child(1));
+    EXPECT_EQ(beta->role(), QAccessible::ListItem);
+    EXPECT_EQ(beta->parent(), lista);
+    EXPECT_EQ(lista->indexOfChild(beta), 1);
+    ASSERT_NE(beta->actionInterface(), nullptr);
+    EXPECT_EQ(beta->actionInterface()->actionNames(),
+              QStringList({QAccessibleActionInterface::pressAction(),
+                           QAccessibleActionInterface::toggleAction()}));
+
+    beta->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(aperte.empty());
+    EXPECT_TRUE(beta->state().selected);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(aperte, std::vector<std::optional<Testo>>{Testo("Beta")});
+
+    lista->child(0)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(lista->child(0)->state().selected);
+    EXPECT_FALSE(lista->child(1)->state().selected);
+
+    trova.Svuota();
+    trova.Aggiungi("Gamma");
+    ASSERT_EQ(lista->childCount(), 1);
+    EXPECT_EQ(lista->child(0)->text(QAccessible::Name), "Gamma");
+    EXPECT_EQ(lista->child(1), nullptr);
 }
 
 } // namespace

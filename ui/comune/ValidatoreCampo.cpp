@@ -31,12 +31,42 @@ QString SpaziPerControlli(QString testo)
 
 } // namespace
 
+ValidatoreCampo::ValidatoreCampo(QLineEdit* campo, Servizi& servizi)
+    : QValidator(campo), m_campo(campo), m_servizi(servizi), m_accettato(campo->text())
+{
+    connect(campo, &QLineEdit::textChanged, this, &ValidatoreCampo::SuTestoCambiato);
+}
+
 ValidatoreCampo* ValidatoreCampo::Applica(QLineEdit* campo, Servizi& servizi)
 {
     auto* validatore = new ValidatoreCampo(campo, servizi);
     campo->setValidator(validatore);
     campo->setMaxLength(std::numeric_limits<int>::max());
     return validatore;
+}
+
+// The box runs validate on every change of its text, mending it where the
+// rule mends; an edit the rule refuses is undone then, but a text set whole
+// stays, refused: the box takes back the text it had. The refusal has
+// beeped already.
+void ValidatoreCampo::SuTestoCambiato(const QString& testo)
+{
+    if (m_correggendo)
+        return;
+    if (!Regolare(testo)) {
+        m_correggendo = true;
+        m_campo->setText(m_accettato);
+        m_correggendo = false;
+        return;
+    }
+    m_accettato = testo;
+    emit Cambiato(testo);
+}
+
+bool ValidatoreCampo::Regolare(const QString& testo) const
+{
+    return testo == m_mostrato ||
+           (VirgoletteTipografiche(SpaziPerControlli(testo)) == testo && Ammesso(testo));
 }
 
 QString ValidatoreCampo::VirgoletteTipografiche(QString testo)

@@ -17,8 +17,13 @@ class Servizi;
 // one, at once, where the user sees it; a character that Windows-1252 cannot
 // hold, or one of the five codes it leaves undefined, is refused with a beep,
 // and so is a text longer than LunghezzaMassima. A refused paste is refused
-// whole. Everything else is kept as typed.
+// whole. Everything else is kept as typed. The same holds for a text that
+// reaches the box past the validator, as the accessibility interface's
+// insertText and setText set it whole: it is mended, or refused with a beep
+// and the box's text put back, before anyone hears of it.
 class ValidatoreCampo : public QValidator {
+    Q_OBJECT
+
 public:
     // Qt's default length limit of a line edit.
     static constexpr qsizetype LunghezzaMassima = 32767;
@@ -38,13 +43,26 @@ public:
     // bracket, ” anywhere else.
     static QString VirgoletteTipografiche(QString testo);
 
+signals:
+    // The box's text changed, and holds what the rule allows: every change,
+    // by whatever route, the program's own through Mostra included.
+    void Cambiato(const QString& testo);
+
 private:
-    ValidatoreCampo(QObject* parent, Servizi& servizi) : QValidator(parent), m_servizi(servizi) {}
+    ValidatoreCampo(QLineEdit* campo, Servizi& servizi);
 
     bool Ammesso(const QString& testo) const;
+    // Already as the rule leaves it, and allowed: validate would take it
+    // unchanged, without a beep.
+    bool Regolare(const QString& testo) const;
+    void SuTestoCambiato(const QString& testo);
 
+    QLineEdit* m_campo;
     Servizi& m_servizi;
     QString m_mostrato;
+    // The box's text as the rule last let it stand.
+    QString m_accettato;
+    bool m_correggendo = false;
 };
 
 } // namespace brenvalo

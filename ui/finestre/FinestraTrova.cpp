@@ -35,9 +35,7 @@ void FinestraTrova::Aggiungi(const Testo& titolo)
 
 void FinestraTrova::Mostra()
 {
-    FormTrova& form = Form();
-    form.show();
-    form.raise();
+    Form().Mostra();
 }
 
 // Trova always creates the window first; the user may have closed it since.

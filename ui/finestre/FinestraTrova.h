@@ -29,8 +29,6 @@ public:
     void Aggiungi(const Testo& titolo) override;
     void Mostra() override;
 
-    // nullptr while the window does not exist.
-
 private:
     FormTrova& Form();
 

@@ -6,6 +6,8 @@
 #include "ui/comune/Autore.h"
 #include "ui/comune/Caratteri.h"
 #include "ui/comune/FinestraSecondaria.h"
+#include "ui/comune/RuoloFinestra.h"
+#include "ui/comune/SenzaIngrandimento.h"
 #include "ui/comune/Twips.h"
 #include "ui/finestre/Immagini.h"
 
@@ -23,6 +25,9 @@ namespace brenvalo {
 namespace {
 
 constexpr char ProprietaCollegamento[] = "brenvalo_collegamento";
+
+// The face of windows and buttons on the Windows desktop.
+constexpr QColor FacciaChiara(240, 240, 240);
 
 // collegamento: the label stands for a link. A label's accessible interface
 // is made, and kept, as soon as it has a text: it must be known by then.
@@ -86,11 +91,20 @@ bool AttivaCollegamento(const QKeyEvent& tasto)
 FormInformazioni::FormInformazioni(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FormInformazioni"));
+    // A dialog, whose texts a screen reader reads as it opens.
+    ImpostaRuoloFinestra(*this, QAccessible::Dialog);
     setWindowTitle(QStringLiteral("Informazioni"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     ImpostaFinestraSecondaria(*this);
+    new SenzaIngrandimento(*this);
     resize(DimensioneTwips(3255, 2670));
+    // The texts' colours were chosen for the light face of the desktops of
+    // their time: the box keeps it, and black text, on a dark theme too.
+    QPalette chiara = palette();
+    chiara.setColor(QPalette::Window, FacciaChiara);
+    chiara.setColor(QPalette::WindowText, Qt::black);
+    setPalette(chiara);
 
     QLabel* label1 = Etichetta(this, "Label1", QStringLiteral("Brenvalo biblioteca scolastica"));
     Colora(label1, QColor(192, 0, 0));
@@ -184,6 +198,8 @@ void FormInformazioni::paintEvent(QPaintEvent* evento)
         cornice.initFrom(m_label2);
         cornice.rect = m_label2->geometry().adjusted(-2, -1, 2, 1);
         cornice.backgroundColor = palette().color(QPalette::Window);
+        // Shown as the box opens too, not only once a Tab has moved the focus.
+        cornice.state |= QStyle::State_KeyboardFocusChange;
         QPainter focus(this);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &cornice, &focus, this);
     }

@@ -6,13 +6,17 @@
 #include "ui/comune/Caratteri.h"
 #include "ui/comune/Codifica1252.h"
 #include "ui/comune/FinestraSecondaria.h"
+#include "ui/comune/RuoloFinestra.h"
+#include "ui/comune/SenzaIngrandimento.h"
 #include "ui/comune/Twips.h"
 #include "ui/finestre/Immagini.h"
+#include "ui/finestre/ListaTrovaAccessibile.h"
 
 #include <QCollator>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 
 namespace brenvalo {
@@ -39,6 +43,20 @@ public:
     }
 };
 
+constexpr char ProprietaRisultati[] = "brenvalo_risultati";
+
+QAccessibleInterface* FabbricaAccessibili(const QString&, QObject* oggetto)
+{
+    auto* lista = qobject_cast<QListWidget*>(oggetto);
+    auto* form = lista ? qobject_cast<FormTrova*>(lista->window()) : nullptr;
+    if (!form || !lista->property(ProprietaRisultati).toBool())
+        return nullptr;
+    return new ListaTrovaAccessibile(lista, [form = QPointer(form)] {
+        if (form)
+            form->ApriSelezionata();
+    });
+}
+
 bool Invio(const QEvent* evento)
 {
     if (evento->type() != QEvent::KeyPress)
@@ -52,15 +70,21 @@ bool Invio(const QEvent* evento)
 FormTrova::FormTrova(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FormTrova"));
+    ImpostaRuoloFinestra(*this, QAccessible::Window);
     setWindowTitle(QStringLiteral("Trova"));
     setWindowIcon(IconaTrova());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     ImpostaFinestraSecondaria(*this);
+    new SenzaIngrandimento(*this);
     setGeometry(RettangoloTwips(9240, 2835, 4305, 3690));
 
+    static const bool fabbrica = (QAccessible::installFactory(FabbricaAccessibili), true);
+    Q_UNUSED(fabbrica);
     m_listTrova = new QListWidget(this);
+    m_listTrova->setProperty(ProprietaRisultati, true);
+    RifaiInterfaccia(*m_listTrova);
     m_listTrova->setObjectName(QStringLiteral("ListTrova"));
     m_listTrova->setGeometry(RettangoloTwips(120, 120, 4095, 2985));
     m_listTrova->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -74,6 +98,8 @@ FormTrova::FormTrova(QWidget* parent) : QWidget(parent, Qt::Window)
     m_commandChiudi->setObjectName(QStringLiteral("CommandChiudi"));
     m_commandChiudi->setGeometry(RettangoloTwips(1680, 3240, 1095, 375));
     m_commandChiudi->setFont(CarattereMsSansSerif(true));
+    // Enter presses it as Space does, as in the main window.
+    m_commandChiudi->setAutoDefault(true);
     connect(m_commandChiudi, &QPushButton::clicked, this, &QWidget::hide);
 
     setTabOrder(m_listTrova, m_commandChiudi);
@@ -91,6 +117,22 @@ void FormTrova::Aggiungi(const Testo& titolo)
     m_listTrova->addItem(voce);
 }
 
+void FormTrova::Mostra()
+{
+    show();
+    raise();
+    activateWindow();
+    if (m_listTrova->count() > 0)
+        m_listTrova->setCurrentRow(0);
+    m_listTrova->setFocus();
+}
+
+void FormTrova::ApriSelezionata()
+{
+    if (const auto voce = VoceSelezionata())
+        emit ListTrovaDblClick(voce);
+}
+
 std::optional<Testo> FormTrova::VoceSelezionata() const
 {
     const QList<QListWidgetItem*> selezionate = m_listTrova->selectedItems();
@@ -99,14 +141,21 @@ std::optional<Testo> FormTrova::VoceSelezionata() const
     return selezionate.first()->data(RuoloTesto).toByteArray().toStdString();
 }
 
+void FormTrova::keyPressEvent(QKeyEvent* evento)
+{
+    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(evento);
+}
+
 bool FormTrova::eventFilter(QObject* oggetto, QEvent* evento)
 {
     // Enter on the selected entry opens it, as a double-click does.
-    if (oggetto == m_listTrova && Invio(evento)) {
-        if (const auto voce = VoceSelezionata()) {
-            emit ListTrovaDblClick(voce);
-            return true;
-        }
+    if (oggetto == m_listTrova && Invio(evento) && VoceSelezionata()) {
+        ApriSelezionata();
+        return true;
     }
     if (oggetto == m_listTrova->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
         const auto* clic = static_cast<QMouseEvent*>(evento);

@@ -24,6 +24,13 @@ public:
 
     void Svuota();
     void Aggiungi(const Testo& titolo);
+    // On screen and active, the keyboard on the first entry, selected: Enter
+    // opens the entry a screen reader has just announced.
+    void Mostra();
+
+    // Opens the selected entry, as a double-click on it does; nothing when
+    // none is selected.
+    void ApriSelezionata();
 
     // The exact bytes of the selected entry, none when nothing is selected.
     std::optional<Testo> VoceSelezionata() const;
@@ -34,6 +41,8 @@ signals:
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    // Escape hides the window, as Chiudi does.
+    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     QListWidget* m_listTrova;

@@ -12,7 +12,7 @@ CampoTesto::CampoTesto(ModelloForm1& modello, Campo campo, Servizi& servizi, QWi
     : QLineEdit(parent), m_modello(modello), m_campo(campo),
       m_validatore(ValidatoreCampo::Applica(this, servizi))
 {
-    connect(this, &QLineEdit::textChanged, this, &CampoTesto::SuTestoCambiato);
+    connect(m_validatore, &ValidatoreCampo::Cambiato, this, &CampoTesto::SuTestoCambiato);
 }
 
 void CampoTesto::MostraTesto(const Testo& testo)

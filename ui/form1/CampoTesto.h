@@ -14,8 +14,9 @@ class Servizi;
 class ValidatoreCampo;
 
 // One of the eleven field boxes. Every change of its text that the program
-// did not make through MostraTesto (typing, pasting, undo) goes to the
-// model's field box handler at once, as Windows-1252 bytes.
+// did not make through MostraTesto (typing, pasting, dropping, an input
+// method, undo, the accessibility interface) goes to the model's field box
+// handler at once, as Windows-1252 bytes, once the entry rule holds for it.
 class CampoTesto : public QLineEdit {
     Q_OBJECT
 

@@ -5,6 +5,7 @@
 
 #include "ui/comandi/ComandiRecord.h"
 #include "ui/comune/Caratteri.h"
+#include "ui/comune/SenzaIngrandimento.h"
 #include "ui/comune/Twips.h"
 #include "ui/form1/CampoTesto.h"
 #include "ui/form1/Sfondo.h"
@@ -38,6 +39,7 @@ Form1::Form1(ModelloForm1& modello, const ComandiForm1& comandi, QWidget* parent
     setWindowTitle(QStringLiteral("Brenvalo biblioteca"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    new SenzaIngrandimento(*this);
 
     CreaControlli();
     CreaMenu();
@@ -118,6 +120,9 @@ void Form1::CreaControlli()
         pulsante->setObjectName(QString::fromUtf8(voce.nome));
         pulsante->setGeometry(InPixel(voce.posto).translated(interno));
         pulsante->setFont(carattere);
+        // Enter presses the focused button as Space does; outside a dialog
+        // Qt leaves that off.
+        pulsante->setAutoDefault(true);
         connect(pulsante, &QPushButton::clicked, this,
                 [this, comando = voce.comando] { (m_comandi.record.*comando)(); });
         m_pulsanti[i] = pulsante;
@@ -142,10 +147,6 @@ void Form1::ImpostaOrdineFocus()
 
 void Form1::MostraVista(StatoVista vista)
 {
-    // Hiding the focused control hands the focus to the next one in the
-    // chain, even a hidden one; only a control still in view keeps it.
-    QWidget* attuale = focusWidget();
-    const bool inVista = attuale && attuale->isVisible();
     const bool pannello = vista != VistaNascosta;
     for (QGroupBox* riquadro : m_riquadri)
         riquadro->setVisible(pannello);
@@ -154,10 +155,11 @@ void Form1::MostraVista(StatoVista vista)
         m_pulsanti[i]->setVisible(scorrimento ? vista == VistaScorrimento
                                               : vista == VistaInserimento);
     }
-    // Shown from nothing, the panel takes the keyboard at its first control;
-    // so does the entry display always, for the new record starts there.
-    if (vista != VistaInserimento && inVista && attuale->isVisible())
+    if (!pannello)
         return;
+    // Whatever chose the command (a key, the menu, a button, a result in the
+    // results window), the keys typed next belong in the record's first box.
+    activateWindow();
     for (QWidget* controllo : OrdineControlli()) {
         if (controllo->isVisible()) {
             controllo->setFocus();

@@ -10,8 +10,10 @@
 #include <QMainWindow>
 
 #include <array>
+#include <functional>
 #include <vector>
 
+class QAction;
 class QGroupBox;
 class QPushButton;
 
@@ -57,6 +59,7 @@ private:
     // The focusable controls in Tab order.
     std::vector<QWidget*> OrdineControlli() const;
     bool ScorciatoiaDelMenu(const QKeySequence& tasti) const;
+    void Collega(QAction* azione, const std::function<void()>& comando);
 
     ModelloForm1& m_modello;
     ComandiForm1 m_comandi;
@@ -65,6 +68,8 @@ private:
     std::array<CampoTesto*, NumeroCampi> m_campi{};
     std::array<QPushButton*, 5> m_pulsanti{};
     QList<QKeySequence> m_scorciatoie;
+    // A shortcut, not a menu, is triggering an action.
+    bool m_daScorciatoia = false;
 };
 
 } // namespace brenvalo

@@ -21,9 +21,11 @@ void Form1::CreaMenu()
         QAction* azione = menu->addAction(QString::fromUtf8(didascalia));
         azione->setObjectName(QString::fromUtf8(nome));
         azione->setShortcut(tasti);
-        connect(azione, &QAction::triggered, this, comando);
-        if (!tasti.isEmpty())
+        Collega(azione, comando);
+        if (!tasti.isEmpty()) {
             m_scorciatoie.append(tasti);
+            azione->installEventFilter(this);
+        }
     };
     auto separatore = [](QMenu* menu, const char* nome) {
         menu->addSeparator()->setObjectName(QString::fromUtf8(nome));
@@ -55,7 +57,21 @@ void Form1::CreaMenu()
     // A menu bar entry without items: choosing it acts at once.
     QAction* about = menuBar()->addAction(QStringLiteral("&?"));
     about->setObjectName(QStringLiteral("mnuAbout"));
-    connect(about, &QAction::triggered, this, [&c] { c.informazioni.Mostra(); });
+    Collega(about, [&c] { c.informazioni.Mostra(); });
+}
+
+// Chosen in a menu (by the mouse, by its keys, by an accessibility client's
+// press), a command runs once the menu's activation has returned, so that a
+// modal box it opens does not hold the press's reply. A shortcut runs it at
+// once: keys typed right after it meet the command's effects.
+void Form1::Collega(QAction* azione, const std::function<void()>& comando)
+{
+    connect(azione, &QAction::triggered, this, [this, comando] {
+        if (m_daScorciatoia)
+            comando();
+        else
+            QMetaObject::invokeMethod(this, comando, Qt::QueuedConnection);
+    });
 }
 
 bool Form1::ScorciatoiaDelMenu(const QKeySequence& tasti) const
@@ -65,7 +81,8 @@ bool Form1::ScorciatoiaDelMenu(const QKeySequence& tasti) const
 
 // A field box claims Ctrl+V, Ctrl+A, Ctrl+E... for paste, select all, end of
 // line; the menus' shortcuts win in the whole window, so the box never sees
-// the override request for them.
+// the override request for them. An action then takes its shortcut as ever,
+// the flag telling its command how it came.
 bool Form1::eventFilter(QObject* oggetto, QEvent* evento)
 {
     if (evento->type() == QEvent::ShortcutOverride) {
@@ -74,6 +91,12 @@ bool Form1::eventFilter(QObject* oggetto, QEvent* evento)
             evento->ignore();
             return true;
         }
+    }
+    if (evento->type() == QEvent::Shortcut && qobject_cast<QAction*>(oggetto)) {
+        m_daScorciatoia = true;
+        oggetto->event(evento);
+        m_daScorciatoia = false;
+        return true;
     }
     return QMainWindow::eventFilter(oggetto, evento);
 }

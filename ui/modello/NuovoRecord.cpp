@@ -23,7 +23,7 @@ bool ScartaNuovoRecord(const ModelloForm1& form, Servizi& servizi, const TestoUt
 {
     return !NuovoRecordIniziato(form) ||
            servizi.MostraMessaggio("Il nuovo record non è stato inserito. Vuoi scartarlo?",
-                                   IconaDomanda, PulsantiSiNo, titolo) == RispostaSi;
+                                   IconaDomanda, PulsantiSiNoPredefinitoNo, titolo) == RispostaSi;
 }
 
 } // namespace brenvalo

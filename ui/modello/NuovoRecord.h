@@ -12,7 +12,8 @@ namespace brenvalo {
 
 // Before a command that would throw away the record being typed (the entry
 // display with text in at least one box): asks whether to discard it, under
-// the command's title. True when the command may go on.
+// the command's title, No the default: Enter keeps what was typed. True when
+// the command may go on.
 bool ScartaNuovoRecord(const ModelloForm1& form, Servizi& servizi, const TestoUtf8& titolo);
 
 } // namespace brenvalo

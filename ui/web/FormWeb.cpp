@@ -4,6 +4,7 @@
 #include "ui/web/FormWeb.h"
 
 #include "ui/comune/Autore.h"
+#include "ui/comune/RuoloFinestra.h"
 #include "ui/comune/Twips.h"
 #include "ui/web/WebBrowser.h"
 
@@ -12,6 +13,7 @@ namespace brenvalo {
 FormWeb::FormWeb(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("FormWeb"));
+    ImpostaRuoloFinestra(*this, QAccessible::Window);
     setWindowTitle(QString::fromUtf8(NomeAutore) + QStringLiteral(" - Pubblicazioni didattiche"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);

@@ -15,6 +15,10 @@ int main(int argc, char* argv[])
     // The web engine draws through an OpenGL context shared with the
     // application's, which Qt makes only when asked before the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The engine keeps the page from assistive technology on Linux unless
+    // asked: a screen reader would find the window empty.
+    if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
+        qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
     QApplication applicazione(argc, argv);
     // Before the engine starts, which takes its language from the default
     // locale: the page is asked for in Italian, and its error pages read so.

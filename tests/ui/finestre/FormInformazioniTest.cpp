@@ -8,11 +8,16 @@
 #include "ui/finestre/FinestraInformazioni.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace brenvalo {
 namespace {
@@ -226,6 +231,89 @@ TEST_F(FormInformazioniTest, line1IsTheBackgroundOrTheInvertedPen)
     }
 }
 
+double Luminanza(QRgb colore)
+{
+    auto lineare = [](int c) {
+        const double v = c / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineare(qRed(colore)) + 0.7152 * lineare(qGreen(colore)) +
+           0.0722 * lineare(qBlue(colore));
+}
+
+double Contrasto(QRgb a, QRgb b)
+{
+    const double la = Luminanza(a);
+    const double lb = Luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The contrast of a label's text on what lies behind it, from the pixels:
+// the commonest colour in its place is the background, the pixel farthest
+// from it the text's own colour.
+double ContrastoDelTesto(const QImage& immagine, const QRect& posto)
+{
+    std::map<QRgb, int> conta;
+    for (int y = posto.top(); y <= posto.bottom(); ++y)
+        for (int x = posto.left(); x <= posto.right(); ++x)
+            ++conta[immagine.pixel(x, y)];
+    const QRgb sfondo =
+        std::max_element(conta.begin(), conta.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    double massimo = 1;
+    for (const auto& [colore, volte] : conta)
+        massimo = std::max(massimo, Contrasto(colore, sfondo));
+    return massimo;
+}
+
+// Under a dark desktop theme the box keeps the light face its colours were
+// chosen for: every text, the red title and the blue link among them,
+// reaches 4.5:1 in the pixels drawn.
+TEST_F(FormInformazioniTest, everyTextIsReadableUnderADarkTheme)
+{
+    QPalette scura;
+    scura.setColor(QPalette::Window, QColor(45, 45, 45));
+    scura.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    scura.setColor(QPalette::Base, QColor(30, 30, 30));
+    scura.setColor(QPalette::Text, QColor(230, 230, 230));
+    scura.setColor(QPalette::Button, QColor(60, 60, 60));
+    scura.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+    QApplication::setPalette(scura);
+
+    FormInformazioni& form = Mostrata();
+    const QImage immagine = form.grab().toImage();
+    for (const char* nome : {"Label1", "Label2", "Label3", "Label4"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_GE(ContrastoDelTesto(immagine, Etichetta(nome).geometry()), 4.5);
+    }
+    // Line1 stays the visible white of the light face's etched line.
+    EXPECT_EQ(immagine.pixel(100, 152), qRgb(255, 255, 255));
+}
+
+// The box opens with the keyboard on the credit line, and its focus frame
+// shows at once, before any Tab.
+TEST(FormInformazioniTastiera, theCreditLinesFocusShowsAsTheBoxOpens)
+{
+    FormInformazioni form;
+    auto* label2 = form.findChild<QLabel*>("Label2");
+    ASSERT_NE(label2, nullptr);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return label2->hasFocus(); }));
+    const QImage conFocus = form.grab().toImage();
+    label2->clearFocus();
+    const QImage senzaFocus = form.grab().toImage();
+    // Around the label, not on it.
+    const QRect cornice = label2->geometry().adjusted(-2, -1, 2, 1);
+    int diversi = 0;
+    for (int x = cornice.left(); x <= cornice.right(); ++x)
+        for (const int y : {cornice.top(), cornice.bottom()})
+            diversi += conFocus.pixel(x, y) != senzaFocus.pixel(x, y);
+    EXPECT_GT(diversi, cornice.width());
+}
+
 // Everything by keyboard: Tab reaches the credit line, which shows a focus
 // frame and opens the page with Enter or Space; Escape closes the box.
 TEST(FormInformazioniTastiera, theCreditLineIsALinkReachedAndOpenedByKeyboard)
@@ -238,6 +326,7 @@ TEST(FormInformazioniTastiera, theCreditLineIsALinkReachedAndOpenedByKeyboard)
     ASSERT_NE(label2, nullptr);
     QSignalSpy clic(&form, &FormInformazioni::Label2Click);
 
+    label2->clearFocus();
     const QImage senzaFocus = form.grab().toImage();
     QTest::keyClick(&form, Qt::Key_Tab);
     ASSERT_TRUE(label2->hasFocus());

@@ -142,6 +142,62 @@ TEST_F(FormTrovaTest, enterOnTheSelectedEntryOpensIt)
     }
 }
 
+// Each time the results show, new or again after Chiudi, the keyboard is
+// on the first entry and the entry is selected, so Enter opens it.
+TEST_F(FormTrovaTest, everyShowingSelectsAndFocusesTheFirstEntry)
+{
+    trova.CreaSeAssente();
+    trova.Aggiungi("Beta");
+    trova.Aggiungi("Alfa");
+    FormTrova& form = Mostrata();
+    QListWidget* lista = form.findChild<QListWidget*>("ListTrova");
+    auto* chiudi = form.findChild<QPushButton*>("CommandChiudi");
+    for (int volta = 0; volta < 2; ++volta) {
+        SCOPED_TRACE(volta);
+        // Offscreen, a window shown again is not activated anew: as a
+        // window manager would (the real window's story checks that it is).
+        QApplication::setActiveWindow(&form);
+        EXPECT_EQ(QApplication::focusWidget(), lista);
+        EXPECT_EQ(lista->currentRow(), 0);
+        ASSERT_EQ(lista->selectedItems().size(), 1);
+        EXPECT_EQ(lista->selectedItems().first()->text(), "Alfa");
+        voci.clear();
+        QTest::keyClick(lista, Qt::Key_Return);
+        EXPECT_EQ(voci, std::vector<std::optional<Testo>>{Testo("Alfa")});
+
+        // Down to Beta, Tab to Chiudi, Return: hidden; the next search
+        // starts from the first entry again.
+        QTest::keyClick(lista, Qt::Key_Down);
+        QTest::keyClick(&form, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), chiudi);
+        QTest::keyClick(chiudi, Qt::Key_Return);
+        EXPECT_FALSE(form.isVisible());
+        trova.Svuota();
+        trova.Aggiungi("Beta");
+        trova.Aggiungi("Alfa");
+        trova.Mostra();
+    }
+}
+
+// Escape hides the window as Chiudi does, from the list or the button.
+TEST_F(FormTrovaTest, escapeHidesTheWindowAndKeepsItsEntries)
+{
+    trova.CreaSeAssente();
+    trova.Aggiungi("Alfa");
+    FormTrova& form = Mostrata();
+    for (const char* nome : {"ListTrova", "CommandChiudi"}) {
+        SCOPED_TRACE(nome);
+        trova.Mostra();
+        ASSERT_TRUE(form.isVisible());
+        auto* controllo = form.findChild<QWidget*>(nome);
+        controllo->setFocus();
+        QTest::keyClick(controllo, Qt::Key_Escape);
+        EXPECT_FALSE(form.isVisible());
+        EXPECT_EQ(Form(), &form);
+        EXPECT_EQ(form.findChild<QListWidget*>("ListTrova")->count(), 1);
+    }
+}
+
 TEST_F(FormTrovaTest, addedTitlesShowDecodedFromWindows1252)
 {
     const struct {

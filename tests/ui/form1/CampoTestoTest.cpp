@@ -3,13 +3,17 @@
 
 #include "tests/support/qt/BancoForm1.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 
 using namespace brenvalo;
 
@@ -239,6 +243,73 @@ TEST_F(CampoTesto, aControlCharacterBecomesASpaceInTheBoxAndInTheStore)
             EXPECT_EQ(note->cursorPosition(), 1 + QString::fromStdString(c.mostrato).size());
             EXPECT_EQ(schedario().TestoDi(1, Campo::Note), "<" + c.byte + ">");
         }
+    }
+}
+
+// What the accessibility interface of a box offers: dictation and braille
+// input insert text, a client may set it whole.
+QAccessibleEditableTextInterface* Modificabile(QLineEdit* campo)
+{
+    QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(campo);
+    return interfaccia ? interfaccia->editableTextInterface() : nullptr;
+}
+
+void Trascina(QLineEdit* campo, const QString& testo)
+{
+    QMimeData dati;
+    dati.setText(testo);
+    // Where the cursor is: the drop inserts at the point it lands on.
+    const QPoint punto = campo->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    // The drag's entry makes the box the target of the drop.
+    QDragEnterEvent entrata(punto, Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(campo, &entrata);
+    QDropEvent rilascio(QPointF(punto), Qt::CopyAction, &dati, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(campo, &rilascio);
+}
+
+// Every route into a box gives what typing gives (the tests above), at the
+// cursor (here after the "<"): the quote rule, spaces for control characters,
+// and a text with a character outside Windows-1252 refused whole with one
+// beep, the box and the store as before.
+TEST_F(CampoTesto, everyEntryRouteFollowsTheRuleTypingFollows)
+{
+    struct Via {
+        const char* nome;
+        std::function<void(QLineEdit*, const QString&)> inserisci;
+    };
+    const Via vie[] = {
+        {"pasted", Incolla},
+        {"dropped", Trascina},
+        {"an input method", Componi},
+        {"accessible insertText",
+         [](QLineEdit* c, const QString& t) { Modificabile(c)->insertText(1, t); }},
+        {"accessible replaceText",
+         [](QLineEdit* c, const QString& t) { Modificabile(c)->replaceText(1, 1, t); }},
+        {"accessible setText",
+         [](QLineEdit* c, const QString& t) {
+             QAccessible::queryAccessibleInterface(c)->setText(QAccessible::Value, "<" + t + ">");
+         }},
+    };
+    Carica({"Alfa"});
+    modello().ImpostaVista(VistaScorrimento);
+    MostraScheda(1);
+    QLineEdit* note = Box("TextNote");
+    ASSERT_NE(Modificabile(note), nullptr);
+    for (const Via& via : vie) {
+        SCOPED_TRACE(via.nome);
+        note->setText("<>");
+        note->setCursorPosition(1);
+        via.inserisci(note, "Il \"sole\"\tok");
+        EXPECT_EQ(note->text(), QString::fromUtf8("<Il “sole” ok>"));
+        EXPECT_EQ(schedario().TestoDi(1, Campo::Note), "<Il \x93sole\x94 ok>");
+
+        note->setText("<>");
+        note->setCursorPosition(1);
+        servizi.Chiamate.clear();
+        via.inserisci(note, QString::fromUtf8("Őrs"));
+        EXPECT_EQ(note->text(), "<>");
+        EXPECT_EQ(schedario().TestoDi(1, Campo::Note), "<>");
+        EXPECT_EQ(servizi.Chiamate, std::vector<std::string>{"SegnaleAcustico"});
     }
 }
 

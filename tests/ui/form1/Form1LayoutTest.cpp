@@ -4,6 +4,8 @@
 #include "tests/support/FileProva.h"
 #include "tests/support/qt/AlberoWidget.h"
 #include "tests/support/qt/BancoForm1.h"
+#include "ui/finestre/FormInformazioni.h"
+#include "ui/finestre/FormTrova.h"
 
 #include <QMenuBar>
 #include <QPushButton>
@@ -73,6 +75,24 @@ TEST_F(Form1Layout, windowHasCaptionAndIconButNoMaximiseBox)
     EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
     EXPECT_FALSE(form1().isMaximized());
+}
+
+// Where a window manager keeps a maximise box the hints took away, the
+// windows without one go back to their size: Form1, the results window and
+// the About box.
+TEST_F(Form1Layout, windowsWithoutAMaximiseBoxCannotBeMaximised)
+{
+    FormTrova trova;
+    FormInformazioni informazioni;
+    for (QWidget* finestra : {static_cast<QWidget*>(&form1()), static_cast<QWidget*>(&trova),
+                              static_cast<QWidget*>(&informazioni)}) {
+        SCOPED_TRACE(finestra->objectName().toStdString());
+        finestra->show();
+        const QSize prima = finestra->size();
+        finestra->setWindowState(Qt::WindowMaximized);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !finestra->isMaximized(); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return finestra->size() == prima; }));
+    }
 }
 
 TEST_F(Form1Layout, buttonsAreBoldOtherTextsUseTheClientAreasRegularFont)

@@ -3,6 +3,7 @@
 
 #include "tests/support/qt/BancoForm1.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -166,6 +167,52 @@ INSTANTIATE_TEST_SUITE_P(
         Scorciatoia{"Salva", Qt::CTRL | Qt::Key_S, Nessuna, {}, VistaInserimento}),
     [](const testing::TestParamInfo<Scorciatoia>& info) { return info.param.nome; });
 
+QAccessibleInterface* VoceAccessibile(QMenu* menu, const QString& nome)
+{
+    QAccessibleInterface* interfaccia = QAccessible::queryAccessibleInterface(menu);
+    for (int i = 0; interfaccia && i < interfaccia->childCount(); ++i)
+        if (interfaccia->child(i)->text(QAccessible::Name) == nome)
+            return interfaccia->child(i);
+    return nullptr;
+}
+
+// An accessibility client's press of a menu item returns before the command
+// runs: a command that opens a modal box would hold the reply until the box
+// closed. The command then runs whole, once.
+TEST_F(Form1Menu, aMenuItemsAccessiblePressReturnsBeforeItsCommandRuns)
+{
+    servizi.Risposte.push_back(RispostaOk);
+    QAccessibleInterface* visualizza =
+        VoceAccessibile(form1().findChild<QMenu*>("mnuStrumenti"), "Visualizza");
+    ASSERT_NE(visualizza, nullptr);
+    ASSERT_NE(visualizza->actionInterface(), nullptr);
+
+    visualizza->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(servizi.Chiamate.empty());
+
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(servizi.Chiamate,
+              std::vector<std::string>{"MostraMessaggio(\"Non esistono dati da visualizzare\", "
+                                       "IconaAvviso, PulsanteOk, \"Visualizza\")"});
+    EXPECT_EQ(modello().Modalita, ModoVisualizza);
+}
+
+// Alt+M, V, as a keyboard user chooses it: the record shows and the next
+// letters go into its first box, not to the menu bar.
+TEST_F(Form1Menu, visualizzaChosenFromTheMenuByKeysLeavesTheKeyboardInTheFirstBox)
+{
+    Carica({"Alfa"});
+    QTest::keyClick(&form1(), Qt::Key_M, Qt::AltModifier);
+    auto* strumenti = form1().findChild<QMenu*>("mnuStrumenti");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strumenti->isVisible(); }));
+    QTest::keyClick(strumenti, Qt::Key_V);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return modello().Vista() == VistaScorrimento; }));
+    EXPECT_EQ(QApplication::focusWidget(), Controllo("TextCollocazione"));
+
+    QTest::keyClicks(QApplication::focusWidget(), "B");
+    EXPECT_EQ(schedario().TestoDi(1, Campo::Collocazione), "B");
+}
+
 TEST_F(Form1Menu, ctrlVInAFieldBoxShowsTheFirstRecordInsteadOfPasting)
 {
     Carica({"Alfa", "Beta"});
@@ -221,6 +268,42 @@ TEST_F(Form1Menu, buttonsRunTheirRecordCommands)
     EXPECT_EQ(schedario().NumeroRecord(), 3);
     EXPECT_EQ(schedario().TestoDi(1, Campo::Autore), "Alba");
     EXPECT_EQ(modello().Vista(), VistaNascosta);
+}
+
+// Return and the keypad's Enter press the focused button, as Space does.
+TEST_F(Form1Menu, enterPressesTheFocusedButton)
+{
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> invii[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                               {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& [tasto, modificatori] : invii) {
+        SCOPED_TRACE(tasto == Qt::Key_Return ? "Return" : "Enter");
+        schedario().Svuota();
+        Carica({"Alfa", "Beta", "Gamma"});
+        QTest::keyClick(&form1(), Qt::Key_V, Qt::ControlModifier);
+        auto premi = [&, tasto = tasto, modificatori = modificatori](const char* nome) {
+            Controllo(nome)->setFocus();
+            QTest::keyClick(Controllo(nome), tasto, modificatori);
+        };
+
+        premi("CommandSucc");
+        EXPECT_EQ(schedario().RecordCorrente(), 2);
+        premi("CommandPrec");
+        EXPECT_EQ(schedario().RecordCorrente(), 1);
+        servizi.Risposte.push_back(RispostaSi);
+        premi("CommandElimina");
+        EXPECT_EQ(schedario().NumeroRecord(), 2);
+
+        QTest::keyClick(&form1(), Qt::Key_I, Qt::ControlModifier);
+        QTest::keyClicks(Controllo("TextAutore"), "Delta");
+        premi("CommandCancella");
+        EXPECT_EQ(Controllo<QLineEdit>("TextAutore")->text(), "");
+        QTest::keyClicks(Controllo("TextAutore"), "Alba");
+        premi("CommandOk");
+        EXPECT_EQ(schedario().NumeroRecord(), 3);
+        EXPECT_EQ(schedario().TestoDi(1, Campo::Autore), "Alba");
+        EXPECT_EQ(modello().Vista(), VistaNascosta);
+        EXPECT_EQ(servizi.RisposteAvanzate(), "");
+    }
 }
 
 QWidget* FinestraAperta(const char* nome)
@@ -318,7 +401,7 @@ TEST_F(Form1Menu, clickingTheQuestionMarkOpensTheAboutBox)
     QAction* about = form1().findChild<QAction*>("mnuAbout");
     ASSERT_NE(about, nullptr);
     QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(about).center());
-    EXPECT_NE(FinestraAperta("FormInformazioni"), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([] { return FinestraAperta("FormInformazioni") != nullptr; }));
     EXPECT_TRUE(servizi.Chiamate.empty());
 }
 

@@ -4,6 +4,7 @@
 #include "tests/support/qt/BancoForm1.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QTest>
 
 using namespace brenvalo;
@@ -93,15 +94,23 @@ std::vector<std::string> Poi(std::vector<std::string> nomi, std::vector<std::str
     return nomi;
 }
 
+// Shown, the panel takes the keyboard at its first box, wherever it was: in
+// another box, on a button, on the menu bar.
 TEST_F(Form1Vista, theShownPanelTakesTheKeyboardAtItsFirstShownControl)
 {
     modello().ImpostaVista(VistaInserimento);
     EXPECT_EQ(QApplication::focusWidget(), Controllo("TextCollocazione"));
 
-    // A control that keeps the focus keeps it.
-    Controllo("TextAnno")->setFocus();
+    for (const char* nome : {"TextAnno", "CommandOk"}) {
+        SCOPED_TRACE(nome);
+        Controllo(nome)->setFocus();
+        modello().ImpostaVista(VistaScorrimento);
+        EXPECT_EQ(QApplication::focusWidget(), Controllo("TextCollocazione"));
+        modello().ImpostaVista(VistaInserimento);
+    }
+    form1().menuBar()->setFocus();
     modello().ImpostaVista(VistaScorrimento);
-    EXPECT_EQ(QApplication::focusWidget(), Controllo("TextAnno"));
+    EXPECT_EQ(QApplication::focusWidget(), Controllo("TextCollocazione"));
 }
 
 // A new record starts at its first box, also where a control still in view
