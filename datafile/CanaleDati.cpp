@@ -19,9 +19,6 @@ namespace {
 
 constexpr std::string_view SuffissoTemporaneo = ".tmp";
 
-// How long a save waits for another one in the same folder to finish.
-constexpr auto AttesaCartella = std::chrono::seconds(2);
-
 bool SoloLettereECifre(std::string_view testo)
 {
     for (const char c : testo)

@@ -9,6 +9,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -41,6 +42,9 @@ struct EsitoScrittura {
 class Canale {
 public:
     enum Stato { Chiuso, ApertoInLettura, ApertoInScrittura };
+
+    // How long a save waits for another one in the same folder to finish.
+    static constexpr auto AttesaCartella = std::chrono::seconds(2);
 
     Canale() = default;
     Canale(const Canale&) = delete;

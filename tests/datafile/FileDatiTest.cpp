@@ -448,6 +448,29 @@ TEST_F(FileDatiTest, itemsAcrossBlocksReadAsInOneBlock)
     EXPECT_EQ(lungo->TestoDi(1, Campo::Collocazione), lunga);
 }
 
+// An editor that drops the file's last line end leaves the closing quote of
+// the last field as its last byte: the field keeps its text, and only the
+// record's end item is missing, read in one block or a few bytes at a time.
+TEST_F(FileDatiTest, aQuoteThatEndsTheFileClosesTheLastField)
+{
+    const Scheda a = SchedaDi("a");
+    std::string contenuto = "1\r\n" + RigheDi(a);
+    contenuto.resize(contenuto.size() - 4); // the line ends after "a11" and the empty line
+    ASSERT_TRUE(contenuto.ends_with("\"a11\""));
+
+    CaricaVecchio();
+    EXPECT_EQ(Leggi(contenuto), ErrInputOltreFine);
+    ASSERT_EQ(schedario->NumeroRecord(), 1);
+    EXPECT_EQ(schedario->Record(1), a);
+    canale.Chiudi();
+    for (const std::size_t pezzo : {1u, 2u, 3u}) {
+        auto letto = std::make_unique<Schedario>();
+        SorgenteAPezzi sorgente(contenuto, pezzo);
+        EXPECT_EQ(LeggiDati(sorgente, *letto), ErrInputOltreFine) << pezzo;
+        EXPECT_EQ(letto->Record(1), a) << pezzo;
+    }
+}
+
 namespace {
 
 // What this process has read from files so far, from the kernel's count.

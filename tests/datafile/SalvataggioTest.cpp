@@ -9,9 +9,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace brenvalo;
@@ -83,6 +89,22 @@ TEST_F(SalvataggioTest, permissionBitsOfTheTargetAreKept)
         EXPECT_EQ(st.st_mode & 07777, modo) << std::oct << modo;
     }
     umask(umaskPrima);
+}
+
+// A new file is made as editors make theirs, 0666 less the umask: a shared
+// school account with umask 002 leaves it writable by the group.
+TEST_F(SalvataggioTest, aNewFileTakesTheModeTheUmaskLeaves)
+{
+    for (const mode_t maschera : {022, 002}) {
+        std::filesystem::remove(File());
+        const mode_t prima = umask(maschera);
+        const CodiceErrore codice = Salva(File(), 1);
+        umask(prima);
+        ASSERT_EQ(codice, NessunErrore);
+        struct stat st;
+        ASSERT_EQ(stat(File().c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0666 & ~maschera) << "umask " << std::oct << maschera;
+    }
 }
 
 TEST_F(SalvataggioTest, symlinkIsWrittenThroughAndStaysALink)
@@ -173,6 +195,50 @@ TEST_F(SalvataggioTest, closingDuringAWriteAbandonsIt)
     canale.Chiudi();
     EXPECT_EQ(Voci(cartella.Percorso()), std::vector<std::string>{"Brenvalo.Dat"});
     EXPECT_EQ(ContenutoFile(File()), Atteso(1));
+}
+
+// Another process that holds the folder's lock beyond the wait (a save stuck
+// on a dead device) delays a save by the wait and no more; the save then goes
+// on without the lock, so it leaves the temporary files of others alone.
+TEST_F(SalvataggioTest, aFolderLockHeldTooLongDelaysTheSaveOnlyByTheWait)
+{
+    using namespace std::chrono_literals;
+    ASSERT_EQ(Salva(File(), 1), NessunErrore);
+    const std::string altrui = cartella / ".Brenvalo.Dat.a1B2c3.tmp";
+    ScriviFile(altrui, "del salvataggio che tiene la cartella");
+
+    int tubo[2];
+    ASSERT_EQ(pipe(tubo), 0);
+    const pid_t altro = fork();
+    ASSERT_GE(altro, 0);
+    if (altro == 0) {
+        const int fd = open(cartella.Percorso().c_str(), O_RDONLY | O_DIRECTORY);
+        const char preso = fd >= 0 && flock(fd, LOCK_EX) == 0 ? '1' : '0';
+        // Held well beyond the wait, yet not for ever: a save that waited
+        // for it all the same fails the test instead of hanging it.
+        if (write(tubo[1], &preso, 1) == 1)
+            std::this_thread::sleep_for(Canale::AttesaCartella + 3s);
+        _exit(0);
+    }
+    close(tubo[1]);
+    char preso = '0';
+    const bool letto = read(tubo[0], &preso, 1) == 1;
+    close(tubo[0]);
+
+    const auto inizio = std::chrono::steady_clock::now();
+    const CodiceErrore codice = letto && preso == '1' ? Salva(File(), 2) : -1;
+    const auto durata = std::chrono::steady_clock::now() - inizio;
+    kill(altro, SIGKILL);
+    waitpid(altro, nullptr, 0);
+
+    ASSERT_TRUE(letto && preso == '1') << "the other process could not lock the folder";
+    EXPECT_EQ(codice, NessunErrore);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(durata).count();
+    EXPECT_GE(durata, Canale::AttesaCartella) << "saved after " << ms << " ms, without waiting";
+    EXPECT_LT(durata, Canale::AttesaCartella + 1500ms) << "saved after " << ms << " ms";
+    EXPECT_EQ(ContenutoFile(File()), Atteso(2));
+    EXPECT_EQ(ContenutoFile(Precedente()), Atteso(1));
+    EXPECT_TRUE(Esiste(altrui)) << "another save's temporary file was removed without the lock";
 }
 
 // Browsing marks the catalogue modified, so a save often has nothing new:

@@ -11,6 +11,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import time
 
 from driver import (Fallimento, Programma, attendi, controlla_ambiente, gestore_proprio,
                     proprieta, riferimento, schermo_proprio)
@@ -174,7 +175,7 @@ def invio_sui_pulsanti(p):
     p.tasti("Return", "ctrl+s")
     p.attendi_file(CON_NUOVO)
     # Record 1, then back from the first box to Succ: record 2 (Neri), then
-    # Elimina, confirmed with Return on Sì, the Part's default.
+    # Elimina, confirmed with Return on Sì, its default.
     p.tasti("ctrl+v", "shift+Tab", "shift+Tab", "KP_Enter", "Tab", "KP_Enter")
     p.rispondi("Elimina", "Return")
     p.tasti("ctrl+s")
@@ -295,6 +296,24 @@ def chiusura(p):
     p.rispondi("Esci")
     p.attendi_fine()
     p.attendi_file(CON_NUOVO, attesa=0)
+
+
+def chiusura_ripetuta(p):
+    """The close box right after Ctrl+I, again and again: every request
+    asks. A lost one would leave the librarian believing the program
+    closed; it was seen about once in thirty, most often the first after
+    an idle moment, so the run starts after one and repeats."""
+    time.sleep(1)  # the idle moment, not a wait for anything
+    for volta in range(1, 21):
+        p.tasti("ctrl+i")
+        p.chiudi()
+        try:
+            p.rispondi("Esci", "Escape")
+        except Fallimento as errore:
+            raise Fallimento("close request %d after Ctrl+I: %s" % (volta, errore))
+        if not p.in_corso():
+            raise Fallimento("Annulla to close request %d ended the program" % volta)
+    p.attendi_file(DUE, attesa=0)
 
 
 def chiusura_senza_modifiche(p):
@@ -505,6 +524,7 @@ STORIE = {
     "trova": [(e2e("trova-mare.dat"), trova)],
     "esci": [(DUE, esci)],
     "chiusura": [(DUE, chiusura), (DUE, chiusura_senza_modifiche)],
+    "chiusura_ripetuta": [(DUE, chiusura_ripetuta)] * 3,
     "file_danneggiato": [(DANNEGGIATO, lambda p: file_danneggiato(p, DANNEGGIATO)),
                          (riferimento("vecchio-programma.dat"), file_del_vecchio_programma)],
     "copia_di_sicurezza": [(DUE, copia_di_sicurezza)],

@@ -3,10 +3,13 @@
 
 #include "ui/form1/ProtezioneModifiche.h"
 #include "tests/support/Banco.h"
+#include "ui/form1/CampoTesto.h"
 
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QTimer>
 
@@ -63,6 +66,34 @@ TEST_F(ProtezioneModificheTest, theCopyFollowsAboutASecondAfterTheLastKey)
     std::int64_t quando = 0;
     ASSERT_EQ(b.recupero.Leggi(cartella / "Brenvalo.Dat", *letto, quando), NessunErrore);
     EXPECT_EQ(letto->TestoDi(1, Campo::Note), "nota 5");
+}
+
+// Text dropped into a box changes the record as typing does, and so is
+// kept about a second later.
+TEST_F(ProtezioneModificheTest, droppedTextIsKeptLikeTypedText)
+{
+    ProtezioneModifiche protezione(b.file, b.record);
+    CampoTesto note(b.form, Campo::Note, b.servizi, nullptr);
+    QMimeData trascinato;
+    trascinato.setText(QStringLiteral("trascinata"));
+    // The toolkit delivers a drop to the widget that took the drag's entry.
+    QDragEnterEvent ingresso(QPoint(2, 2), Qt::CopyAction, &trascinato, Qt::LeftButton,
+                             Qt::NoModifier);
+    QCoreApplication::sendEvent(&note, &ingresso);
+    ASSERT_TRUE(ingresso.isAccepted());
+    QDropEvent rilascio(QPointF(2, 2), Qt::CopyAction, &trascinato, Qt::LeftButton, Qt::NoModifier);
+    QElapsedTimer orologio;
+    orologio.start();
+    QCoreApplication::sendEvent(&note, &rilascio);
+    ASSERT_EQ(b.archivio->TestoDi(1, Campo::Note), "trascinata");
+    EXPECT_FALSE(Copia()) << "written at once";
+
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Copia(); }, 3000));
+    EXPECT_GE(orologio.elapsed(), 900);
+    auto letto = std::make_unique<Schedario>();
+    std::int64_t quando = 0;
+    ASSERT_EQ(b.recupero.Leggi(cartella / "Brenvalo.Dat", *letto, quando), NessunErrore);
+    EXPECT_EQ(letto->TestoDi(1, Campo::Note), "trascinata");
 }
 
 // SIGTERM, SIGHUP and SIGINT keep the changes, then end the program with the
