@@ -3,11 +3,13 @@
 
 // The reader, the writer and the search test, each beside its baseline: the
 // same bytes read with one read call, written with one write, fsync and
-// rename, and searched with std::search and an a-z folding predicate. Also
-// the reader on a file of 4 GiB of zeros, which it must give up at once.
+// rename, and searched with std::search and an a-z folding predicate. Salva
+// with the digest of the file's bytes beside Salva with its metadata alone.
+// Also the reader on a file of 4 GiB of zeros, which it must give up at once.
 #include "core/Testo.h"
 #include "datafile/FileDati.h"
 #include "datafile/FormatoDati.h"
+#include "datafile/VersioneFile.h"
 #include "tests/support/CatalogoProva.h"
 
 #include <benchmark/benchmark.h>
@@ -103,6 +105,45 @@ void Scrittura_ScriviFileDati(benchmark::State& stato)
     }
 }
 
+// Salva of 1000 records as the command runs it: the file's version first,
+// read whole for its digest, to tell another writer; then the write, which
+// takes the digest of what it writes.
+void Salva_ConImpronta(benchmark::State& stato)
+{
+    auto& a = Dati();
+    bool pari = false;
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(VersioneDi(a.file));
+        Canale canale;
+        pari = !pari;
+        if (ScriviFileDati(canale, a.file, pari ? *a.altro : *a.schedario) != NessunErrore)
+            stato.SkipWithError("scrittura non riuscita");
+    }
+}
+
+// The same with the check by metadata alone, as before the digest.
+void Salva_SoloIdentita(benchmark::State& stato)
+{
+    auto& a = Dati();
+    bool pari = false;
+    for (auto _ : stato) {
+        benchmark::DoNotOptimize(IdentitaDi(a.file));
+        Canale canale;
+        pari = !pari;
+        if (ScriviFileDati(canale, a.file, pari ? *a.altro : *a.schedario) != NessunErrore)
+            stato.SkipWithError("scrittura non riuscita");
+    }
+}
+
+// What the write's own digest of its bytes costs, which both of the above pay.
+void Impronta_1000Record(benchmark::State& stato)
+{
+    auto& a = Dati();
+    for (auto _ : stato)
+        benchmark::DoNotOptimize(ImprontaDi(a.dati));
+    stato.SetBytesProcessed(stato.iterations() * static_cast<std::int64_t>(a.dati.size()));
+}
+
 // The least a durable replace takes: one write, its flush, the rename, and
 // the flush of the folder that makes the rename itself survive a power cut.
 void Scrittura_UnaWriteFsyncRename(benchmark::State& stato)
@@ -192,6 +233,9 @@ BENCHMARK(Lettura_AssegnazioniNelloSchedario);
 BENCHMARK(Lettura_ZeriDa4GiB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Scrittura_ScriviFileDati)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Scrittura_UnaWriteFsyncRename)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Salva_ConImpronta)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Salva_SoloIdentita)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Impronta_1000Record)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Ricerca_ContenutoSTR);
 BENCHMARK(Ricerca_StdSearch);
 

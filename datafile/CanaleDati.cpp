@@ -19,14 +19,6 @@ namespace {
 
 constexpr std::string_view SuffissoTemporaneo = ".tmp";
 
-bool SoloLettereECifre(std::string_view testo)
-{
-    for (const char c : testo)
-        if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9'))
-            return false;
-    return true;
-}
-
 } // namespace
 
 std::string Canale::NomePrecedente(std::string_view nome)
@@ -42,22 +34,31 @@ bool Canale::NomeTemporaneo(std::string_view voce, std::string_view nome)
         return false;
     voce.remove_prefix(1);
     voce.remove_suffix(SuffissoTemporaneo.size());
+    const auto casuale = [](std::string_view resto) {
+        return resto.size() == 7 && resto.front() == '.' && SoloLettereECifre(resto.substr(1));
+    };
+    if (nome.empty())
+        return voce.size() > 7 && casuale(voce.substr(voce.size() - 7));
     if (!voce.starts_with(nome))
         return false;
     voce.remove_prefix(nome.size());
     if (voce.starts_with('~'))
         voce.remove_prefix(1);
-    return voce.empty() ||
-           (voce.size() == 7 && voce.front() == '.' && SoloLettereECifre(voce.substr(1)));
+    return voce.empty() || casuale(voce);
 }
 
 void Canale::Chiudi()
 {
     Abbandona(NessunErrore);
     m_cartella.Chiudi();
+    m_finale.clear();
     m_nome.clear();
     m_esistente = false;
+    m_inPosto = false;
+    m_precedenteMancato = false;
     m_identita.reset();
+    m_calcolo.reset();
+    m_lettoTutto = false;
     m_percorso.clear();
     m_stato = Chiuso;
 }
@@ -86,6 +87,7 @@ CodiceErrore Canale::ApriInLettura(const std::string& percorso)
     if (fstat(fd.Fd(), &st) != 0 || !S_ISREG(st.st_mode))
         return ErrAccessoPercorso;
     m_identita = IdentitaDi(fd.Fd());
+    m_calcolo.emplace();
     m_file = std::move(fd);
     m_stato = ApertoInLettura;
     m_percorso = percorso;
@@ -97,10 +99,22 @@ CodiceErrore Canale::Leggi(char* dove, std::size_t quanto, std::size_t& letti)
     letti = 0;
     if (m_stato != ApertoInLettura)
         return ErrAccessoPercorso;
-    return LeggiParte(m_file.Fd(), dove, quanto, letti);
+    const CodiceErrore codice = LeggiParte(m_file.Fd(), dove, quanto, letti);
+    if (codice == NessunErrore) {
+        m_calcolo->Aggiungi(std::string_view(dove, letti));
+        m_lettoTutto = letti == 0 && quanto > 0;
+    }
+    return codice;
 }
 
-CodiceErrore Canale::ApriInScrittura(const std::string& percorso, bool conservaPrecedente)
+std::optional<Impronta> Canale::ImprontaLetta() const
+{
+    if (m_stato != ApertoInLettura || !m_lettoTutto)
+        return std::nullopt;
+    return m_calcolo->Risultato();
+}
+
+CodiceErrore Canale::ApriInScrittura(const std::string& percorso, OpzioniScrittura opzioni)
 {
     if (m_stato != Chiuso)
         return ErrFileGiaAperto;
@@ -127,11 +141,19 @@ CodiceErrore Canale::ApriInScrittura(const std::string& percorso, bool conservaP
     // not write; such a file is refused as opening it for writing would be.
     if (esistente && faccessat(cartella.Fd(), nome.c_str(), W_OK, AT_EACCESS) != 0)
         return CodiceDaErrno(errno, Fase::Apertura);
+    struct stat stCartella;
+    if (fstat(cartella.Fd(), &stCartella) != 0)
+        return CodiceDaErrno(errno, Fase::Apertura);
 
+    m_finale = finale;
     m_cartella = std::move(cartella);
     m_nome = nome;
     m_esistente = esistente;
-    m_conservaPrecedente = conservaPrecedente;
+    m_opzioni = opzioni;
+    const uid_t io = geteuid();
+    m_nomeAltrui = esistente && (stCartella.st_mode & S_ISVTX) && io != 0 && st.st_uid != io &&
+                   stCartella.st_uid != io;
+    m_inPosto = esistente && opzioni.inPosto && SoloInPosto();
     if (esistente) {
         m_modo = st.st_mode & 07777;
         m_proprietario = st.st_uid;
@@ -143,6 +165,16 @@ CodiceErrore Canale::ApriInScrittura(const std::string& percorso, bool conservaP
     m_percorso = percorso;
     BloccaCartella();
     return NessunErrore;
+}
+
+// Only a privileged user may replace a name in a folder that cannot be
+// written, or another user's name in a sticky one.
+bool Canale::SoloInPosto() const
+{
+    if (m_nomeAltrui)
+        return true;
+    return faccessat(m_cartella.Fd(), ".", W_OK, AT_EACCESS) != 0 &&
+           (errno == EACCES || errno == EPERM);
 }
 
 // A file system without locks (some network ones) gets none; a lock held
@@ -171,8 +203,9 @@ void Canale::RimuoviAvanzi() const
     if (!voci)
         return;
     copia.Rilascia(); // the listing owns it now
+    const std::string_view nome = m_opzioni.avanziDellaCartella ? std::string_view() : m_nome;
     while (const dirent* voce = readdir(voci)) {
-        if (NomeTemporaneo(voce->d_name, m_nome))
+        if (NomeTemporaneo(voce->d_name, nome))
             unlinkat(m_cartella.Fd(), voce->d_name, 0);
     }
     closedir(voci);
@@ -216,7 +249,23 @@ CodiceErrore Canale::PreparaTemporaneo()
         if (fchown(fd.Fd(), m_proprietario, m_gruppo) != 0)
             (void)fchown(fd.Fd(), static_cast<uid_t>(-1), m_gruppo);
         fchmod(fd.Fd(), m_modo);
+        // Its ACL and other extended attributes too, which a second account
+        // may need to go on saving.
+        CopiaAttributiEstesi(m_finale, fd.Fd());
     }
+    m_file = std::move(fd);
+    return NessunErrore;
+}
+
+CodiceErrore Canale::PreparaInPosto()
+{
+    // The backup goes first, while the target still holds what it keeps.
+    m_precedenteMancato = m_opzioni.conservaPrecedente && !ConservaPrecedente();
+    Descrittore fd(openat(m_cartella.Fd(), m_nome.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd)
+        return CodiceDaErrno(errno, Fase::Apertura);
+    if (ftruncate(fd.Fd(), 0) != 0)
+        return CodiceDaErrno(errno, Fase::Trasferimento);
     m_file = std::move(fd);
     return NessunErrore;
 }
@@ -226,7 +275,7 @@ CodiceErrore Canale::Scrivi(std::string_view dati)
     if (m_stato != ApertoInScrittura)
         return ErrIOPeriferica;
     if (!m_file)
-        if (const CodiceErrore codice = PreparaTemporaneo())
+        if (const CodiceErrore codice = m_inPosto ? PreparaInPosto() : PreparaTemporaneo())
             return Abbandona(codice);
     const CodiceErrore codice = ScriviTutto(m_file.Fd(), dati);
     return codice == NessunErrore ? codice : Abbandona(codice);
@@ -240,13 +289,28 @@ CodiceErrore Canale::Completa(EsitoScrittura& esito)
         return codice;
     if (fdatasync(m_file.Fd()) != 0)
         return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));
-    esito.identita = IdentitaDi(m_file.Fd());
+    esito.versione.identita = IdentitaDi(m_file.Fd());
+    // Locked before it takes the target's name, so that the name never
+    // stands for an unlocked file.
+    if (m_opzioni.blocca) {
+        if (flock(m_file.Fd(), LOCK_EX | LOCK_NB) != 0)
+            return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));
+        esito.blocco = Descrittore(fcntl(m_file.Fd(), F_DUPFD_CLOEXEC, 0));
+        if (!esito.blocco)
+            return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));
+    }
     // Some file systems report a failed write only here.
     if (close(m_file.Rilascia()) != 0)
         return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));
+    if (m_inPosto) {
+        if (m_precedenteMancato)
+            esito.copiaNonAggiornata = NomePrecedente(m_nome);
+        Chiudi();
+        return NessunErrore;
+    }
 
     // The file comes first: a backup that cannot be made is only reported.
-    if (m_esistente && m_conservaPrecedente && !ConservaPrecedente())
+    if (m_esistente && m_opzioni.conservaPrecedente && !ConservaPrecedente())
         esito.copiaNonAggiornata = NomePrecedente(m_nome);
     if (renameat(m_cartella.Fd(), m_temporaneo.c_str(), m_cartella.Fd(), m_nome.c_str()) != 0)
         return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));
@@ -268,7 +332,9 @@ bool Canale::ConservaPrecedente() const
     const int cartella = m_cartella.Fd();
     std::string provvisorio;
     bool collegato = false;
-    for (int tentativo = 0; tentativo < 100 && !collegato; ++tentativo) {
+    // A link to another user's file in a sticky folder could not be removed
+    // again, by us or by its owner's next save: a copy instead.
+    for (int tentativo = 0; tentativo < 100 && !collegato && !m_nomeAltrui; ++tentativo) {
         provvisorio = "." + precedente + "." + SuffissoCasuale() + std::string(SuffissoTemporaneo);
         if (linkat(cartella, m_nome.c_str(), cartella, provvisorio.c_str(), 0) == 0)
             collegato = true;

@@ -5,7 +5,8 @@
 
 #include "core/CodiceErrore.h"
 #include "datafile/Descrittore.h"
-#include "datafile/IdentitaFile.h"
+#include "datafile/Impronta.h"
+#include "datafile/VersioneFile.h"
 
 #include <sys/types.h>
 
@@ -17,15 +18,32 @@
 
 namespace brenvalo {
 
+struct OpzioniScrittura {
+    // The replaced file becomes the backup.
+    bool conservaPrecedente = true;
+    // Where the folder lets no new file take the target's place, the target
+    // is rewritten in place (see InPosto); else such a write fails.
+    bool inPosto = true;
+    // The new file is locked (flock) before it takes the target's name, and
+    // the lock handed over in EsitoScrittura::blocco.
+    bool blocca = false;
+    // The left-overs of killed saves removed are those of every file in the
+    // folder, not only of the target: for a folder of the program's own,
+    // whose files each run names anew.
+    bool avanziDellaCartella = false;
+};
+
 // What a completed write tells beside its success.
 struct EsitoScrittura {
     // The file now at the target, as it was put there.
-    std::optional<IdentitaFile> identita;
+    VersioneFile versione;
     // The target already held the bytes, so nothing was written.
     bool invariato = false;
     // The bare name of the backup that could not be brought up to date;
     // empty when it was, or when there was no earlier file to keep.
     std::string copiaNonAggiornata;
+    // With OpzioniScrittura::blocca: the new file, locked.
+    Descrittore blocco;
 };
 
 // The one channel through which the data file is read or written. Opening it
@@ -38,7 +56,8 @@ struct EsitoScrittura {
 // followed by "~", itself replaced by a rename, so that a kill at any moment
 // leaves the target old or new and the backup old or new. Saves into one
 // folder take turns on a lock of the folder, under which the temporary files
-// of saves that were killed are removed.
+// of saves that were killed are removed. Where the folder does not let a new
+// file take the target's place, the target is rewritten in place instead.
 class Canale {
 public:
     enum Stato { Chiuso, ApertoInLettura, ApertoInScrittura };
@@ -64,20 +83,28 @@ public:
     CodiceErrore Leggi(char* dove, std::size_t quanto, std::size_t& letti);
     // The file open for reading, as it was when opened.
     const std::optional<IdentitaFile>& Identita() const { return m_identita; }
+    // The digest of what Leggi gave, once it has reached the end of the file.
+    std::optional<Impronta> ImprontaLetta() const;
 
     // The target may be missing or a regular file, or a symlink to either;
-    // anything else (a folder, a device, a FIFO) is refused. conservaPrecedente:
-    // the replaced file becomes the backup.
-    CodiceErrore ApriInScrittura(const std::string& percorso, bool conservaPrecedente = true);
+    // anything else (a folder, a device, a FIFO) is refused.
+    CodiceErrore ApriInScrittura(const std::string& percorso, OpzioniScrittura opzioni = {});
     // The target's identity when it already holds exactly dati.
     std::optional<IdentitaFile> DestinazioneUguale(std::string_view dati);
+    // The write will truncate the target and write it again, as the folder
+    // lets no new file take its place: one that cannot be written, or a
+    // sticky one where the target is another user's. A kill in the middle
+    // leaves the target cut short, so the caller keeps the content elsewhere
+    // first. The backup, where it can be made, is made before that.
+    bool InPosto() const { return m_inPosto; }
     CodiceErrore Scrivi(std::string_view dati);
     // Puts what Scrivi wrote in place of the target and closes the channel.
     CodiceErrore Completa(EsitoScrittura& esito);
 
     // The backup's name beside a target called nome.
     static std::string NomePrecedente(std::string_view nome);
-    // Whether voce is the name of a temporary file of a save of nome.
+    // Whether voce is the name of a temporary file of a save of nome; of
+    // any file, when nome is empty.
     static bool NomeTemporaneo(std::string_view voce, std::string_view nome);
 
 private:
@@ -90,21 +117,34 @@ private:
     // A new file of a name that starts with prefisso, for writing.
     Descrittore CreaTemporaneo(const std::string& prefisso, mode_t modo, std::string& nome) const;
     CodiceErrore PreparaTemporaneo();
+    CodiceErrore PreparaInPosto();
     bool ConservaPrecedente() const;
+    // Whether the folder lets no new file take the target's place.
+    bool SoloInPosto() const;
 
     Stato m_stato = Chiuso;
     std::string m_percorso;
     Descrittore m_file;
     std::optional<IdentitaFile> m_identita;
-    // Writing only: the folder of the final target (symlinks followed), the
+    // Reading only: the digest of the bytes read so far, and whether they
+    // reached the end of the file.
+    std::optional<CalcoloImpronta> m_calcolo;
+    bool m_lettoTutto = false;
+    // Writing only: the final target (symlinks followed), its folder, the
     // target's and the temporary file's names in it, and what the target
     // was, when it existed.
+    std::string m_finale;
     Descrittore m_cartella;
     bool m_bloccata = false;
     std::string m_nome;
     std::string m_temporaneo;
     bool m_esistente = false;
-    bool m_conservaPrecedente = true;
+    OpzioniScrittura m_opzioni;
+    // A sticky folder where the target is another user's: its names cannot
+    // be removed or replaced by us.
+    bool m_nomeAltrui = false;
+    bool m_inPosto = false;
+    bool m_precedenteMancato = false;
     mode_t m_modo = 0666;
     uid_t m_proprietario = 0;
     gid_t m_gruppo = 0;

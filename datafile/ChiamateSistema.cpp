@@ -3,11 +3,16 @@
 
 #include "datafile/ChiamateSistema.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <functional>
+#include <optional>
 #include <random>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace brenvalo {
 
@@ -136,6 +141,66 @@ bool StessoContenuto(int fd, std::string_view dati)
     }
 }
 
+namespace {
+
+// What a call of the listxattr or getxattr kind gives, grown until it fits;
+// none when it fails.
+std::optional<std::string> Elenco(const std::function<ssize_t(char*, std::size_t)>& chiama)
+{
+    for (int tentativo = 0; tentativo < 8; ++tentativo) {
+        const ssize_t dimensione = chiama(nullptr, 0);
+        if (dimensione < 0)
+            return std::nullopt;
+        std::string valore(static_cast<std::size_t>(dimensione), '\0');
+        const ssize_t n = chiama(valore.data(), valore.size());
+        if (n >= 0) {
+            valore.resize(static_cast<std::size_t>(n));
+            return valore;
+        }
+        if (errno != ERANGE)
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// The names of a list as listxattr gives it, each ended by a NUL.
+std::vector<std::string> Nomi(const std::string& elenco)
+{
+    std::vector<std::string> nomi;
+    for (std::size_t inizio = 0; inizio < elenco.size();) {
+        const std::size_t fine = elenco.find('\0', inizio);
+        nomi.push_back(elenco.substr(inizio, fine - inizio));
+        inizio = fine == std::string::npos ? elenco.size() : fine + 1;
+    }
+    return nomi;
+}
+
+} // namespace
+
+void CopiaAttributiEstesi(const std::string& origine, int destinazione)
+{
+    const char* da = origine.c_str();
+    const auto elenco =
+        Elenco([da](char* dove, std::size_t quanto) { return ::llistxattr(da, dove, quanto); });
+    if (!elenco)
+        return; // a file system without them
+    const std::vector<std::string> nomi = Nomi(*elenco);
+    for (const std::string& nome : nomi) {
+        const char* n = nome.c_str();
+        const auto valore = Elenco(
+            [da, n](char* dove, std::size_t quanto) { return ::lgetxattr(da, n, dove, quanto); });
+        // Some namespaces (trusted, security) are not ours to set.
+        if (valore)
+            (void)::fsetxattr(destinazione, n, valore->data(), valore->size(), 0);
+    }
+    const auto propri = Elenco([destinazione](char* dove, std::size_t quanto) {
+        return ::flistxattr(destinazione, dove, quanto);
+    });
+    for (const std::string& nome : propri ? Nomi(*propri) : std::vector<std::string>{})
+        if (std::find(nomi.begin(), nomi.end(), nome) == nomi.end())
+            (void)::fremovexattr(destinazione, nome.c_str());
+}
+
 std::string SuffissoCasuale()
 {
     static constexpr std::string_view Cifre =
@@ -146,6 +211,14 @@ std::string SuffissoCasuale()
     for (char& c : suffisso)
         c = Cifre[indice(caso)];
     return suffisso;
+}
+
+bool SoloLettereECifre(std::string_view testo)
+{
+    for (const char c : testo)
+        if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9'))
+            return false;
+    return !testo.empty();
 }
 
 } // namespace brenvalo

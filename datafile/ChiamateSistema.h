@@ -38,7 +38,14 @@ bool CopiaContenuto(int src, int dst);
 // True when the file open on fd, read from its start, holds exactly dati.
 bool StessoContenuto(int fd, std::string_view dati);
 
+// Gives the file open on destinazione the extended attributes of the one at
+// origine, POSIX ACL included, as far as the process may set them, and
+// takes away those it has (a folder's default ACL) that origine lacks.
+void CopiaAttributiEstesi(const std::string& origine, int destinazione);
+
 // Six letters or digits, for names that no other save picks at once.
 std::string SuffissoCasuale();
+// Whether testo is one or more ASCII letters or digits, as those names are.
+bool SoloLettereECifre(std::string_view testo);
 
 } // namespace brenvalo

@@ -3,8 +3,6 @@
 
 #include "datafile/FileDati.h"
 
-#include "datafile/FormatoDati.h"
-
 #include <new>
 
 namespace brenvalo {
@@ -27,7 +25,8 @@ private:
 } // namespace
 
 CodiceErrore ScriviFileDati(Canale& canale, const std::string& percorso, const Schedario& schedario,
-                            EsitoScrittura* esito)
+                            EsitoScrittura* esito,
+                            const std::function<CodiceErrore()>& primaInPosto)
 {
     EsitoScrittura proprio;
     EsitoScrittura& e = esito ? *esito : proprio;
@@ -40,15 +39,22 @@ CodiceErrore ScriviFileDati(Canale& canale, const std::string& percorso, const S
     }
     if (const auto codice = canale.ApriInScrittura(percorso))
         return codice;
+    const Impronta impronta = ImprontaDi(dati);
     if (const auto uguale = canale.DestinazioneUguale(dati)) {
-        e.identita = uguale;
+        e.versione = {uguale, impronta};
         e.invariato = true;
         canale.Chiudi();
         return NessunErrore;
     }
+    if (canale.InPosto() && primaInPosto)
+        if (const auto codice = primaInPosto())
+            return codice;
     if (const auto codice = canale.Scrivi(dati))
         return codice;
-    return canale.Completa(e);
+    if (const auto codice = canale.Completa(e))
+        return codice;
+    e.versione.impronta = impronta;
+    return NessunErrore;
 }
 
 CodiceErrore LeggiFileDati(Canale& canale, const std::string& percorso, Schedario& schedario,
@@ -59,12 +65,12 @@ CodiceErrore LeggiFileDati(Canale& canale, const std::string& percorso, Schedari
     e = {};
     if (const auto codice = canale.ApriInLettura(percorso))
         return codice;
-    e.identita = canale.Identita();
     SorgenteCanale sorgente(canale);
-    if (const auto codice = LeggiDati(sorgente, schedario, &e.schedarioToccato))
-        return codice;
-    canale.Chiudi();
-    return NessunErrore;
+    const CodiceErrore codice = LeggiDati(sorgente, schedario, &e);
+    e.versione = {canale.Identita(), canale.ImprontaLetta()};
+    if (codice == NessunErrore)
+        canale.Chiudi();
+    return codice;
 }
 
 } // namespace brenvalo

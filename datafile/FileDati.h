@@ -6,27 +6,31 @@
 #include "core/CodiceErrore.h"
 #include "core/Schedario.h"
 #include "datafile/CanaleDati.h"
-#include "datafile/IdentitaFile.h"
+#include "datafile/FormatoDati.h"
+#include "datafile/VersioneFile.h"
 
-#include <optional>
+#include <functional>
 #include <string>
 
 namespace brenvalo {
 
 // What a read tells beside its code.
-struct EsitoLettura {
-    // The file as it was when opened; none when it could not be opened.
-    std::optional<IdentitaFile> identita;
-    // The reader changed the store before it stopped (always, on success).
-    bool schedarioToccato = false;
+struct EsitoLettura : EsitoDati {
+    // The file as it was when opened, with the digest of its bytes when the
+    // reader got to its end; no identity when it could not be opened.
+    VersioneFile versione;
 };
 
 // Writes the whole catalogue to the file at percorso through canale. The new
 // content replaces the old file only once it is completely on disk; content
-// equal to the file's is not written at all. On failure the channel stays
-// open, as the caller closes it.
+// equal to the file's is not written at all. Where the folder lets the file
+// only be rewritten in place (Canale::InPosto), primaInPosto runs first and
+// the write goes on only when it succeeds: the caller keeps the catalogue
+// elsewhere there, as a kill in the middle cuts the file short. On failure
+// the channel stays open, as the caller closes it.
 CodiceErrore ScriviFileDati(Canale& canale, const std::string& percorso, const Schedario& schedario,
-                            EsitoScrittura* esito = nullptr);
+                            EsitoScrittura* esito = nullptr,
+                            const std::function<CodiceErrore()>& primaInPosto = {});
 
 // Reads the file at percorso into schedario through canale. On failure the
 // channel stays open.

@@ -37,6 +37,23 @@ public:
         return ComeScritto(voce) ? NessunErrore : LeggiQualsiasi(voce);
     }
 
+    // A field, which the writer quotes; a record's end, an empty line.
+    CodiceErrore LeggiCampo(Voce& voce)
+    {
+        const CodiceErrore codice = Leggi(voce);
+        m_comeScritto = m_comeScritto && voce.virgolettata;
+        return codice;
+    }
+    CodiceErrore LeggiFineRecord(Voce& voce)
+    {
+        const CodiceErrore codice = Leggi(voce);
+        m_comeScritto = m_comeScritto && !voce.virgolettata;
+        return codice;
+    }
+
+    // Every byte so far is as the writer lays out what was read.
+    bool ComeScrittoFinora() const { return m_comeScritto; }
+
     // The two items the writer writes, a quoted text or an empty line,
     // when they lie whole in the buffer: the same results as LeggiQualsiasi,
     // in a fraction of its steps.
@@ -86,6 +103,8 @@ public:
 
     [[gnu::noinline]] CodiceErrore LeggiQualsiasi(Voce& voce)
     {
+        if (Presente(0) && Byte(0) == ' ')
+            m_comeScritto = false;
         if (!SaltaSpazi())
             return FineDati(ErrInputOltreFine);
         if (Byte(0) == '"')
@@ -94,11 +113,14 @@ public:
         if (!Presente(k)) {
             if (m_errore)
                 return m_errore;
+            m_comeScritto = false;
             voce = {Testo(0, k), false};
             Consuma(k);
             return NessunErrore;
         }
         const bool crlf = Byte(k) == '\n' && k > 0 && Byte(k - 1) == '\r';
+        // The writer's one unquoted item is the empty line.
+        m_comeScritto = m_comeScritto && crlf && k == 1;
         voce = {Testo(0, k - crlf), false};
         Consuma(k + 1);
         return NessunErrore;
@@ -109,11 +131,14 @@ public:
     // not start with a count is given up at its first bytes.
     CodiceErrore LeggiConteggio(std::int16_t& conteggio)
     {
+        if (Presente(0) && Byte(0) == ' ')
+            m_comeScritto = false;
         if (!SaltaSpazi())
             return FineDati(ErrInputOltreFine);
         bool negativo = false, cifre = false, coda = false;
         int valore = 0, significative = 0;
         std::size_t k = 0;
+        std::string_view riga; // the count as written, when a CR LF ends it
         for (;; ++k) {
             if (!Presente(k)) {
                 if (m_errore)
@@ -129,6 +154,7 @@ public:
             if (c == '\r') {
                 if (!Presente(k + 1) || Byte(k + 1) != '\n')
                     return FineDati(ErrFormatoNonValido);
+                riga = Testo(0, k);
                 Consuma(k + 2);
                 break;
             }
@@ -152,6 +178,8 @@ public:
             valore = -valore;
         if (!cifre || valore < 0 || valore > Schedario::MaxRecord)
             return ErrFormatoNonValido;
+        // The writer writes no sign, leading zeros or blanks.
+        m_comeScritto = m_comeScritto && riga == std::to_string(valore);
         conteggio = static_cast<std::int16_t>(valore);
         return NessunErrore;
     }
@@ -159,6 +187,8 @@ public:
     // After the last record only blanks and line ends may follow.
     CodiceErrore ControllaFine()
     {
+        if (Presente(0))
+            m_comeScritto = false;
         for (;;) {
             if (!Presente(0))
                 return m_errore;
@@ -189,6 +219,8 @@ private:
                 Consuma(fine);
                 return NessunErrore;
             }
+            // A quote inside the text: the writer writes none.
+            m_comeScritto = false;
         }
     }
 
@@ -198,6 +230,7 @@ private:
         // As the writer lays it out: CR LF right after the quote.
         if (Presente(k + 2) && Byte(k + 1) == '\r' && Byte(k + 2) == '\n')
             return k + 3;
+        m_comeScritto = false;
         std::size_t d = k + 1;
         while (Presente(d) && Spazio(Byte(d)))
             ++d;
@@ -292,6 +325,7 @@ private:
 
     SorgenteDati& m_sorgente;
     std::string m_buffer;
+    bool m_comeScritto = true;
     std::size_t m_inizio = 0; // where the item being read starts
     std::size_t m_fine = 0;   // the end of the bytes read so far
     bool m_finito = false;
@@ -338,12 +372,12 @@ CodiceErrore LeggiRecord(Lettore& lettore, Schedario& schedario, std::int16_t co
             continue;
         }
         for (f = 0; f < NumeroCampi; ++f) {
-            if (const auto codice = lettore.Leggi(voce))
+            if (const auto codice = lettore.LeggiCampo(voce))
                 return codice;
             schedario.ScriviSlot(i, Campi[f], voce.testo);
         }
         // The record's end item, whatever it holds; its fields are all read.
-        if (const auto codice = lettore.Leggi(voce)) {
+        if (const auto codice = lettore.LeggiFineRecord(voce)) {
             ++i;
             f = 0;
             return codice;
@@ -363,13 +397,36 @@ void AggiungiTesto(std::string& dati, std::string_view testo)
     dati.append(testo);
 }
 
+template <typename Testi> void AggiungiRecord(std::string& dati, const Testi& testoDi)
+{
+    for (const Campo f : Campi) {
+        dati += '"';
+        AggiungiTesto(dati, testoDi(f));
+        dati += "\"\r\n";
+    }
+    dati += "\r\n";
+}
+
+// Whether a read that ended with codice, having got to field f of record i
+// of conteggio, left out anything the data held.
+bool Perdita(CodiceErrore codice, bool toccato, std::int16_t conteggio, std::int16_t i, int f)
+{
+    if (codice == NessunErrore)
+        return false;
+    // Nothing but blanks where the count belongs.
+    if (!toccato)
+        return codice != ErrInputOltreFine;
+    // Every field of the count read, only the last end item missing.
+    return !(codice == ErrInputOltreFine && i > conteggio && f == 0);
+}
+
 } // namespace
 
 // A store that memory cannot hold is a failed read like any other: the texts
 // of the slots not reached are cleared, which needs no memory.
-CodiceErrore LeggiDati(SorgenteDati& sorgente, Schedario& schedario, bool* schedarioToccato)
+CodiceErrore LeggiDati(SorgenteDati& sorgente, Schedario& schedario, EsitoDati* esito)
 {
-    bool toccato = false;
+    bool toccato = false, comeScritto = false;
     std::int16_t conteggio = 0, i = 1;
     int f = 0;
     CodiceErrore codice = NessunErrore;
@@ -381,20 +438,21 @@ CodiceErrore LeggiDati(SorgenteDati& sorgente, Schedario& schedario, bool* sched
             toccato = true;
             codice = LeggiRecord(lettore, schedario, conteggio, i, f);
         }
+        comeScritto = codice == NessunErrore && lettore.ComeScrittoFinora();
     } catch (const std::bad_alloc&) {
         codice = ErrMemoriaEsaurita;
     }
     if (toccato && codice != NessunErrore && codice != ErrDatiInEccesso)
         SvuotaNonLetti(schedario, i, f, conteggio);
-    if (schedarioToccato)
-        *schedarioToccato = toccato;
+    if (esito)
+        *esito = {toccato, Perdita(codice, toccato, conteggio, i, f), comeScritto};
     return codice;
 }
 
-CodiceErrore LeggiDati(std::string_view dati, Schedario& schedario, bool* schedarioToccato)
+CodiceErrore LeggiDati(std::string_view dati, Schedario& schedario, EsitoDati* esito)
 {
     SorgenteMemoria sorgente(dati);
-    return LeggiDati(sorgente, schedario, schedarioToccato);
+    return LeggiDati(sorgente, schedario, esito);
 }
 
 std::string ComponiDati(const Schedario& schedario)
@@ -410,15 +468,37 @@ std::string ComponiDati(const Schedario& schedario)
     dati.reserve(dimensione);
     dati += std::to_string(n);
     dati += "\r\n";
-    for (std::int16_t i = 1; i <= n; ++i) {
-        for (const Campo f : Campi) {
-            dati += '"';
-            AggiungiTesto(dati, schedario.TestoDi(i, f));
-            dati += "\"\r\n";
-        }
-        dati += "\r\n";
-    }
+    for (std::int16_t i = 1; i <= n; ++i)
+        AggiungiRecord(dati, [&](Campo f) -> const Testo& { return schedario.TestoDi(i, f); });
     return dati;
+}
+
+std::string ComponiScheda(const Scheda& scheda)
+{
+    std::string dati;
+    AggiungiRecord(dati, [&](Campo f) -> const Testo& { return scheda[f]; });
+    return dati;
+}
+
+CodiceErrore LeggiScheda(std::string_view dati, Scheda& scheda)
+{
+    try {
+        SorgenteMemoria sorgente(dati);
+        Lettore lettore(sorgente);
+        Voce voce;
+        for (const Campo f : Campi) {
+            if (const auto codice = lettore.Leggi(voce))
+                return codice;
+            scheda[f] = voce.testo;
+        }
+        if (const auto codice = lettore.Leggi(voce))
+            return codice;
+        if (!voce.testo.empty())
+            return ErrFormatoNonValido;
+        return lettore.ControllaFine();
+    } catch (const std::bad_alloc&) {
+        return ErrMemoriaEsaurita;
+    }
 }
 
 } // namespace brenvalo

@@ -67,8 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static auto* riletto = new Schedario;
 
     const std::string_view dati(reinterpret_cast<const char*>(data), size);
-    bool toccato = false;
-    const CodiceErrore codice = LeggiDati(dati, *schedario, &toccato);
+    EsitoDati esito;
+    const CodiceErrore codice = LeggiDati(dati, *schedario, &esito);
+    const bool toccato = esito.schedarioToccato;
     const std::int16_t n = schedario->NumeroRecord();
     if (n < 0 || n > Schedario::MaxRecord)
         std::abort();
@@ -86,7 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
 
     const std::string scritto = ComponiDati(*schedario);
-    if (LeggiDati(scritto, *riletto) != NessunErrore || riletto->NumeroRecord() != n)
+    // Data said to be as the writer lays it out is exactly that.
+    if (esito.comeScritto != (scritto == dati))
+        std::abort();
+    EsitoDati riscritto;
+    if (LeggiDati(scritto, *riletto, &riscritto) != NessunErrore || riletto->NumeroRecord() != n ||
+        !riscritto.comeScritto)
         std::abort();
     for (std::int16_t i = 1; i <= n; ++i)
         for (const Campo f : Campi)

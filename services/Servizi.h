@@ -32,8 +32,17 @@ private:
 
 enum Icona { IconaErrore, IconaDomanda, IconaAvviso, IconaInformazione };
 // The first button of a set is the default one, but in PulsantiSiNoPredefinitoNo:
-// Yes, No with No the default, for a question whose Yes loses data.
-enum Pulsanti { PulsanteOk, PulsantiSiNo, PulsantiSiNoAnnulla, PulsantiSiNoPredefinitoNo };
+// Yes, No with No the default, for a question whose Yes loses data. Closing a
+// box by Escape or by its frame answers its last button, but in
+// PulsantiSiNoChiudiAnnulla: Yes, No, closing answers RispostaAnnulla, for a
+// question whose No must be a press of No.
+enum Pulsanti {
+    PulsanteOk,
+    PulsantiSiNo,
+    PulsantiSiNoAnnulla,
+    PulsantiSiNoPredefinitoNo,
+    PulsantiSiNoChiudiAnnulla,
+};
 enum Risposta { RispostaOk, RispostaSi, RispostaNo, RispostaAnnulla };
 
 // The cancel outcome of a common dialog opened with CancelError set.

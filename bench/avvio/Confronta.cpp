@@ -55,6 +55,7 @@ public:
         m_display = XOpenDisplay(nullptr);
         if (!m_display)
             Fallisci("cannot open the X display");
+        XSetErrorHandler(FinestraSparita);
         int errore = 0;
         if (!XDamageQueryExtension(m_display, &m_eventoDanno, &errore))
             Fallisci("the X display has no Damage extension");
@@ -94,6 +95,17 @@ public:
     long long PrimiPixel() const { return m_primiPixel; }
 
 private:
+    // A window mapped and gone before its damage was asked for (a program's
+    // window as it ends) is no fault of the measure; any other error is.
+    static int FinestraSparita(Display* display, XErrorEvent* errore)
+    {
+        if (errore->error_code == BadDrawable || errore->error_code == BadWindow)
+            return 0;
+        char testo[256];
+        XGetErrorText(display, errore->error_code, testo, sizeof testo);
+        Fallisci(std::string("X error: ") + testo);
+    }
+
     Display* m_display = nullptr;
     int m_eventoDanno = 0;
     long long m_primiPixel = 0;

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace brenvalo {
 
@@ -40,6 +41,7 @@ QList<QMessageBox::StandardButton> PulsantiQt(Pulsanti pulsanti)
         return {QMessageBox::Ok};
     case PulsantiSiNo:
     case PulsantiSiNoPredefinitoNo:
+    case PulsantiSiNoChiudiAnnulla:
         return {QMessageBox::Yes, QMessageBox::No};
     case PulsantiSiNoAnnulla:
         return {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
@@ -85,7 +87,14 @@ Risposta ServiziQt::MostraMessaggio(const TestoUtf8& testo, Icona icona, Pulsant
         box.addButton(pulsante);
     box.setDefaultButton(pulsanti == PulsantiSiNoPredefinitoNo ? QMessageBox::No
                                                                : elenco.constFirst());
-    box.setEscapeButton(elenco.constLast());
+    if (pulsanti == PulsantiSiNoChiudiAnnulla) {
+        // Escape and the frame press a Cancel that is never shown.
+        QPushButton* chiudi = box.addButton(QMessageBox::Cancel);
+        chiudi->hide();
+        box.setEscapeButton(chiudi);
+    } else {
+        box.setEscapeButton(elenco.constLast());
+    }
     box.exec();
     return RispostaDi(box.standardButton(box.clickedButton()));
 }

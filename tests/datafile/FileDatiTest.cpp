@@ -3,12 +3,14 @@
 
 #include "datafile/FileDati.h"
 #include "datafile/FormatoDati.h"
+#include "datafile/VersioneFile.h"
 #include "tests/support/CatalogoProva.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <memory>
 #include <sstream>
@@ -313,7 +315,7 @@ TEST_F(FileDatiTest, failedOpenLeavesChannelClosedAndStoreUnchanged)
     esito.schedarioToccato = true;
     EXPECT_EQ(LeggiFileDati(canale, cartella / "manca.Dat", *schedario, &esito), ErrFileNonTrovato);
     EXPECT_FALSE(esito.schedarioToccato);
-    EXPECT_FALSE(esito.identita);
+    EXPECT_FALSE(esito.versione.identita);
     EXPECT_EQ(canale.StatoCanale(), Canale::Chiuso);
     EXPECT_EQ(schedario->NumeroRecord(), 5);
     EXPECT_EQ(schedario->Record(5), Vecchia);
@@ -540,9 +542,10 @@ TEST_F(FileDatiTest, runningOutOfMemoryIsAFailedRead)
     CaricaVecchio();
     // The first block ends in the middle of record 2's second field.
     SorgenteSenzaMemoria sorgente(contenuto, 3 + RigheDi(a).size() + 8);
-    bool toccato = false;
-    EXPECT_EQ(LeggiDati(sorgente, *schedario, &toccato), ErrMemoriaEsaurita);
-    EXPECT_TRUE(toccato);
+    EsitoDati esito;
+    EXPECT_EQ(LeggiDati(sorgente, *schedario, &esito), ErrMemoriaEsaurita);
+    EXPECT_TRUE(esito.schedarioToccato);
+    EXPECT_TRUE(esito.perdita);
     ASSERT_EQ(schedario->NumeroRecord(), 2);
     EXPECT_EQ(schedario->Record(1), a);
     Scheda b{};
@@ -552,3 +555,93 @@ TEST_F(FileDatiTest, runningOutOfMemoryIsAFailedRead)
 }
 
 } // namespace
+
+// What a read tells beside its code: whether it lost any of the file (not
+// for a file that lacks only its last empty line, nor one of blanks), and
+// the digest of the bytes, once it got to the end of the file.
+TEST_F(FileDatiTest, aReadTellsWhatItLostAndTheDigestOfWhatItRead)
+{
+    const Scheda a = SchedaDi("a"), b = SchedaDi("b");
+    const struct {
+        const char* nome;
+        std::string contenuto;
+        CodiceErrore codice;
+        bool perdita;
+        bool impronta; // the digest is known
+    } casi[] = {
+        {"whole", DatiDi({a, b}), NessunErrore, false, true},
+        {"the last empty line missing", SenzaUltimaRiga(DatiDi({a, b})), ErrInputOltreFine, false,
+         true},
+        {"empty", "", ErrInputOltreFine, false, true},
+        {"blanks only", "   ", ErrInputOltreFine, false, true},
+        {"a count of three, two records", "3" + DatiDi({a, b}).substr(1), ErrInputOltreFine, true,
+         true},
+        {"a record cut in a field", PrimeRighe(DatiDi({a, b}), 5), ErrInputOltreFine, true, true},
+        {"records beyond the count", "1" + DatiDi({a, b}).substr(1), ErrDatiInEccesso, true, false},
+        {"a count that is no number", "tre\r\n" + RigheDi(a), ErrFormatoNonValido, true, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        ScriviFile(File(), c.contenuto);
+        EsitoLettura esito;
+        EXPECT_EQ(LeggiFileDati(canale, File(), *schedario, &esito), c.codice);
+        canale.Chiudi();
+        EXPECT_EQ(esito.perdita, c.perdita);
+        EXPECT_EQ(esito.versione.identita, IdentitaDi(File()));
+        EXPECT_EQ(esito.versione.impronta,
+                  c.impronta ? std::optional(ImprontaDi(c.contenuto)) : std::nullopt);
+        EXPECT_EQ(VersioneDi(File()).impronta, ImprontaDi(c.contenuto));
+    }
+}
+
+// A file compared with a version of another size is not read: it holds
+// other bytes, however big it is.
+TEST_F(FileDatiTest, aVersionOfAnotherSizeIsToldWithoutReading)
+{
+    ScriviFile(File(), DatiDi({SchedaDi("a")}));
+    const VersioneFile prima = VersioneDi(File());
+    ASSERT_TRUE(prima.impronta);
+    EXPECT_EQ(VersioneDi(File(), &prima), prima);
+    ScriviFile(File(), DatiDi({SchedaDi("a"), SchedaDi("b")}));
+    const VersioneFile dopo = VersioneDi(File(), &prima);
+    EXPECT_EQ(dopo.impronta, std::nullopt);
+    EXPECT_TRUE(Cambiata(prima, dopo));
+    // The same bytes under a new identity are the same version.
+    ScriviFile(File() + ".nuovo", DatiDi({SchedaDi("a")}));
+    std::rename((File() + ".nuovo").c_str(), File().c_str());
+    EXPECT_FALSE(Cambiata(prima, VersioneDi(File(), &prima)));
+    EXPECT_NE(VersioneDi(File()).identita, prima.identita);
+}
+
+// The reader tells the writer's own bytes from any other layout of the same
+// catalogue, so that the program need not lay them out again to know them.
+TEST_F(FileDatiTest, theWritersOwnBytesAreTold)
+{
+    const Scheda a = SchedaDi("a"), b = SchedaDi("b");
+    std::string lungo = DatiDi({a});
+    lungo.replace(lungo.find("a1"), 2, std::string(200000, 'x')); // across blocks
+    const struct {
+        const char* nome;
+        std::string contenuto;
+        bool comeScritto;
+    } casi[] = {
+        {"as the writer lays it out", DatiDi({a, b}), true},
+        {"an empty catalogue", "0\r\n", true},
+        {"a text longer than a block", lungo, true},
+        {"one record per line", "1\r\n" + RigaConVirgoleDi(a), false},
+        {"line ends of LF alone", SoloLF(DatiDi({a})), false},
+        {"a count with a leading zero", "0" + DatiDi({a}), false},
+        {"a blank before the count", " " + DatiDi({a}), false},
+        {"a blank after a quote", DatiDi({a}).replace(DatiDi({a}).find("\"\r\n"), 1, "\" "), false},
+        {"a blank line after the last record", DatiDi({a}) + "\r\n", false},
+        {"a straight quote inside a text", DatiDi({a}).replace(DatiDi({a}).find("a1"), 2, "a\"1"),
+         false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        EsitoDati esito;
+        ASSERT_EQ(LeggiDati(c.contenuto, *schedario, &esito), NessunErrore);
+        EXPECT_EQ(esito.comeScritto, c.comeScritto);
+        EXPECT_EQ(ComponiDati(*schedario) == c.contenuto, c.comeScritto);
+    }
+}

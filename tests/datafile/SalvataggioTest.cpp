@@ -253,7 +253,7 @@ TEST_F(SalvataggioTest, theSameBytesAreNotWrittenAgain)
     EsitoScrittura esito;
     ASSERT_EQ(ScriviFileDati(canale, File(), *schedario, &esito), NessunErrore);
     EXPECT_TRUE(esito.invariato);
-    EXPECT_EQ(esito.identita, prima);
+    EXPECT_EQ(esito.versione.identita, prima);
     EXPECT_EQ(IdentitaDi(File()), prima);
     EXPECT_EQ(IdentitaDi(Precedente()), backupPrima);
     EXPECT_EQ(ContenutoFile(Precedente()), Atteso(1));
@@ -272,9 +272,11 @@ TEST_F(SalvataggioTest, aWriteReportsTheFileItPutInPlace)
     ASSERT_EQ(ScriviFileDati(canale, File(), *schedario, &esito), NessunErrore);
     EXPECT_FALSE(esito.invariato);
     EXPECT_EQ(esito.copiaNonAggiornata, "") << "there was no earlier file to keep";
-    ASSERT_TRUE(esito.identita);
-    EXPECT_EQ(esito.identita, IdentitaDi(File()));
-    EXPECT_EQ(esito.identita->dimensione, static_cast<std::int64_t>(ContenutoFile(File()).size()));
+    ASSERT_TRUE(esito.versione.identita);
+    EXPECT_EQ(esito.versione.identita, IdentitaDi(File()));
+    EXPECT_EQ(esito.versione.identita->dimensione,
+              static_cast<std::int64_t>(ContenutoFile(File()).size()));
+    EXPECT_EQ(esito.versione, VersioneDi(File())) << "the digest of the bytes written";
 }
 
 // The file comes first: a backup that cannot be brought up to date stops

@@ -4,9 +4,12 @@
 
 # iniezione-guasti.sh DRIVER — faults the driver's save with strace. Every
 # failure or kill before the rename must leave the data file byte for byte as
-# it was; the next save must write the new catalogue and leave no temporary
-# file behind. Two saves at once must leave one catalogue and the other as
-# its backup. Skipped when strace is missing or cannot trace.
+# it was, and a reported failure the folder as it was; the next save must
+# write the new catalogue and leave no temporary file behind. Two saves at
+# once must leave one catalogue and the other as its backup. A save that
+# rewrites the file in place (a folder nobody may not write) must leave the
+# folder as it was whatever fails. Skipped when strace is missing or cannot
+# trace.
 set -uo pipefail
 driver="$1"
 source "$(dirname "$0")/../support/salta.sh"
@@ -37,21 +40,28 @@ salva_e_controlla() {
     temporanei && fallisci "$nome" "temporary file left after the next save"
 }
 
+# The folder's names, without a save's temporary files.
+voci() { ls -A "$1" | grep -v '^\.Brenvalo\.Dat.*\.tmp$'; }
+
 # guasto NAME EXPECTED_STATUS STRACE_ARGS...: a fault before the rename.
 guasto() {
     local nome="$1" atteso="$2"
     shift 2
     cp "$file" "$dir/vecchio"
+    local prima
+    prima="$(ls -A "$dir")"
     # In a subshell, so that a kill is not reported on the terminal.
     (strace -f -o /dev/null "$@" "$driver" salva "$file" 1000 $((seme + 100)); exit $?) 2>/dev/null
     local stato=$?
     [[ "$stato" == "$atteso" ]] || fallisci "$nome" "exit status $stato, expected $atteso"
     cmp -s "$file" "$dir/vecchio" || fallisci "$nome" "the data file changed"
-    # A reported failure removes its temporary file at once; a kill cannot.
+    # A reported failure removes what it made at once; a kill cannot.
     if [[ "$atteso" == 137 ]]; then
         temporanei || fallisci "$nome" "the kill left no temporary file to clean up"
+        [[ "$(voci "$dir")" == "$(grep -v '^\.Brenvalo\.Dat.*\.tmp$' <<<"$prima")" ]] ||
+            fallisci "$nome" "the kill left more than temporary files"
     else
-        temporanei && fallisci "$nome" "temporary file left"
+        [[ "$(ls -A "$dir")" == "$prima" ]] || fallisci "$nome" "the folder changed: $(ls -A "$dir")"
     fi
     salva_e_controlla "$nome"
     echo "ok   $nome"
@@ -120,6 +130,39 @@ stato=$?
 [[ "$stato" == 57 ]] || fallisci "folder fsync EIO" "exit status $stato, expected 57"
 cmp -s "$file" "$(riferimento 78)" || fallisci "folder fsync EIO" "new file not in place"
 echo "ok   folder fsync EIO"
+
+# In place: a folder only root may write, a file nobody may. What fails
+# leaves the folder as it was, and nothing stops the next save.
+if command -v setpriv >/dev/null && [[ "$(id -u)" == 0 ]]; then
+    posto="$dir/in-posto"
+    mkdir "$posto"
+    "$driver" salva "$posto/Brenvalo.Dat" 1000 90 && chown 65534:65534 "$posto/Brenvalo.Dat"
+    chmod 0555 "$posto"
+    chmod 0755 "$dir"
+    come_nessuno=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+    in_posto() {
+        local nome="in place, $1" atteso="$2"
+        shift 2
+        (strace -f -o /dev/null "$@" "${come_nessuno[@]}" "$driver" salva "$posto/Brenvalo.Dat" \
+            1000 91; exit $?) >/dev/null 2>&1
+        local stato=$?
+        [[ "$stato" == "$atteso" ]] || fallisci "$nome" "exit status $stato, expected $atteso"
+        [[ "$(ls -A "$posto")" == "Brenvalo.Dat" ]] || fallisci "$nome" "left $(ls -A "$posto")"
+        "${come_nessuno[@]}" "$driver" salva "$posto/Brenvalo.Dat" 1000 92 >/dev/null ||
+            fallisci "$nome" "the next save failed"
+        cmp -s "$posto/Brenvalo.Dat" "$(riferimento 92)" || fallisci "$nome" "wrong bytes saved"
+        echo "ok   $nome"
+    }
+    in_posto "no fault"         0   -e trace=none
+    in_posto "write ENOSPC"     61  -e inject=write:error=ENOSPC
+    in_posto "write EIO"        57  -e inject=write:error=EIO
+    in_posto "ftruncate EIO"    57  -e inject=ftruncate:error=EIO
+    in_posto "fdatasync EIO"    57  -e inject=fdatasync:error=EIO
+    in_posto "killed at write"  137 -e inject=write:signal=SIGKILL
+    chmod 0755 "$posto"
+else
+    fallisci "in place" "needs root and setpriv to act as nobody"
+fi
 
 ((falliti == 0)) || { echo "$falliti fault checks failed"; exit 1; }
 echo "all fault checks passed"

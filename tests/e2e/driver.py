@@ -178,16 +178,24 @@ class Programma:
     added to its environment. `aiuti` names the helper programs
     e2e_chiudi_finestra and e2e_appunti, for the runs that close a window
     or paste. `utente`, a (uid, gid) pair, runs it as that user: the run's
-    folders become that user's, and the run's folder its home."""
+    folders become that user's, and the run's folder its home. `accanto`,
+    another run, puts this one in that run's folders, as a second copy of
+    the program started on the same file; `contenuto` is then ignored."""
 
-    def __init__(self, eseguibile, contenuto, aiuti=(None, None), ambiente=None, utente=None):
+    def __init__(self, eseguibile, contenuto, aiuti=(None, None), ambiente=None, utente=None,
+                 accanto=None):
+        self.eseguibile = eseguibile
         self.chiudi_finestra, self.appunti = aiuti
-        self.cartella = tempfile.mkdtemp(prefix="brenvalo-e2e-")
+        self.proprie = accanto is None
+        if accanto:
+            self.cartella, self.stato = accanto.cartella, accanto.stato
+        else:
+            self.cartella = tempfile.mkdtemp(prefix="brenvalo-e2e-")
+            # Recovery copies in a state folder of the run's own, apart from the data file.
+            self.stato = tempfile.mkdtemp(prefix="brenvalo-e2e-stato-")
         self.file = os.path.join(self.cartella, "Brenvalo.Dat")
-        if contenuto is not None:
+        if contenuto is not None and not accanto:
             self.scrivi_file(contenuto)
-        # Recovery copies in a state folder of the run's own, apart from the data file.
-        self.stato = tempfile.mkdtemp(prefix="brenvalo-e2e-stato-")
         self.ambiente = dict(os.environ, XDG_RUNTIME_DIR=self.cartella, QT_QPA_PLATFORM="xcb",
                              XDG_STATE_HOME=self.stato, **(ambiente or {}))
         self.comando = [eseguibile]
@@ -213,14 +221,32 @@ class Programma:
         self.principale = self.finestra("Brenvalo biblioteca")
         self.attiva(self.principale)
 
-    def uccidi(self, segnale=signal.SIGKILL):
-        """Ends the program with a signal and waits for it."""
+    def uccidi(self, segnale=signal.SIGKILL, stato=None):
+        """Ends the program with a signal and waits for it; with `stato`,
+        fails unless it ended with that exit status."""
         self.processo.send_signal(segnale)
         self.processo.wait(10)
+        if stato is not None and self.processo.returncode != stato:
+            raise Fallimento("signal %d ended the program with status %d, expected %d"
+                             % (segnale, self.processo.returncode, stato))
+
+    def seconda_copia(self):
+        """The program started again on the same file while this one runs,
+        as by a second double-click."""
+        return Programma(self.eseguibile, None, (self.chiudi_finestra, self.appunti),
+                         accanto=self)
 
     def copie_di_recupero(self, suffisso=".recupero"):
         """The recovery copies in the run's state folder."""
         return glob.glob(os.path.join(self.stato, "brenvalo", "*" + suffisso))
+
+    def nessuna_copia_di_recupero(self, attesa):
+        """Fails when a recovery copy shows up within `attesa` seconds."""
+        fine = time.monotonic() + attesa
+        while time.monotonic() < fine:
+            if self.copie_di_recupero():
+                raise Fallimento("a recovery copy was written: %s" % self.copie_di_recupero())
+            time.sleep(INTERVALLO)
 
     def __enter__(self):
         return self
@@ -230,8 +256,9 @@ class Programma:
             if processo.poll() is None:
                 processo.kill()
                 processo.wait()
-        shutil.rmtree(self.cartella, ignore_errors=True)
-        shutil.rmtree(self.stato, ignore_errors=True)
+        if self.proprie:
+            shutil.rmtree(self.cartella, ignore_errors=True)
+            shutil.rmtree(self.stato, ignore_errors=True)
 
     def finestre(self, titolo):
         """The ids of the program's visible windows whose whole title

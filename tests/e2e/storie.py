@@ -374,17 +374,22 @@ def copia_di_sicurezza(p):
     p.attendi_file(DUE, file=precedente, attesa=0)
 
 
-def altro_programma(p):
-    p.tasti("ctrl+v", "Tab")
-    p.sostituisci_testo("Rossi")
-    p.scrivi_file(TRE)
-    # No, the default, keeps the other program's file.
+def salva_sopra_tre_libri(p):
+    """Salva over TRE, written by another program, with Rossi as record 1's
+    author: No, the default, keeps the other's file; Sì then writes ours."""
     p.tasti("ctrl+s")
     p.rispondi("Salva")
     p.attendi_file(TRE, attesa=0)
     p.tasti("ctrl+s")
     p.rispondi("Salva", SI_NON_PREDEFINITO)
     p.attendi_file(e2e("primo-di-rossi.dat"))
+
+
+def altro_programma(p):
+    p.tasti("ctrl+v", "Tab")
+    p.sostituisci_testo("Rossi")
+    p.scrivi_file(TRE)
+    salva_sopra_tre_libri(p)
 
 
 def cartella_sparita(p):
@@ -474,9 +479,7 @@ def recupero_dopo_kill(p):
 def recupero_dopo_sigterm(p):
     modifica_da_recuperare(p)
     # No wait: the signal itself brings the copy up to date.
-    p.uccidi(signal.SIGTERM)
-    if p.processo.returncode != 128 + signal.SIGTERM:
-        raise Fallimento("SIGTERM ended the program with status %d" % p.processo.returncode)
+    p.uccidi(signal.SIGTERM, stato=128 + signal.SIGTERM)
     recupera_e_salva(p)
 
 
@@ -502,13 +505,111 @@ def recupero_rifiutato(p):
     attendi_copia(p)
     p.uccidi(signal.SIGKILL)
     p.avvia()
-    # No, the last button: the file and the catalogue stay as before the edit.
+    # Escape leaves the copy for the next start: only the No button sets it
+    # aside.
     p.rispondi("Recupero", "Escape")
+    if not p.copie_di_recupero() or p.copie_di_recupero(".recupero.scartato"):
+        raise Fallimento("Escape set the copy aside")
+    p.uccidi(signal.SIGKILL)
+    p.avvia()
+    # No, the second button: the file and the catalogue stay as before the edit.
+    p.rispondi("Recupero", ["Tab", "space"])
     if p.copie_di_recupero() or not p.copie_di_recupero(".recupero.scartato"):
         raise Fallimento("the refused copy was not set aside")
     p.tasti("ctrl+s")
     p.nessuna_finestra("Errore")
     p.attendi_file(DUE, attesa=0)
+
+
+def recupero_file_cambiato(p):
+    # The unsaved edit of a program that dies; meanwhile the file is replaced
+    # by a newer catalogue, as another computer's copy brought back.
+    modifica_da_recuperare(p)
+    attendi_copia(p)
+    p.uccidi(signal.SIGKILL)
+    p.scrivi_file(TRE)
+    p.avvia()
+    p.rispondi("Recupero")
+    # Salva asks, as it would have without the crash.
+    salva_sopra_tre_libri(p)
+
+
+def due_finestre(p):
+    modifica_da_recuperare(p)
+    attendi_copia(p)
+    # The same file opened again: told, not asked; its own changes and its
+    # save leave the first one's copy alone.
+    with p.seconda_copia() as altra:
+        altra.rispondi("Recupero")
+        altra.nessuna_finestra("Recupero")
+        altra.tasti("ctrl+v", "Tab", "Tab")
+        altra.sostituisci_testo("Il mare")
+        altra.tasti("ctrl+s")
+        altra.attendi_file(e2e("primo-titolo-il-mare.dat"))
+        altra.tasti("ctrl+e")
+        altra.rispondi("Esci")
+        altra.attendi_fine()
+    if len(p.copie_di_recupero()) != 1:
+        raise Fallimento("the first program's copy is gone")
+    # A logout ends the first one; at the next start its changes come back,
+    # and Salva asks before it writes them over the other's save.
+    p.uccidi(signal.SIGTERM, stato=128 + signal.SIGTERM)
+    p.avvia()
+    p.rispondi("Recupero")
+    p.tasti("ctrl+s")
+    p.rispondi("Salva", SI_NON_PREDEFINITO)
+    p.attendi_file(e2e("primo-di-rossi.dat"))
+
+
+def segnale_durante_la_domanda(p):
+    modifica_da_recuperare(p)
+    attendi_copia(p)
+    p.uccidi(signal.SIGKILL)
+    # A shutdown while the question is on screen: the copy stays.
+    p.avvia()
+    p.finestra("Recupero")
+    p.uccidi(signal.SIGTERM, stato=128 + signal.SIGTERM)
+    if len(p.copie_di_recupero()) != 1 or p.copie_di_recupero(".recupero.scartato"):
+        raise Fallimento("the signal set the copy aside")
+    recupera_e_salva(p)
+
+
+def recupero_inserimento(p):
+    # A record half typed when the program dies.
+    p.tasti("ctrl+i")
+    for testo in NUOVO[:3]:
+        p.scrivi(testo)
+        p.tasti("Tab")
+    attendi_copia(p)
+    p.uccidi(signal.SIGKILL)
+    p.avvia()
+    p.rispondi("Recupero")
+    # Back in the entry display with the texts, the keyboard in its first
+    # box: eleven boxes on is Ok.
+    p.tasti(*["Tab"] * 11, "space", "ctrl+s")
+    p.attendi_file(CON_NUOVO)
+
+
+def sfogliare_non_e_modificare(p):
+    # Succ marks the catalogue modified without changing it: no copy, and
+    # after a crash no question.
+    p.tasti("ctrl+v", "shift+Tab", "shift+Tab", "space")
+    # Twice the time after which a change is written.
+    p.nessuna_copia_di_recupero(2)
+    p.uccidi(signal.SIGKILL)
+    p.avvia()
+    p.nessuna_finestra("Recupero")
+
+
+def senza_ultima_riga(p):
+    # Every record read, only the last empty line missing: after the
+    # start's message and "File già aperto", Salva writes without asking.
+    p.rispondi("Errore")
+    p.tasti("ctrl+s")
+    p.rispondi("Errore")
+    p.tasti("ctrl+s")
+    p.attendi_file(DUE)
+    p.nessuna_finestra("Salva")
 
 
 # The two records, under a count of three.
@@ -537,6 +638,12 @@ STORIE = {
     "finestre_sotto_openbox": [(e2e("trova-mare.dat"), finestre_sotto_openbox)],
     "recupero": [(DUE, recupero_dopo_kill), (DUE, recupero_dopo_sigterm),
                  (DUE, recupero_dopo_server_x), (DUE, recupero_rifiutato)],
+    "recupero_file_cambiato": [(DUE, recupero_file_cambiato)],
+    "due_finestre": [(DUE, due_finestre)],
+    "recupero_segnale": [(DUE, segnale_durante_la_domanda)],
+    "recupero_inserimento": [(DUE, recupero_inserimento)],
+    "recupero_senza_modifiche": [(DUE, sfogliare_non_e_modificare),
+                                 (DUE[:-2], senza_ultima_riga)],
 }
 
 

@@ -40,6 +40,8 @@ const char* NomePulsanti(Pulsanti pulsanti)
         return "PulsantiSiNoAnnulla";
     case PulsantiSiNoPredefinitoNo:
         return "PulsantiSiNoPredefinitoNo";
+    case PulsantiSiNoChiudiAnnulla:
+        return "PulsantiSiNoChiudiAnnulla";
     }
     return "?";
 }

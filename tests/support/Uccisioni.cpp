@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <random>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -15,16 +16,20 @@ namespace brenvalo::prova {
 
 namespace {
 
+// With its output, which nobody reads, thrown away.
 pid_t Avvia(const std::vector<std::string>& argomenti)
 {
     std::vector<char*> argv;
     for (const std::string& a : argomenti)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t azioni;
+    posix_spawn_file_actions_init(&azioni);
+    posix_spawn_file_actions_addopen(&azioni, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-        return -1;
-    return pid;
+    const int esito = posix_spawn(&pid, argv[0], &azioni, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&azioni);
+    return esito == 0 ? pid : -1;
 }
 
 int Attendi(pid_t pid)

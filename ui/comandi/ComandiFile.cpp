@@ -4,7 +4,7 @@
 #include "ui/comandi/ComandiFile.h"
 
 #include "core/Testo.h"
-#include "datafile/FileDati.h"
+#include "datafile/FormatoDati.h"
 #include "ui/modello/NuovoRecord.h"
 
 #include <fcntl.h>
@@ -59,7 +59,7 @@ std::optional<CodiceErrore> DaSegnalare(CodiceErrore codice, CodiceErrore genera
 ComandiFile::ComandiFile(ModelloForm1& form, Canale& canale, Servizi& servizi, Recupero* recupero)
     : m_form(form), m_canale(canale), m_servizi(servizi), m_recupero(recupero)
 {
-    RicordaDestinazione(std::nullopt, false);
+    RicordaDestinazione({}, false);
 }
 
 CodiceErrore ComandiFile::AvvioForm1()
@@ -78,9 +78,7 @@ CodiceErrore ComandiFile::CaricamentoIniziale()
         m_form.Percorso += m_form.NomeFile;
         codice = LeggiFileDati(m_canale, m_form.Percorso, m_form.schedario(), &lettura);
     }
-    // An empty file holds nothing that a save could lose.
-    RicordaDestinazione(lettura.identita, codice != NessunErrore && lettura.identita &&
-                                              lettura.identita->dimensione > 0);
+    RicordaLettura(codice, lettura);
     // No data file yet is an ordinary first start. Any other failure leaves
     // the channel open, as the next command will find it.
     return codice == ErrFileNonTrovato ? NessunErrore : codice;
@@ -105,7 +103,7 @@ void ComandiFile::Apri()
     // A read that stopped part-way has put part of the new file in the store.
     const bool letto = codice == NessunErrore || lettura.schedarioToccato;
     if (letto)
-        RicordaDestinazione(lettura.identita, codice != NessunErrore);
+        RicordaLettura(codice, lettura);
     else
         RipristinaDestinazione();
     FineComandoFile(DaSegnalare(codice, ErrCaricamento));
@@ -146,11 +144,18 @@ void ComandiFile::SalvaConNome()
 
 bool ComandiFile::ConfermaSovrascrittura()
 {
-    const auto attuale = IdentitaDi(m_form.Percorso);
-    if (!attuale)
+    const auto& letta = m_destinazione.versione;
+    // Read only where a digest read or written before can tell.
+    const VersioneFile sconosciuta;
+    const VersioneFile attuale = VersioneDi(m_form.Percorso, letta ? &*letta : &sconosciuta);
+    if (!attuale.identita)
         return true; // nothing there to lose
+    // A file not read to its end has no digest: its own question tells
+    // what is at stake, also when other metadata moved.
+    const bool altrui =
+        !letta || ((letta->impronta || !m_destinazione.incompleta) && Cambiata(*letta, attuale));
     std::string domanda;
-    if (attuale != m_destinazione.identita)
+    if (altrui)
         domanda = "Il file " + m_form.NomeFile +
                   " è stato modificato da un altro programma dopo l'ultima lettura. "
                   "Vuoi sovrascriverlo?";
@@ -166,21 +171,37 @@ bool ComandiFile::ConfermaSovrascrittura()
 
 CodiceErrore ComandiFile::ScriviDestinazione()
 {
+    const std::string& percorso = m_form.Percorso;
+    const bool destinazione = percorso == PercorsoDestinazione();
+    // Rewriting the file in place, the catalogue is in the recovery copy
+    // first, on disk, so that a kill in the middle loses nothing; without
+    // one the file is not touched.
+    bool copiaFatta = false;
+    const auto primaInPosto = [&]() -> CodiceErrore {
+        if (!m_recupero || m_recupero->Cartella().empty() ||
+            ScriviRecupero(percorso, true, false) != NessunErrore)
+            return ErrSalvataggio;
+        copiaFatta = true;
+        return NessunErrore;
+    };
     EsitoScrittura scrittura;
     const CodiceErrore codice =
-        ScriviFileDati(m_canale, m_form.Percorso, m_form.schedario(), &scrittura);
-    if (codice != NessunErrore)
+        ScriviFileDati(m_canale, percorso, m_form.schedario(), &scrittura, primaInPosto);
+    if (codice != NessunErrore) {
+        // A rewrite cut short: the file is ours, no other program's to ask
+        // about, and no longer holds the catalogue, so the copy must stay.
+        if (copiaFatta && destinazione) {
+            m_destinazione.versione = VersioneDi(percorso);
+            m_destinazione.catalogo = m_destinazione.versione->impronta.value_or(Impronta{});
+        }
         return codice;
-    m_form.Modificato = false;
-    // The changes are in a file now: no copy is kept for the file they were
-    // meant for, nor for the one they went to.
-    const std::string prima = PercorsoDestinazione();
-    RicordaDestinazione(scrittura.identita, false);
-    if (m_recupero) {
-        m_recupero->Rimuovi(prima);
-        if (PercorsoDestinazione() != prima)
-            m_recupero->Rimuovi(PercorsoDestinazione());
     }
+    m_form.Modificato = false;
+    RicordaDestinazione(scrittura.versione, false, scrittura.versione.impronta);
+    // The changes are in a file now: this run keeps no copy, whatever file
+    // it was for.
+    if (m_recupero)
+        m_recupero->Rimuovi();
     if (!scrittura.copiaNonAggiornata.empty())
         m_servizi.MostraMessaggio(
             TestoUtf8("Salvataggio eseguito, ma non è stato possibile aggiornare la copia di "
@@ -201,7 +222,7 @@ bool ComandiFile::SalvaSeRichiesto(const TestoUtf8& domanda, const TestoUtf8& ti
         return Salva();
     case RispostaNo:
         if (m_recupero)
-            m_recupero->Rimuovi(PercorsoDestinazione());
+            m_recupero->Rimuovi();
         return true;
     default:
         return false;
@@ -289,7 +310,23 @@ std::string ComandiFile::CartellaRipiego() const
     return casa;
 }
 
-void ComandiFile::RicordaDestinazione(const std::optional<IdentitaFile>& identita, bool incompleta)
+// A file that was there but could not be opened is one nothing was read of.
+void ComandiFile::RicordaLettura(CodiceErrore codice, const EsitoLettura& lettura)
+{
+    VersioneFile versione = lettura.versione;
+    bool incompleta = codice != NessunErrore && lettura.perdita;
+    if (codice != NessunErrore && !versione.identita) {
+        versione.identita = IdentitaDi(m_form.Percorso);
+        incompleta = versione.identita.has_value();
+    }
+    // The file's bytes are the catalogue's, as the writer lays it out, for
+    // a file this program saved: no need to lay it out again.
+    RicordaDestinazione(versione, incompleta,
+                        lettura.comeScritto ? versione.impronta : std::nullopt);
+}
+
+void ComandiFile::RicordaDestinazione(const VersioneFile& versione, bool incompleta,
+                                      std::optional<Impronta> catalogo)
 {
     Descrittore cartella(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (cartella)
@@ -298,8 +335,9 @@ void ComandiFile::RicordaDestinazione(const std::optional<IdentitaFile>& identit
     if (CartellaDiLavoro(percorso) == NessunErrore)
         m_destinazione.percorsoCartella = percorso;
     m_destinazione.nome = m_form.NomeFile;
-    m_destinazione.identita = identita;
+    m_destinazione.versione = versione;
     m_destinazione.incompleta = incompleta;
+    m_destinazione.catalogo = catalogo ? *catalogo : ImprontaDi(ComponiDati(m_form.schedario()));
 }
 
 void ComandiFile::RipristinaDestinazione()

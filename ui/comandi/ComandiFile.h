@@ -6,7 +6,9 @@
 #include "core/CodiceErrore.h"
 #include "datafile/CanaleDati.h"
 #include "datafile/Descrittore.h"
-#include "datafile/IdentitaFile.h"
+#include "datafile/FileDati.h"
+#include "datafile/Impronta.h"
+#include "datafile/VersioneFile.h"
 #include "services/Servizi.h"
 #include "ui/comandi/Recupero.h"
 #include "ui/modello/ModelloForm1.h"
@@ -48,11 +50,17 @@ public:
     // the command may go on.
     bool SalvaSeRichiesto(const TestoUtf8& domanda, const TestoUtf8& titolo);
 
-    // With unsaved changes, brings the recovery copy of Salva's file up to
-    // date; nothing is written when the catalogue is as in the copy.
-    void AggiornaRecupero();
-    // When a recovery copy of Salva's file exists, asks whether to take it
-    // back: Sì puts it in the store, unsaved; No keeps it aside, once.
+    // With unsaved changes, brings this run's recovery copy of Salva's file
+    // up to date: written when the catalogue, or a record being typed,
+    // differs from the file as last read or saved, removed when not.
+    // avvisa: the first failure in a run is told (not while the program is
+    // ending, nor over another dialog).
+    void AggiornaRecupero(bool avvisa = true);
+    // The copies of Salva's file left by programs that have ended, newest
+    // first, one question each: Sì puts one in the store, unsaved, as this
+    // run's own; No keeps it aside, once; a box closed any other way leaves
+    // it for the next start. Then says once when another running program
+    // has unsaved changes of the same file.
     void OffriRecupero();
 
     static std::optional<std::string> MessaggioErrore(CodiceErrore codice);
@@ -70,16 +78,25 @@ private:
     // Where a dialog opens when the working folder has gone.
     std::string CartellaRipiego() const;
 
-    // Before Salva replaces its file: asks when another program changed it
-    // since it was last read or written, or when it could not be read whole.
+    // Before Salva replaces its file: asks when its bytes are not those last
+    // read or written, or when it could not be read whole.
     bool ConfermaSovrascrittura();
     // Writes Percorso; on success clears Modificato and makes it Salva's target.
     CodiceErrore ScriviDestinazione();
 
+    // Sì to the recovery question.
+    void Recupera(Recupero::Orfana&& orfana, CopiaRecupero&& copia);
+    // This run's recovery copy of the file at percorsoDati, Salva's or the
+    // one Salva con nome rewrites; forzata: also when the catalogue is as
+    // last read or written.
+    CodiceErrore ScriviRecupero(const std::string& percorsoDati, bool forzata, bool avvisa);
+
     // Salva writes to the folder and NomeFile whose content the store holds:
     // remembered after each read or write that reached the store or the
     // file, put back when a dialog's choice comes to nothing.
-    void RicordaDestinazione(const std::optional<IdentitaFile>& identita, bool incompleta);
+    void RicordaLettura(CodiceErrore codice, const EsitoLettura& lettura);
+    void RicordaDestinazione(const VersioneFile& versione, bool incompleta,
+                             std::optional<Impronta> catalogo = std::nullopt);
     void RipristinaDestinazione();
     // Salva's file as an absolute path; empty when its folder is unknown.
     std::string PercorsoDestinazione() const;
@@ -88,14 +105,20 @@ private:
     Canale& m_canale;
     Servizi& m_servizi;
     Recupero* m_recupero;
+    // A failure to write the recovery copy has been told since the last success.
+    bool m_recuperoAvvisato = false;
     struct Destinazione {
         Descrittore cartella; // survives renames of the folder
         std::string percorsoCartella;
         std::string nome;
-        // The file as last read or written; none when there was none.
-        std::optional<IdentitaFile> identita;
+        // The file as last read or written; none when unknown (changes
+        // recovered from a copy that did not record it): any file there
+        // may then hold another's work.
+        std::optional<VersioneFile> versione;
         // The file holds data that did not reach the store.
         bool incompleta = false;
+        // The catalogue as last read or written, in the writer's bytes.
+        Impronta catalogo;
     } m_destinazione;
 };
 

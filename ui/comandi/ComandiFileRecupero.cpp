@@ -3,8 +3,11 @@
 
 #include "ui/comandi/ComandiFile.h"
 
+#include "datafile/FormatoDati.h"
+#include "ui/modello/NuovoRecord.h"
+
+#include <algorithm>
 #include <ctime>
-#include <memory>
 #include <utility>
 
 namespace brenvalo {
@@ -23,40 +26,136 @@ std::string DataEOra(std::int64_t quando)
     return testo;
 }
 
+std::optional<Scheda> RecordInCorso(const ModelloForm1& form)
+{
+    if (!NuovoRecordIniziato(form))
+        return std::nullopt;
+    Scheda scheda;
+    for (const Campo f : Campi)
+        scheda[f] = form.TestoCampo(f);
+    return scheda;
+}
+
 } // namespace
 
-void ComandiFile::AggiornaRecupero()
+void ComandiFile::AggiornaRecupero(bool avvisa)
 {
     const std::string percorso = PercorsoDestinazione();
     if (m_recupero && m_form.Modificato && !percorso.empty())
-        m_recupero->Scrivi(percorso, m_form.schedario(), std::time(nullptr));
+        ScriviRecupero(percorso, false, avvisa);
+}
+
+CodiceErrore ComandiFile::ScriviRecupero(const std::string& percorsoDati, bool forzata, bool avvisa)
+{
+    const std::string catalogo = ComponiDati(m_form.schedario());
+    // The changes started from Salva's file as last read or written; a file
+    // Salva con nome replaces, from what is there now.
+    const bool destinazione = percorsoDati == PercorsoDestinazione();
+    const StatoRecupero stato{destinazione ? m_destinazione.versione
+                                           : VersioneFile{IdentitaDi(percorsoDati), {}},
+                              destinazione && m_destinazione.incompleta, RecordInCorso(m_form)};
+    // Browsing marks the catalogue modified without changing it: nothing to keep.
+    if (!forzata && !stato.inCorso && ImprontaDi(catalogo) == m_destinazione.catalogo) {
+        m_recupero->Rimuovi();
+        return NessunErrore;
+    }
+    const CodiceErrore codice =
+        m_recupero->Scrivi(percorsoDati, stato, catalogo, std::time(nullptr));
+    if (codice == NessunErrore) {
+        m_recuperoAvvisato = false;
+    } else if (avvisa && !m_recuperoAvvisato) {
+        m_recuperoAvvisato = true;
+        m_servizi.MostraMessaggio(
+            "Impossibile salvare la copia di recupero delle modifiche: se il programma si "
+            "interrompe, le modifiche non salvate andranno perse.",
+            IconaAvviso, PulsanteOk, "Recupero");
+    }
+    return codice;
 }
 
 void ComandiFile::OffriRecupero()
 {
     const std::string percorso = PercorsoDestinazione();
-    if (!m_recupero || percorso.empty() || !m_recupero->Esiste(percorso))
+    if (!m_recupero || percorso.empty())
         return;
-    // Read apart from the store, which a damaged copy must not touch.
-    auto recuperato = std::make_unique<Schedario>();
-    std::int64_t quando = 0;
-    if (m_recupero->Leggi(percorso, *recuperato, quando) != NessunErrore) {
-        m_recupero->Scarta(percorso);
-        m_servizi.MostraMessaggio(
-            TestoUtf8("La copia delle modifiche non salvate di " + m_destinazione.nome +
-                      " è danneggiata e non può essere recuperata: è stata messa da parte."),
-            IconaAvviso, PulsanteOk, "Recupero");
-        return;
+    Recupero::Trovate trovate = m_recupero->Cerca(percorso);
+    struct Offerta {
+        Recupero::Orfana orfana;
+        CopiaRecupero copia;
+    };
+    std::vector<Offerta> offerte;
+    for (Recupero::Orfana& orfana : trovate.orfane) {
+        // Read apart from the store, which a damaged copy must not touch.
+        Offerta offerta{std::move(orfana), {}};
+        if (m_recupero->Leggi(offerta.orfana, percorso, offerta.copia) != NessunErrore) {
+            m_recupero->Scarta(std::move(offerta.orfana), percorso);
+            m_servizi.MostraMessaggio(
+                TestoUtf8("La copia delle modifiche non salvate di " + m_destinazione.nome +
+                          " è danneggiata e non può essere recuperata: è stata messa da parte."),
+                IconaAvviso, PulsanteOk, "Recupero");
+        } else if (!offerta.copia.stato.inCorso &&
+                   offerta.copia.impronta == m_destinazione.catalogo) {
+            m_recupero->Elimina(std::move(offerta.orfana)); // nothing the file lacks
+        } else {
+            offerte.push_back(std::move(offerta));
+        }
     }
-    const TestoUtf8 domanda("Sono state trovate modifiche non salvate di " + m_destinazione.nome +
-                            " " + DataEOra(quando) + ". Vuoi recuperarle?");
-    if (m_servizi.MostraMessaggio(domanda, IconaDomanda, PulsantiSiNo, "Recupero") != RispostaSi) {
-        m_recupero->Scarta(percorso);
-        return;
+    std::stable_sort(offerte.begin(), offerte.end(), [](const Offerta& a, const Offerta& b) {
+        return a.copia.quando > b.copia.quando;
+    });
+
+    const auto& file = m_destinazione.versione;
+    const std::string nelFile =
+        file && !file->identita
+            ? "; il file non esiste."
+            : ", il file ne ha " + std::to_string(m_form.schedario().NumeroRecord()) + ".";
+    for (Offerta& offerta : offerte) {
+        const CopiaRecupero& copia = offerta.copia;
+        const bool cambiato =
+            copia.stato.base && file && file->identita && Cambiata(*copia.stato.base, *file);
+        const TestoUtf8 domanda(
+            "Sono state trovate modifiche non salvate di " + m_destinazione.nome + " " +
+            DataEOra(copia.quando) + ": il catalogo recuperato ha " +
+            std::to_string(copia.catalogo->NumeroRecord()) + " record" +
+            (copia.stato.inCorso ? " e un nuovo record in corso di inserimento" : "") + nelFile +
+            (cambiato ? " Il file è stato modificato dopo queste modifiche." : "") +
+            " Vuoi recuperarle?");
+        const Risposta risposta =
+            m_servizi.MostraMessaggio(domanda, IconaDomanda, PulsantiSiNoChiudiAnnulla, "Recupero");
+        if (risposta == RispostaNo) {
+            m_recupero->Scarta(std::move(offerta.orfana), percorso);
+            continue;
+        }
+        // Any other way out of the box (a signal, the display lost, Escape)
+        // leaves this copy and the rest for the next start.
+        if (risposta == RispostaSi)
+            Recupera(std::move(offerta.orfana), std::move(offerta.copia));
+        break;
     }
-    m_form.schedario() = std::move(*recuperato);
-    // Recovered, not saved: the file is untouched until Salva.
+    if (trovate.vive > 0)
+        m_servizi.MostraMessaggio(TestoUtf8("Il file " + m_destinazione.nome +
+                                            " è aperto anche in un'altra finestra di Brenvalo, "
+                                            "con modifiche non salvate."),
+                                  IconaInformazione, PulsanteOk, "Recupero");
+}
+
+// Recovered, not saved: the file is untouched until Salva, which compares it
+// with the version the changes started from.
+void ComandiFile::Recupera(Recupero::Orfana&& orfana, CopiaRecupero&& copia)
+{
+    m_recupero->Adotta(std::move(orfana), PercorsoDestinazione());
+    m_form.schedario() = std::move(*copia.catalogo);
     m_form.Modificato = true;
+    m_destinazione.versione = copia.stato.base;
+    m_destinazione.incompleta = copia.stato.incompleta;
+    if (!copia.stato.inCorso)
+        return;
+    // Back in the entry display with the texts typed, for Ok to store them.
+    m_form.Modalita = ModoInserisci;
+    m_form.ImpostaVista(VistaInserimento);
+    m_form.schedario().ImpostaRecordCorrente(0);
+    for (const Campo f : Campi)
+        m_form.ImpostaTesto(f, (*copia.stato.inCorso)[f]);
 }
 
 } // namespace brenvalo

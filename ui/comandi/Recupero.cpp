@@ -3,7 +3,9 @@
 
 #include "ui/comandi/Recupero.h"
 
+#include "datafile/BloccoFile.h"
 #include "datafile/CanaleDati.h"
+#include "datafile/ChiamateSistema.h"
 #include "datafile/FormatoDati.h"
 
 #include <pwd.h>
@@ -11,16 +13,16 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 
 namespace brenvalo {
 
 namespace {
 
 // FNV-1a: the same name for the same path in every run and every build.
-std::uint64_t Impronta(std::string_view byte)
+std::uint64_t Hash(std::string_view byte)
 {
     std::uint64_t h = 14695981039346656037ull;
     for (const unsigned char c : byte) {
@@ -37,22 +39,44 @@ std::string Esadecimale(std::uint64_t valore)
     return testo;
 }
 
+constexpr std::string_view Estensione = ".recupero";
+// The first line of a copy; copies of earlier versions start with the path.
+constexpr std::string_view Intestazione = "Brenvalo recupero 2";
+
 // Each missing folder on the path, for this user alone.
-bool CreaCartelle(const std::string& cartella)
+CodiceErrore CreaCartelle(const std::string& cartella)
 {
     for (std::size_t taglio = cartella.find('/', 1);; taglio = cartella.find('/', taglio + 1)) {
         const std::string parte = cartella.substr(0, taglio);
         if (::mkdir(parte.c_str(), 0700) != 0 && errno != EEXIST)
-            return false;
+            return CodiceDaErrno(errno, Fase::Apertura);
         if (taglio == std::string::npos)
-            return true;
+            return NessunErrore;
     }
 }
 
-// The copy: the data file's path, the time, then the catalogue.
-std::string Intestazione(const std::string& percorsoDati, std::int64_t quando)
+std::string TestoVersione(const std::optional<VersioneFile>& versione)
 {
-    return '"' + percorsoDati + "\"\r\n" + std::to_string(quando) + "\r\n";
+    if (!versione)
+        return "sconosciuta";
+    if (!versione->identita)
+        return "nessuna";
+    const IdentitaFile& i = *versione->identita;
+    return std::to_string(i.dispositivo) + ' ' + std::to_string(i.inode) + ' ' +
+           std::to_string(i.dimensione) + ' ' + std::to_string(i.secondi) + ' ' +
+           std::to_string(i.nanosecondi) + ' ' +
+           (versione->impronta ? versione->impronta->Testo() : std::string("-"));
+}
+
+// Everything in a copy after its time.
+std::string Corpo(const StatoRecupero& stato, std::string_view catalogo)
+{
+    const std::string inCorso = stato.inCorso ? ComponiScheda(*stato.inCorso) : std::string();
+    std::string corpo = "versione " + TestoVersione(stato.base) + "\r\nincompleta " +
+                        (stato.incompleta ? "1" : "0") + "\r\ninserimento " +
+                        std::to_string(inCorso.size()) + "\r\n" + inCorso;
+    corpo.append(catalogo);
+    return corpo;
 }
 
 // The rest of a line ended by CR LF, or none.
@@ -66,23 +90,79 @@ bool Riga(std::string_view& dati, std::string_view& riga)
     return true;
 }
 
-CodiceErrore LeggiTutto(const std::string& percorso, std::string& dati)
+// A line "chiave valore", giving the value.
+bool Voce(std::string_view& dati, std::string_view chiave, std::string_view& valore)
 {
-    Canale canale;
-    if (const auto codice = canale.ApriInLettura(percorso))
-        return codice;
-    char blocco[65536];
-    for (;;) {
-        std::size_t letti = 0;
-        if (const auto codice = canale.Leggi(blocco, sizeof blocco, letti))
-            return codice;
-        if (letti == 0)
-            return NessunErrore;
-        dati.append(blocco, letti);
+    if (!Riga(dati, valore) || !valore.starts_with(chiave) || valore.size() <= chiave.size() ||
+        valore[chiave.size()] != ' ')
+        return false;
+    valore.remove_prefix(chiave.size() + 1);
+    return true;
+}
+
+template <typename T> bool Numero(std::string_view testo, T& numero)
+{
+    const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), numero);
+    return errore == std::errc() && fine == testo.data() + testo.size() && !testo.empty();
+}
+
+bool LeggiVersione(std::string_view testo, std::optional<VersioneFile>& versione)
+{
+    if (testo == "sconosciuta") {
+        versione.reset();
+        return true;
     }
+    versione.emplace();
+    if (testo == "nessuna")
+        return true;
+    std::string_view parti[6];
+    for (auto& parte : parti) {
+        const auto spazio = testo.find(' ');
+        parte = testo.substr(0, spazio);
+        testo = spazio == std::string_view::npos ? std::string_view() : testo.substr(spazio + 1);
+    }
+    IdentitaFile i;
+    if (!testo.empty() || !Numero(parti[0], i.dispositivo) || !Numero(parti[1], i.inode) ||
+        !Numero(parti[2], i.dimensione) || !Numero(parti[3], i.secondi) ||
+        !Numero(parti[4], i.nanosecondi))
+        return false;
+    versione->identita = i;
+    if (parti[5] == "-")
+        return true;
+    versione->impronta = Impronta::DaTesto(parti[5]);
+    return versione->impronta.has_value();
+}
+
+// After the path and the time: the state and the catalogue, or for a copy
+// of an earlier version, the catalogue alone.
+CodiceErrore LeggiCorpo(std::string_view dati, bool recente, CopiaRecupero& copia)
+{
+    if (recente) {
+        std::string_view versione, incompleta, inserimento;
+        std::size_t lunghezza = 0;
+        if (!Voce(dati, "versione", versione) || !LeggiVersione(versione, copia.stato.base) ||
+            !Voce(dati, "incompleta", incompleta) || (incompleta != "0" && incompleta != "1") ||
+            !Voce(dati, "inserimento", inserimento) || !Numero(inserimento, lunghezza) ||
+            lunghezza > dati.size())
+            return ErrFormatoNonValido;
+        copia.stato.incompleta = incompleta == "1";
+        if (lunghezza > 0) {
+            copia.stato.inCorso.emplace();
+            if (const auto codice = LeggiScheda(dati.substr(0, lunghezza), *copia.stato.inCorso))
+                return codice;
+        }
+        dati.remove_prefix(lunghezza);
+    }
+    copia.impronta = ImprontaDi(dati);
+    return LeggiDati(dati, *copia.catalogo);
 }
 
 } // namespace
+
+Recupero::Recupero(std::string cartella)
+    : m_cartella(std::move(cartella)), m_corsa(SuffissoCasuale())
+{
+}
 
 std::string Recupero::CartellaUtente()
 {
@@ -98,78 +178,134 @@ std::string Recupero::CartellaUtente()
     return casa ? std::string(casa) + "/.local/state/brenvalo" : std::string();
 }
 
+std::string Recupero::Radice(const std::string& percorsoDati) const
+{
+    return Esadecimale(Hash(percorsoDati));
+}
+
 std::string Recupero::FileDi(const std::string& percorsoDati) const
 {
-    return m_cartella + "/" + Esadecimale(Impronta(percorsoDati)) + ".recupero";
+    return m_cartella + "/" + Radice(percorsoDati) + "." + m_corsa + std::string(Estensione);
 }
 
 std::string Recupero::ScartatoDi(const std::string& percorsoDati) const
 {
-    return FileDi(percorsoDati) + ".scartato";
+    return m_cartella + "/" + Radice(percorsoDati) + std::string(Estensione) + ".scartato";
 }
 
-bool Recupero::Esiste(const std::string& percorsoDati) const
-{
-    struct stat st;
-    return !m_cartella.empty() && ::stat(FileDi(percorsoDati).c_str(), &st) == 0;
-}
-
-CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const Schedario& schedario,
-                              std::int64_t quando)
+CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupero& stato,
+                              std::string_view catalogo, std::int64_t quando)
 {
     if (m_cartella.empty())
         return NessunErrore;
-    const std::string catalogo = ComponiDati(schedario);
-    const auto scritto = m_scritti.find(percorsoDati);
-    if (scritto != m_scritti.end() && scritto->second == catalogo && Esiste(percorsoDati))
+    const std::string corpo = Corpo(stato, catalogo);
+    const Impronta contenuto = ImprontaDi(corpo);
+    // Still on disk as written: another hand may have removed it.
+    if (m_propria.blocco && m_propria.percorsoDati == percorsoDati &&
+        m_propria.contenuto == contenuto && StessoFile(m_propria.blocco.Fd(), m_propria.file))
         return NessunErrore;
-    if (!CreaCartelle(m_cartella))
-        return ErrPercorsoNonTrovato;
+    if (const auto codice = CreaCartelle(m_cartella))
+        return codice;
+    const std::string file = FileDi(percorsoDati);
     Canale canale;
-    CodiceErrore codice = canale.ApriInScrittura(FileDi(percorsoDati), false);
+    CodiceErrore codice = canale.ApriInScrittura(file, {.conservaPrecedente = false,
+                                                        .inPosto = false,
+                                                        .blocca = true,
+                                                        .avanziDellaCartella = true});
     if (codice == NessunErrore)
-        codice = canale.Scrivi(Intestazione(percorsoDati, quando));
+        codice = canale.Scrivi(std::string(Intestazione) + "\r\n\"" + percorsoDati + "\"\r\n" +
+                               std::to_string(quando) + "\r\n");
     if (codice == NessunErrore)
-        codice = canale.Scrivi(catalogo);
+        codice = canale.Scrivi(corpo);
     EsitoScrittura esito;
     if (codice == NessunErrore)
         codice = canale.Completa(esito);
-    if (codice == NessunErrore)
-        m_scritti[percorsoDati] = catalogo;
-    return codice;
+    if (codice != NessunErrore)
+        return codice;
+    if (!m_propria.file.empty() && m_propria.file != file)
+        Rimuovi();
+    m_propria = {percorsoDati, file, std::move(esito.blocco), contenuto};
+    return NessunErrore;
 }
 
-CodiceErrore Recupero::Leggi(const std::string& percorsoDati, Schedario& schedario,
-                             std::int64_t& quando) const
+void Recupero::Rimuovi()
+{
+    if (m_propria.blocco && StessoFile(m_propria.blocco.Fd(), m_propria.file))
+        ::unlink(m_propria.file.c_str());
+    m_propria = {};
+}
+
+Recupero::Trovate Recupero::Cerca(const std::string& percorsoDati) const
+{
+    Trovate trovate;
+    if (m_cartella.empty())
+        return trovate;
+    // NAME.recupero, as earlier versions and a copy put back by hand call
+    // it, or NAME.RUN.recupero.
+    const std::string radice = Radice(percorsoDati);
+    for (const std::string& voce : VociCartella(m_cartella)) {
+        std::string_view nome = voce;
+        if (!nome.starts_with(radice) || !nome.ends_with(Estensione))
+            continue;
+        nome.remove_prefix(radice.size());
+        nome.remove_suffix(Estensione.size());
+        const std::string file = m_cartella + "/" + voce;
+        if ((!nome.empty() && !(nome.starts_with('.') && SoloLettereECifre(nome.substr(1)))) ||
+            file == m_propria.file)
+            continue;
+        Orfana orfana{file, Descrittore()};
+        switch (BloccaSeLibero(file, orfana.blocco)) {
+        case StatoBlocco::Preso:
+            trovate.orfane.push_back(std::move(orfana));
+            break;
+        case StatoBlocco::Occupato:
+            ++trovate.vive;
+            break;
+        case StatoBlocco::Assente:
+            break;
+        }
+    }
+    return trovate;
+}
+
+CodiceErrore Recupero::Leggi(const Orfana& orfana, const std::string& percorsoDati,
+                             CopiaRecupero& copia) const
 {
     std::string contenuto;
-    if (const auto codice = LeggiTutto(FileDi(percorsoDati), contenuto))
+    if (const auto codice = LeggiTutto(orfana.blocco.Fd(), contenuto))
         return codice;
-    std::string_view dati = contenuto, percorso, ora;
-    if (!Riga(dati, percorso) || percorso != '"' + percorsoDati + '"' || !Riga(dati, ora))
+    std::string_view dati = contenuto, riga, percorso, ora;
+    const bool recente = Riga(dati, riga) && riga == Intestazione;
+    if (!recente)
+        dati = contenuto;
+    if (!Riga(dati, percorso) || percorso != '"' + percorsoDati + '"' || !Riga(dati, ora) ||
+        !Numero(ora, copia.quando))
         return ErrFormatoNonValido;
-    char* fine = nullptr;
-    const std::string testoOra(ora);
-    quando = std::strtoll(testoOra.c_str(), &fine, 10);
-    if (testoOra.empty() || *fine != '\0')
-        return ErrFormatoNonValido;
-    return LeggiDati(dati, schedario);
+    return LeggiCorpo(dati, recente, copia);
 }
 
-void Recupero::Rimuovi(const std::string& percorsoDati)
+void Recupero::Adotta(Orfana&& orfana, const std::string& percorsoDati)
 {
-    if (m_cartella.empty())
+    Rimuovi();
+    const std::string file = FileDi(percorsoDati);
+    if (::rename(orfana.file.c_str(), file.c_str()) != 0) {
+        // Kept under its own name, still this run's while it runs.
+        m_propria = {percorsoDati, orfana.file, std::move(orfana.blocco), std::nullopt};
         return;
-    ::unlink(FileDi(percorsoDati).c_str());
-    m_scritti.erase(percorsoDati);
+    }
+    m_propria = {percorsoDati, file, std::move(orfana.blocco), std::nullopt};
 }
 
-void Recupero::Scarta(const std::string& percorsoDati)
+void Recupero::Scarta(Orfana&& orfana, const std::string& percorsoDati)
 {
-    if (m_cartella.empty())
-        return;
-    ::rename(FileDi(percorsoDati).c_str(), ScartatoDi(percorsoDati).c_str());
-    m_scritti.erase(percorsoDati);
+    ::rename(orfana.file.c_str(), ScartatoDi(percorsoDati).c_str());
+    orfana.blocco.Chiudi();
+}
+
+void Recupero::Elimina(Orfana&& orfana)
+{
+    ::unlink(orfana.file.c_str());
+    orfana.blocco.Chiudi();
 }
 
 } // namespace brenvalo

@@ -4,51 +4,111 @@
 #pragma once
 
 #include "core/CodiceErrore.h"
+#include "core/Scheda.h"
 #include "core/Schedario.h"
+#include "datafile/Descrittore.h"
+#include "datafile/Impronta.h"
+#include "datafile/VersioneFile.h"
 
 #include <cstdint>
-#include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace brenvalo {
 
-// The recovery copies of catalogues with unsaved changes, one a data file,
-// in the user's state folder, never beside the data file. A copy is named
-// after a hash of the data file's absolute path and holds that path, the
-// time it was made and the catalogue in the data file's own format; it is
-// written as a save is, so that a kill leaves it absent, old or new.
+// What a recovery copy keeps beside the catalogue.
+struct StatoRecupero {
+    // The data file as the changes found it, last read or saved; none when
+    // unknown (a copy made by an earlier version of the program).
+    std::optional<VersioneFile> base;
+    // That file held data that did not reach the store.
+    bool incompleta = false;
+    // The record being typed in the entry display, when a box had text.
+    std::optional<Scheda> inCorso;
+};
+
+// A recovery copy as read back.
+struct CopiaRecupero {
+    std::int64_t quando = 0; // seconds since the epoch
+    StatoRecupero stato;
+    std::unique_ptr<Schedario> catalogo = std::make_unique<Schedario>();
+    // The digest of the catalogue's bytes, as the writer lays them out.
+    Impronta impronta;
+};
+
+// The recovery copies of catalogues with unsaved changes, in the user's
+// state folder, never beside the data file. Each running program keeps at
+// most one, for the file its changes are for, named after a hash of that
+// file's absolute path and an id of the run, and holds it locked (flock)
+// while it runs: a copy whose lock is free belongs to a program that has
+// ended, however it ended. A copy holds the data file's path, the time it
+// was made, the state above and the catalogue in the data file's own
+// format; it is written as a save is, so that a kill leaves it absent, old
+// or new.
 class Recupero {
 public:
     // cartella: the state folder; empty turns recovery off.
-    explicit Recupero(std::string cartella) : m_cartella(std::move(cartella)) {}
+    explicit Recupero(std::string cartella);
 
     // $XDG_STATE_HOME/brenvalo, else ~/.local/state/brenvalo.
     static std::string CartellaUtente();
     const std::string& Cartella() const { return m_cartella; }
 
-    // The copy's path for the data file at percorsoDati (absolute).
+    // This run's copy: its path, empty when it has none.
+    const std::string& FileProprio() const { return m_propria.file; }
+    // Where this run's copy of the data file at percorsoDati (absolute) goes.
     std::string FileDi(const std::string& percorsoDati) const;
-    // Where a discarded copy is kept once.
+    // Where a discarded copy of it is kept, once.
     std::string ScartatoDi(const std::string& percorsoDati) const;
 
-    bool Esiste(const std::string& percorsoDati) const;
+    // Writes this run's copy for percorsoDati, in place of its copy of any
+    // other file; what the copy on disk already holds is not written again.
     // Makes the folder (mode 0700) if needed. quando: seconds since the epoch.
-    // A catalogue already in the copy is not written again.
-    CodiceErrore Scrivi(const std::string& percorsoDati, const Schedario& schedario,
-                        std::int64_t quando);
-    // Reads the copy into schedario, a spare store: on failure it holds
-    // whatever the reader left. A copy of another path is a failure too.
-    CodiceErrore Leggi(const std::string& percorsoDati, Schedario& schedario,
-                       std::int64_t& quando) const;
-    void Rimuovi(const std::string& percorsoDati);
-    // Keeps the copy aside, replacing an earlier one, so that a wrong answer
-    // can still be undone by hand.
-    void Scarta(const std::string& percorsoDati);
+    CodiceErrore Scrivi(const std::string& percorsoDati, const StatoRecupero& stato,
+                        std::string_view catalogo, std::int64_t quando);
+    // Removes this run's copy, whatever file it was for.
+    void Rimuovi();
+
+    // Another run's copy whose program has ended, held locked by this one
+    // until it is taken, set aside, removed or let go with the object.
+    struct Orfana {
+        std::string file;
+        Descrittore blocco;
+    };
+    struct Trovate {
+        std::vector<Orfana> orfane;
+        // Copies of programs still running, with unsaved changes of the file.
+        int vive = 0;
+    };
+    // The other runs' copies of the data file at percorsoDati.
+    Trovate Cerca(const std::string& percorsoDati) const;
+    // A copy of another path, or one that does not read whole, is a failure.
+    CodiceErrore Leggi(const Orfana& orfana, const std::string& percorsoDati,
+                       CopiaRecupero& copia) const;
+    // The orphan becomes this run's copy of percorsoDati.
+    void Adotta(Orfana&& orfana, const std::string& percorsoDati);
+    // Keeps it aside, replacing an earlier one, so that a wrong answer can
+    // still be undone by hand.
+    void Scarta(Orfana&& orfana, const std::string& percorsoDati);
+    // For a copy that holds nothing the file does not.
+    void Elimina(Orfana&& orfana);
 
 private:
+    // The start of the names of the copies of percorsoDati.
+    std::string Radice(const std::string& percorsoDati) const;
+
     std::string m_cartella;
-    // The catalogue bytes last written for each path.
-    std::map<std::string, std::string> m_scritti;
+    std::string m_corsa; // this run's id
+    struct Propria {
+        std::string percorsoDati;
+        std::string file;
+        Descrittore blocco;
+        // Of everything the copy holds but its time.
+        std::optional<Impronta> contenuto;
+    } m_propria;
 };
 
 } // namespace brenvalo

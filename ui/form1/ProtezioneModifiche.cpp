@@ -6,8 +6,8 @@
 #include "ui/comandi/ComandiFile.h"
 #include "ui/comandi/ComandiRecord.h"
 
+#include <QApplication>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
 
@@ -64,7 +64,9 @@ ProtezioneModifiche::ProtezioneModifiche(ComandiFile& file, ComandiRecord& recor
 {
     m_attesa.setSingleShot(true);
     m_attesa.setInterval(1000);
-    connect(&m_attesa, &QTimer::timeout, this, [this] { m_file.AggiornaRecupero(); });
+    // A failure is told, but not over another dialog: a later write will.
+    connect(&m_attesa, &QTimer::timeout, this,
+            [this] { m_file.AggiornaRecupero(!QApplication::activeModalWidget()); });
     QCoreApplication::instance()->installEventFilter(this);
 
     if (::pipe2(m_tubo, O_CLOEXEC | O_NONBLOCK) == 0) {
@@ -103,7 +105,7 @@ void ProtezioneModifiche::SegnaleRicevuto()
     unsigned char numero = 0;
     if (::read(m_tubo[0], &numero, 1) != 1)
         return;
-    m_file.AggiornaRecupero();
+    m_file.AggiornaRecupero(false);
     QCoreApplication::exit(128 + numero);
 }
 
@@ -112,7 +114,7 @@ void ProtezioneModifiche::SegnaleRicevuto()
 void ProtezioneModifiche::RichiestaDellaSessione(QSessionManager& sessione)
 {
     if (!sessione.allowsInteraction()) {
-        m_file.AggiornaRecupero();
+        m_file.AggiornaRecupero(false);
         return;
     }
     if (!m_record.ChiudiFinestra())

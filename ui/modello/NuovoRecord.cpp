@@ -5,8 +5,6 @@
 
 namespace brenvalo {
 
-namespace {
-
 bool NuovoRecordIniziato(const ModelloForm1& form)
 {
     if (form.Vista() != VistaInserimento)
@@ -16,8 +14,6 @@ bool NuovoRecordIniziato(const ModelloForm1& form)
             return true;
     return false;
 }
-
-} // namespace
 
 bool ScartaNuovoRecord(const ModelloForm1& form, Servizi& servizi, const TestoUtf8& titolo)
 {

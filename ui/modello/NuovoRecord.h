@@ -10,6 +10,9 @@
 
 namespace brenvalo {
 
+// Whether a record is being typed: the entry display with text in a box.
+bool NuovoRecordIniziato(const ModelloForm1& form);
+
 // Before a command that would throw away the record being typed (the entry
 // display with text in at least one box): asks whether to discard it, under
 // the command's title, No the default: Enter keeps what was typed. True when

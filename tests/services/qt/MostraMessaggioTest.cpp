@@ -6,6 +6,7 @@
 #include "tests/support/qt/Modale.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDate>
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -40,11 +41,13 @@ protected:
     QWidget finestra;
 };
 
+// The buttons the user sees.
 QList<Pulsante> PulsantiDi(const QMessageBox* box)
 {
     QList<Pulsante> elenco;
     for (QAbstractButton* b : box->buttons())
-        elenco << box->standardButton(b);
+        if (b->isVisible())
+            elenco << box->standardButton(b);
     std::sort(elenco.begin(), elenco.end());
     return elenco;
 }
@@ -77,6 +80,11 @@ TEST_F(MostraMessaggioTest, boxShowsIconButtonsTitleTextAndDefault)
          PulsantiSiNoAnnulla,
          QMessageBox::Question,
          {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel},
+         QMessageBox::Yes},
+        {IconaDomanda,
+         PulsantiSiNoChiudiAnnulla,
+         QMessageBox::Question,
+         {QMessageBox::Yes, QMessageBox::No},
          QMessageBox::Yes},
     };
     for (const Caso& c : casi) {
@@ -114,7 +122,8 @@ TEST_F(MostraMessaggioTest, textsAreUtf8AndPlain)
 TEST_F(MostraMessaggioTest, answerFollowsButtonKeyOrFrame)
 {
     // How the user leaves the box.
-    enum Modo { Clic, Invio, Esc, Cornice };
+    // Tab then Enter: the key that presses the button the focus moved to.
+    enum Modo { Clic, Invio, Esc, Cornice, TabInvio };
     struct Caso {
         Pulsanti pulsanti;
         Modo modo;
@@ -138,6 +147,12 @@ TEST_F(MostraMessaggioTest, answerFollowsButtonKeyOrFrame)
         {PulsantiSiNoPredefinitoNo, Clic, QMessageBox::Yes, RispostaSi},
         {PulsantiSiNoPredefinitoNo, Invio, QMessageBox::NoButton, RispostaNo},
         {PulsantiSiNoPredefinitoNo, Esc, QMessageBox::NoButton, RispostaNo},
+        {PulsantiSiNoChiudiAnnulla, Clic, QMessageBox::Yes, RispostaSi},
+        {PulsantiSiNoChiudiAnnulla, Clic, QMessageBox::No, RispostaNo},
+        {PulsantiSiNoChiudiAnnulla, Invio, QMessageBox::NoButton, RispostaSi},
+        {PulsantiSiNoChiudiAnnulla, TabInvio, QMessageBox::NoButton, RispostaNo},
+        {PulsantiSiNoChiudiAnnulla, Esc, QMessageBox::NoButton, RispostaAnnulla},
+        {PulsantiSiNoChiudiAnnulla, Cornice, QMessageBox::NoButton, RispostaAnnulla},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << "buttons " << c.pulsanti << ", way " << c.modo
@@ -155,6 +170,10 @@ TEST_F(MostraMessaggioTest, answerFollowsButtonKeyOrFrame)
                 break;
             case Cornice:
                 box->close();
+                break;
+            case TabInvio:
+                QTest::keyClick(box, Qt::Key_Tab);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 break;
             }
         });

@@ -182,6 +182,10 @@ TEST_F(ComandiFileTest, aDamagedDataFileAtStartIsReportedAndItsChannelStaysOpen)
         {"count 3, two records", DatiDi({Uno, Due}).replace(0, 1, "3"), Caricamento, 3, true},
         {"a count that is no number", "tre\r\n", Formato, 0, true},
         {"records beyond the count", DatiDi({Uno, Due}).replace(0, 1, "1"), Caricamento, 1, true},
+        // Every record whole, only the empty line that ends the last missing:
+        // nothing for a save to lose.
+        {"the last empty line missing", DatiDi({Uno, Due}).substr(0, DatiDi({Uno, Due}).size() - 2),
+         Caricamento, 2, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -763,6 +767,76 @@ TEST_F(ComandiFileTest, refusedAccessShowsTheGeneralMessage)
     EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Due}));
 }
 
+// A file there that could not be read at all loses all it holds to a save:
+// the question says it was not read whole, not that another program changed it.
+TEST_F(ComandiFileTest, aFileThatCouldNotBeReadIsOneNotReadWhole)
+{
+    fs::permissions(cartella.Percorso(), fs::perms(0777));
+    ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Due}));
+    ASSERT_EQ(::chown((cartella / "Brenvalo.Dat").c_str(), 65534, 65534), 0);
+    fs::permissions(cartella / "Brenvalo.Dat", fs::perms::owner_write);
+    const auto esito = ComeNessuno([this] {
+        b.servizi.Risposte = {RispostaOk, RispostaNo};
+        const CodiceErrore codice = b.file.AvvioForm1();
+        b.file.SegnalaCaricamentoFallito(codice);
+        b.Riempi({Uno});
+        b.form.Modificato = true;
+        const bool scritto = b.file.Salva();
+        return Riassunto(b) + " scritto=" + (scritto ? "1" : "0");
+    });
+    if (!esito)
+        GTEST_SKIP() << "cannot run as an unprivileged user";
+    EXPECT_EQ(*esito, Caricamento + "\n" + NonLettoPerIntero("Brenvalo.Dat") +
+                          "\nModificato=1 NomeFile=Brenvalo.Dat cwd=" +
+                          cartella.Percorso().string() + " scritto=0");
+    fs::permissions(cartella / "Brenvalo.Dat", fs::perms(0644));
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Due}));
+}
+
+// A folder only root may write, with a file the librarian may: the file is
+// rewritten in place once the recovery copy holds the catalogue, so the save
+// goes ahead, without the backup, which cannot be made there. Where no copy
+// can be written, the file is not touched.
+TEST_F(ComandiFileTest, aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecoveryCopy)
+{
+    prova::CartellaTemporanea stato;
+    ASSERT_EQ(::chown(stato.Percorso().c_str(), 65534, 65534), 0);
+    ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Due}));
+    ASSERT_EQ(::chown((cartella / "Brenvalo.Dat").c_str(), 65534, 65534), 0);
+    fs::permissions(cartella.Percorso(), fs::perms(0555));
+    const auto esito = ComeNessuno([&] {
+        b.recupero = Recupero(stato / "brenvalo");
+        b.file.AvvioForm1();
+        b.Riempi({Uno});
+        b.form.Modificato = true;
+        b.servizi.Risposte = {RispostaOk};
+        const bool salvato = b.file.Salva();
+        std::string r = Riassunto(b) + " salvato=" + std::to_string(salvato) +
+                        " copie=" + std::to_string(prova::Voci(stato / "brenvalo").size()) + "\n";
+        // Where no copy can be written.
+        fs::remove_all(stato / "brenvalo");
+        ScriviFile(stato / "brenvalo", "a file where the folder should be");
+        b.Riempi({Uno, Tre});
+        b.form.Modificato = true;
+        b.servizi.Chiamate.clear();
+        b.servizi.Risposte = {RispostaOk};
+        const bool ancora = b.file.Salva();
+        return r + Riassunto(b) + " salvato=" + std::to_string(ancora);
+    });
+    fs::permissions(cartella.Percorso(), fs::perms(0755));
+    if (!esito)
+        GTEST_SKIP() << "cannot run as an unprivileged user";
+    const std::string fine = " NomeFile=Brenvalo.Dat cwd=" + cartella.Percorso().string();
+    EXPECT_EQ(*esito, "MostraMessaggio(\"Salvataggio eseguito, ma non è stato possibile aggiornare "
+                      "la copia di sicurezza Brenvalo.Dat~\", IconaAvviso, PulsanteOk, \"Salva\")\n"
+                      "Modificato=0" +
+                          fine + " salvato=1 copie=0\n" + Salvataggio + "\nModificato=1" + fine +
+                          " salvato=0");
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Uno}));
+    EXPECT_EQ(prova::Voci(cartella.Percorso()),
+              (std::vector<std::string>{"Brenvalo.Dat", "altrove"}));
+}
+
 // The panel is hidden before each dialog opens, again on the run after a
 // refused name; Salva and a cancelled save question hide nothing.
 TEST_F(ComandiFileTest, hidesThePanelBeforeEachDialog)
@@ -884,8 +958,9 @@ TEST_F(ComandiFileTest, theChannelLeftOpenAtStartClosesOnEveryWayOut)
     }
 }
 
-// Another program, or a second copy of this one, changed the file since it
-// was read: Salva asks before it replaces the other's work.
+// Another program, or a second copy of this one, changed the file's bytes
+// since it was read: Salva asks before it replaces the other's work, whatever
+// the metadata say, and only then.
 TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
 {
     struct Caso {
@@ -893,10 +968,13 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
         std::function<void(const fs::path&)> cambia; // what the other program does
         bool chiede;
     };
-    const auto unSecondoDopo = [](const fs::path& p) {
+    // The times a file had, put back after it was written.
+    const auto conTempi = [](const fs::path& p, long spostamento, const std::function<void()>& f) {
         struct stat st;
         ::stat(p.c_str(), &st);
-        const timespec tempi[2] = {st.st_atim, {st.st_mtim.tv_sec + 1, st.st_mtim.tv_nsec}};
+        f();
+        const timespec tempi[2] = {st.st_atim,
+                                   {st.st_mtim.tv_sec + spostamento, st.st_mtim.tv_nsec}};
         ::utimensat(AT_FDCWD, p.c_str(), tempi, 0);
     };
     const Caso casi[] = {
@@ -909,8 +987,13 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
          true},
         {"rewritten in place, same length",
          [&](const fs::path& p) {
-             ScriviFile(p, DatiDi({Libro("Alfieri", "Uno", "9"), Due}));
-             unSecondoDopo(p);
+             conTempi(p, 1, [&] { ScriviFile(p, DatiDi({Libro("Alfieri", "Uno", "9"), Due})); });
+         },
+         true},
+        // As within the two seconds a USB stick's times can tell apart.
+        {"rewritten in place, same length and times",
+         [&](const fs::path& p) {
+             conTempi(p, 0, [&] { ScriviFile(p, DatiDi({Libro("Alfieri", "Uno", "9"), Due})); });
          },
          true},
         {"rewritten in place, longer",
@@ -921,9 +1004,16 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
         {"removed and made again",
          [](const fs::path& p) {
              fs::remove(p);
-             ScriviFile(p, DatiDi({Uno, Due}));
+             ScriviFile(p, DatiDi({Uno, Tre}));
          },
          true},
+        // As a USB stick's file system does when the kernel forgets the file.
+        {"the same bytes under a new inode",
+         [](const fs::path& p) {
+             ScriviFile(p.string() + ".nuovo", DatiDi({Uno, Due}));
+             fs::rename(p.string() + ".nuovo", p);
+         },
+         false},
         {"removed", [](const fs::path& p) { fs::remove(p); }, false},
     };
     for (const Caso& c : casi) {

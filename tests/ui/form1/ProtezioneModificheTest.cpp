@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ui/form1/ProtezioneModifiche.h"
+#include "services/qt/ServiziQt.h"
 #include "tests/support/Banco.h"
+#include "tests/support/qt/Modale.h"
 #include "ui/form1/CampoTesto.h"
+#include "ui/form1/Programma.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
@@ -40,7 +44,7 @@ protected:
         b.Digita(Campo::Note, testo);
     }
 
-    bool Copia() const { return b.recupero.Esiste(cartella / "Brenvalo.Dat"); }
+    bool Copia() const { return prova::Esiste(b.recupero.FileDi(cartella / "Brenvalo.Dat")); }
 
     CartellaDiProva cartella;
     prova::CartellaTemporanea stato;
@@ -62,10 +66,7 @@ TEST_F(ProtezioneModificheTest, theCopyFollowsAboutASecondAfterTheLastKey)
         EXPECT_FALSE(Copia()) << "written while typing, after " << orologio.elapsed() << " ms";
     }
     EXPECT_TRUE(QTest::qWaitFor([this] { return Copia(); }, 2000));
-    auto letto = std::make_unique<Schedario>();
-    std::int64_t quando = 0;
-    ASSERT_EQ(b.recupero.Leggi(cartella / "Brenvalo.Dat", *letto, quando), NessunErrore);
-    EXPECT_EQ(letto->TestoDi(1, Campo::Note), "nota 5");
+    EXPECT_NE(ContenutoFile(b.recupero.FileProprio()).find("\"nota 5\""), std::string::npos);
 }
 
 // Text dropped into a box changes the record as typing does, and so is
@@ -90,10 +91,7 @@ TEST_F(ProtezioneModificheTest, droppedTextIsKeptLikeTypedText)
 
     EXPECT_TRUE(QTest::qWaitFor([this] { return Copia(); }, 3000));
     EXPECT_GE(orologio.elapsed(), 900);
-    auto letto = std::make_unique<Schedario>();
-    std::int64_t quando = 0;
-    ASSERT_EQ(b.recupero.Leggi(cartella / "Brenvalo.Dat", *letto, quando), NessunErrore);
-    EXPECT_EQ(letto->TestoDi(1, Campo::Note), "trascinata");
+    EXPECT_NE(ContenutoFile(b.recupero.FileProprio()).find("\"trascinata\""), std::string::npos);
 }
 
 // SIGTERM, SIGHUP and SIGINT keep the changes, then end the program with the
@@ -102,7 +100,7 @@ TEST_F(ProtezioneModificheTest, aSignalKeepsTheChangesThenEndsTheProgram)
 {
     for (const int segnale : {SIGTERM, SIGHUP, SIGINT}) {
         SCOPED_TRACE(segnale);
-        b.recupero.Rimuovi(cartella / "Brenvalo.Dat");
+        b.recupero.Rimuovi();
         ProtezioneModifiche protezione(b.file, b.record);
         b.Digita(Campo::Note, "prima del segnale " + std::to_string(segnale));
         QTimer::singleShot(0, [segnale] { std::raise(segnale); });
@@ -116,4 +114,48 @@ TEST_F(ProtezioneModificheTest, aSignalKeepsTheChangesThenEndsTheProgram)
     struct sigaction azione {};
     ::sigaction(SIGTERM, nullptr, &azione);
     EXPECT_EQ(azione.sa_handler, SIG_DFL);
+}
+
+// A shutdown's SIGTERM while the start's recovery question is on screen ends
+// the program and leaves the copy for the next start: only the No button
+// sets it aside.
+TEST(ProtezioneModifiche, aSignalDuringTheRecoveryQuestionLeavesTheCopy)
+{
+    CartellaDiProva cartella;
+    prova::CartellaTemporanea temporanea;
+    const std::string stato = temporanea / "brenvalo";
+    ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Libro("Alfieri", "Uno", "1")}));
+    {
+        // A program killed with a change unsaved.
+        Banco interrotto;
+        interrotto.recupero = Recupero(stato);
+        ASSERT_EQ(interrotto.file.AvvioForm1(), NessunErrore);
+        interrotto.archivio->ScriviSlot(1, Campo::Note, "non salvata");
+        interrotto.form.Modificato = true;
+        interrotto.file.AggiornaRecupero();
+    }
+    const auto copie = [&stato] { return prova::Voci(stato); };
+    ASSERT_EQ(copie().size(), 1u);
+    const std::string copia = copie()[0];
+
+    auto schedario = std::make_unique<Schedario>();
+    Canale canale;
+    ServiziQt servizi;
+    {
+        Programma programma(*schedario, canale, servizi, stato);
+        servizi.ImpostaFinestraPrincipale(&programma.form1());
+        bool domanda = false;
+        AlModale([&domanda](QWidget* modale) {
+            domanda = modale->windowTitle() == QStringLiteral("Recupero");
+            std::raise(SIGTERM);
+        });
+        programma.Avvia();
+        QTimer limite;
+        QObject::connect(&limite, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        limite.start(5000);
+        EXPECT_EQ(QCoreApplication::exec(), 128 + SIGTERM);
+        EXPECT_TRUE(domanda);
+        EXPECT_FALSE(programma.modello().Modificato);
+    }
+    EXPECT_EQ(copie(), std::vector<std::string>{copia});
 }

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "core/CodiceErrore.h"
+#include "datafile/Descrittore.h"
+
+#include <string>
+#include <vector>
+
+namespace brenvalo {
+
+// Files held under an flock by the program that owns them: the kernel lets
+// the lock go when that program ends, however it ends, so a file whose lock
+// can be taken has no live owner.
+
+enum class StatoBlocco { Preso, Occupato, Assente };
+
+// Opens the file at percorso and locks it, unless another holds its lock.
+// Preso: blocco holds it, and the name still names that file (an owner may
+// put a new file in the old one's place, locked before it takes the name).
+StatoBlocco BloccaSeLibero(const std::string& percorso, Descrittore& blocco);
+
+// Whether percorso still names the file open on fd.
+bool StessoFile(int fd, const std::string& percorso);
+
+// The whole content of the file open on fd, from its start.
+CodiceErrore LeggiTutto(int fd, std::string& dati);
+
+// The names in a folder, dot-files included; none when it cannot be listed.
+std::vector<std::string> VociCartella(const std::string& cartella);
+
+} // namespace brenvalo

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "datafile/VersioneFile.h"
+
+#include "datafile/ChiamateSistema.h"
+#include "datafile/Descrittore.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <array>
+
+namespace brenvalo {
+
+VersioneFile VersioneDi(const std::string& percorso, const VersioneFile* confronto)
+{
+    VersioneFile versione;
+    const Descrittore fd(::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd) {
+        versione.identita = IdentitaDi(percorso);
+        return versione;
+    }
+    struct stat st;
+    if (::fstat(fd.Fd(), &st) != 0 || !S_ISREG(st.st_mode))
+        return versione;
+    versione.identita = IdentitaDi(fd.Fd());
+    if (confronto && (!confronto->impronta || !confronto->identita ||
+                      confronto->identita->dimensione != versione.identita->dimensione))
+        return versione;
+    CalcoloImpronta calcolo;
+    std::array<char, 65536> blocco;
+    for (;;) {
+        std::size_t n = 0;
+        if (LeggiParte(fd.Fd(), blocco.data(), blocco.size(), n) != NessunErrore)
+            return versione;
+        if (n == 0)
+            break;
+        calcolo.Aggiungi(std::string_view(blocco.data(), n));
+    }
+    versione.impronta = calcolo.Risultato();
+    return versione;
+}
+
+bool Cambiata(const VersioneFile& prima, const VersioneFile& ora)
+{
+    if (!prima.identita || !ora.identita)
+        return prima.identita.has_value() != ora.identita.has_value();
+    if (prima.impronta && ora.impronta)
+        return prima.impronta != ora.impronta;
+    return prima.identita != ora.identita;
+}
+
+} // namespace brenvalo
