@@ -3,6 +3,7 @@
 
 #include "app/Avvio.h"
 
+#include "app/CartellaEsecuzione.h"
 #include "core/Schedario.h"
 #include "datafile/CanaleDati.h"
 #include "services/qt/ServiziQt.h"
@@ -20,6 +21,7 @@ namespace brenvalo {
 
 int EseguiProgramma(int& argc, char** argv, const std::function<void(Programma&)>& prima)
 {
+    PreparaCartellaEsecuzione();
     QApplication applicazione(argc, argv);
     QGuiApplication::setDesktopFileName(QString::fromLatin1(VoceDesktop));
     InstallaTraduzioni();

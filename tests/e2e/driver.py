@@ -9,6 +9,8 @@ through it."""
 
 import glob
 import os
+import re
+import shlex
 import shutil
 import signal
 import subprocess
@@ -84,18 +86,30 @@ def visualizzabile(finestra):
     return "Map State: IsViewable" in esito.stdout
 
 
-def voce_desktop(percorso):
-    """The keys of a desktop entry's [Desktop Entry] group."""
+def voce_desktop(percorso, gruppo_voluto="Desktop Entry"):
+    """The keys of a group of a desktop entry, [Desktop Entry] unless told."""
     chiavi, gruppo = {}, None
     with open(percorso, encoding="utf-8") as f:
         for riga in f:
             riga = riga.strip()
             if riga.startswith("["):
                 gruppo = riga
-            elif gruppo == "[Desktop Entry]" and "=" in riga and not riga.startswith("#"):
+            elif gruppo == "[%s]" % gruppo_voluto and "=" in riga and not riga.startswith("#"):
                 chiave, valore = riga.split("=", 1)
                 chiavi[chiave.strip()] = valore.strip()
     return chiavi
+
+
+def comando_desktop(valore):
+    """A desktop entry's Exec= value as the program and its arguments, as the
+    desktop entry specification splits it: the string's own escapes first,
+    then arguments apart at spaces, each plain or in double quotes, where a
+    backslash escapes " ` $ and itself; %% is a percent sign."""
+    testo = re.sub(r"\\(.)", lambda m: {"s": " ", "n": "\n", "t": "\t", "r": "\r"}.get(
+        m.group(1), m.group(1)), valore)
+    argomenti = re.findall(r'"((?:[^"\\]|\\.)*)"|(\S+)', testo)
+    return [re.sub(r'\\([\\"`$])', r"\1", citato).replace("%%", "%") if citato
+            else semplice.replace("%%", "%") for citato, semplice in argomenti]
 
 
 def schermo_proprio(dimensioni):

@@ -4,7 +4,8 @@
 """The installed program on an X display: it starts from its prefix, and the
 About box's credit line opens the web page window through the helper program
 that the program finds beside it in that prefix, not in the build tree; the
-program itself never loads the web engine.
+program itself never loads the web engine. The desktop entry's action Guida
+opens the guide installed in that prefix, with its pictures.
 Usage: avvio-installato.py prefix bindir libdir datadir"""
 
 import os
@@ -14,9 +15,10 @@ import sys
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from driver import Fallimento, Programma, controlla_ambiente, voce_desktop  # noqa: E402
+from guida import apri_guida  # noqa: E402
 
 
-def prova(p, aiutante, voce):
+def prova(p, prefisso, aiutante, voce):
     if not p.in_corso():
         raise Fallimento("the installed program ended by itself")
     print("the installed program runs")
@@ -40,12 +42,16 @@ def prova(p, aiutante, voce):
             raise Fallimento("the program loaded the web engine itself")
     print("the web page window opened through %s" % aiutante)
 
+    pagina, _ = apri_guida(voce, p.cartella)
+    if not pagina.startswith(prefisso + "/"):
+        raise Fallimento("the action Guida opens %s, outside the install" % pagina)
+
 
 def main():
     if len(sys.argv) != 5:
         print(__doc__.splitlines()[-1])
         return 2
-    controlla_ambiente("xprop")
+    controlla_ambiente("xprop", "xdg-open")
     prefisso = os.path.realpath(sys.argv[1])
     bindir, libdir, datadir = sys.argv[2:]
     programma = os.path.join(prefisso, bindir, "brenvalo")
@@ -58,7 +64,7 @@ def main():
         ambiente["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
     try:
         with Programma(programma, None, ambiente=ambiente) as p:
-            prova(p, aiutante, voce)
+            prova(p, prefisso, aiutante, voce)
     except Fallimento as errore:
         print(errore)
         return 1

@@ -9,7 +9,9 @@ installa (as root, on an X display): apt installs it from this machine
 alone; the program named by its menu entry runs as an unprivileged user
 from that user's home folder, adds and saves a book, opens its web page
 window, and loads nothing that the package's dependencies do not bring;
-dpkg -r then takes away every file of the package and none of the user's.
+the menu entry's action Guida opens the installed guide in the user's
+browser, and every picture it names is the package's; dpkg -r then takes
+away every file of the package and none of the user's.
 Usage: pacchetto.py costruisci|installa source-folder version"""
 
 import os
@@ -24,10 +26,12 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from driver import (Fallimento, Programma, attendi, controlla_ambiente, salta,  # noqa: E402
                     voce_desktop, xdotool)
+from guida import apri_guida  # noqa: E402
 from storie import inserisci  # noqa: E402
 
 NESSUNO = (65534, 65534)
 VOCE = "/usr/share/applications/it.brenvalo.Biblioteca.desktop"
+GUIDA = "/usr/share/brenvalo/guida/"
 # What a library opens only when it is there: no dependency brings it.
 FACOLTATIVI = {
     "libxcursor1",  # libX11 and Qt's X11 plugin, for the desktop's cursor theme
@@ -61,8 +65,10 @@ def attesi(sorgenti):
                 "/usr/share/icons/hicolor/scalable/apps/brenvalo.svg"}
     percorsi |= {"/usr/share/icons/hicolor/%dx%d/apps/brenvalo.png" % (lato, lato)
                  for lato in (16, 22, 24, 32, 48, 64, 128, 256)}
-    if os.path.exists(os.path.join(sorgenti, "docs", "guida.md")):
-        percorsi.add(doc + "guida.md")
+    percorsi.add(GUIDA + "index.html")
+    with open(os.path.join(sorgenti, "docs", "guida.md"), encoding="utf-8") as f:
+        immagini = re.findall(r"!\[[^]]*\]\(([^)]+)\)", f.read())
+    percorsi |= {GUIDA + immagine for immagine in immagini}
     return percorsi, "/usr/lib/%s/brenvalo/" % multiarch
 
 
@@ -323,6 +329,10 @@ def prova_installato(pacchetto):
     ambiente = {"QTWEBENGINE_CHROMIUM_FLAGS": "--proxy-server=127.0.0.1:9"}
     with Programma(programma, None, ambiente=ambiente, utente=NESSUNO) as p:
         usa(p)
+        pagina, immagini = apri_guida(VOCE, p.cartella, NESSUNO)
+        estranei = [f for f in [pagina] + immagini if f not in file]
+        if estranei:
+            raise Fallimento("the guide's files are not the package's: %s" % estranei)
         dati = istantanea(p.cartella, p.stato)
         rimuovi(file)
         if istantanea(p.cartella, p.stato) != dati:
@@ -334,7 +344,7 @@ def prova_installato(pacchetto):
 def installa(sorgenti, versione):
     if os.geteuid() != 0:
         salta("installing a package needs root")
-    controlla_ambiente("setpriv", "apt-get")
+    controlla_ambiente("setpriv", "apt-get", "xdg-open")
     if stato_del_pacchetto() != "not-installed":
         raise Fallimento("brenvalo is on this machine already (%s): this test installs and "
                          "removes its own; dpkg -r brenvalo first" % stato_del_pacchetto())

@@ -6,7 +6,7 @@
 # web page helper with every library they need, the icon at
 # each size in the hicolor theme, the desktop entry and the AppStream
 # metainfo, and that these name one another rightly; the manual pages, the
-# copyright and the changelog.
+# copyright and the changelog; the guide as a web page with its pictures.
 # Usage: verifica-file.sh prefix bindir libdir datadir mandir
 set -euo pipefail
 prefisso="$1" bin="$1/$2" lib="$1/$3" dati="$1/$4" manuale="$1/$5"
@@ -19,6 +19,7 @@ voce="$dati/applications/it.brenvalo.Biblioteca.desktop"
 metainfo="$dati/metainfo/it.brenvalo.Biblioteca.metainfo.xml"
 icone="$dati/icons/hicolor"
 doc="$dati/doc/brenvalo"
+guida="$dati/brenvalo/guida"
 pagine=("$manuale/man1/brenvalo.1.gz" "$manuale/it/man1/brenvalo.1.gz")
 
 [[ -x "$programma" ]] || sbaglio "no program at $programma"
@@ -54,7 +55,7 @@ extra="$(find "$icone" -type f ! -name 'brenvalo.png' ! -name 'brenvalo.svg')"
 
 if [[ -f "$voce" ]]; then
     desktop-file-validate --no-hints "$voce" || sbaglio "$voce does not validate"
-    chiave() { sed -n "s/^$1=//p" "$voce"; }
+    chiave() { sed -n "/^\[Desktop Entry\]/,/^\[/s/^$1=//p" "$voce"; }
     [[ -x "$bin/$(chiave Exec)" ]] || sbaglio "Exec=$(chiave Exec) is not the installed program"
     [[ -f "$icone/48x48/apps/$(chiave Icon).png" ]] ||
         sbaglio "Icon=$(chiave Icon) is not the installed icon"
@@ -89,11 +90,13 @@ if [[ -f "$doc/changelog.gz" ]]; then
         sbaglio "$doc/changelog.gz is no Debian changelog of brenvalo"
 fi
 
+[[ -f "$guida/index.html" ]] || sbaglio "no guide at $guida/index.html"
+
 # Nothing outside the places above.
 while IFS= read -r file; do
     case "$file" in
-    "$programma" | "$aiutante" | "$voce" | "$metainfo" | "$icone"/* | "$doc"/* | "${pagine[0]}" | \
-        "${pagine[1]}") ;;
+    "$programma" | "$aiutante" | "$voce" | "$metainfo" | "$icone"/* | "$doc"/* | "$guida"/*.png | \
+        "$guida/index.html" | "${pagine[0]}" | "${pagine[1]}") ;;
     *) sbaglio "unexpected file installed: $file" ;;
     esac
 done < <(find "$prefisso" -type f)

@@ -7,7 +7,10 @@
 #include "ui/comune/ProgrammaWeb.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+
+#include <cerrno>
 
 #include <unistd.h>
 
@@ -25,6 +28,24 @@ constexpr int AttesaFine = 5000;
 bool SandboxRifiutata()
 {
     return ::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
+}
+
+// Why the helper did not start. A folder on its path that this user may not
+// enter hides it as surely as its absence, but asks for another remedy: the
+// folder's permissions, not a reinstall.
+std::string MotivoMancato(const QString& programma)
+{
+    const std::string percorso = QDir::toNativeSeparators(programma).toStdString();
+    const QStringList parti = QDir::cleanPath(QDir(programma).absolutePath()).split(u'/');
+    QString cartella;
+    for (qsizetype i = 0; i + 1 < parti.size(); ++i) {
+        cartella = i == 0 ? QStringLiteral("/") : QDir(cartella).filePath(parti[i]);
+        if (::access(QFile::encodeName(cartella).constData(), X_OK) != 0 && errno == EACCES)
+            return "Il programma " + percorso + " non è raggiungibile: i permessi della cartella " +
+                   QDir::toNativeSeparators(cartella).toStdString() +
+                   " non consentono di accedervi.";
+    }
+    return "Il programma " + percorso + " manca o non si può avviare.";
 }
 
 std::string MotivoUscita(int codice, QProcess::ExitStatus stato)
@@ -75,12 +96,11 @@ void FinestraWeb::Avvia()
     processo->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QObject::connect(processo, &QProcess::readyReadStandardOutput, processo,
                      [this] { LeggiAvvisi(); });
-    QObject::connect(
-        processo, &QProcess::errorOccurred, processo, [this](QProcess::ProcessError errore) {
-            if (errore == QProcess::FailedToStart)
-                Terminato("Il programma " + QDir::toNativeSeparators(m_programma).toStdString() +
-                          " manca o non si può avviare.");
-        });
+    QObject::connect(processo, &QProcess::errorOccurred, processo,
+                     [this](QProcess::ProcessError errore) {
+                         if (errore == QProcess::FailedToStart)
+                             Terminato(MotivoMancato(m_programma));
+                     });
     QObject::connect(processo, &QProcess::finished, processo,
                      [this](int codice, QProcess::ExitStatus stato) {
                          LeggiAvvisi();

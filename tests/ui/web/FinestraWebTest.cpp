@@ -12,6 +12,8 @@
 #include "ui/comune/ProgrammaWeb.h"
 #include "ui/finestre/FinestraInformazioni.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -63,6 +65,12 @@ bool SecondoLaRegola(const QImage& immagine)
                 return false;
     }
     return true;
+}
+
+// A program built beside this test.
+QString Accanto(const char* nome)
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromUtf8(nome));
 }
 
 bool TuttiTerminati(const std::vector<pid_t>& processi)
@@ -275,8 +283,7 @@ TEST_F(FinestraWebTest, closingEndsTheHelperAndTheNextClickStartsAnother)
     EXPECT_FALSE(processi.empty()) << "no web engine processes under the helper";
     processi.push_back(prima.pid);
 
-    ASSERT_EQ(QProcess::execute(QStringLiteral(CHIUDI_FINESTRA), {QString::number(prima.finestra)}),
-              0);
+    ASSERT_EQ(QProcess::execute(Accanto(CHIUDI_FINESTRA), {QString::number(prima.finestra)}), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return TuttiTerminati(processi); }, AttesaMassima));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Aiutanti().empty(); }, AttesaMassima));
 
@@ -315,6 +322,11 @@ TEST_F(FinestraWebTest, aHelperThatShowsNoWindowIsReportedOnEveryClick)
     const QString assente = cartella.filePath(QStringLiteral("assente"));
     const QString nonEseguibile = Script(cartella, "non-eseguibile", "exit 0", false);
     const std::string nonSiAvvia = " manca o non si può avviare.";
+    // A helper in a folder that no one but root may enter.
+    ASSERT_TRUE(QDir(cartella.path()).mkdir(QStringLiteral("chiusa")));
+    const QString chiusa = cartella.filePath(QStringLiteral("chiusa"));
+    const QString irraggiungibile = Script(cartella, "chiusa/esce-0", "exit 0");
+    ASSERT_TRUE(QFile::setPermissions(chiusa, {}));
     const struct {
         const char* nome;
         QString programma;
@@ -333,6 +345,13 @@ TEST_F(FinestraWebTest, aHelperThatShowsNoWindowIsReportedOnEveryClick)
          Avviso("Il programma che la mostra si è interrotto prima di aprire la finestra.")},
         {"la mostra e poi esce con 1", Script(cartella, "mostra-esce", "echo mostrata; exit 1"),
          ""},
+        {"in una cartella chiusa", irraggiungibile,
+         ::geteuid() == 0
+             ? Avviso("Il programma che la mostra è terminato prima di aprire la finestra "
+                      "(codice di uscita 0).")
+             : Avviso("Il programma " + irraggiungibile.toStdString() +
+                      " non è raggiungibile: i permessi della cartella " + chiusa.toStdString() +
+                      " non consentono di accedervi.")},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -352,6 +371,9 @@ TEST_F(FinestraWebTest, aHelperThatShowsNoWindowIsReportedOnEveryClick)
         EXPECT_EQ(servizi.Chiamate, attese);
         EXPECT_TRUE(informazioniForm->isVisible());
     }
+    // For the temporary folder to go.
+    EXPECT_TRUE(
+        QFile::setPermissions(chiusa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 // The engine refuses its sandbox to root; switching it off is the user's
@@ -390,7 +412,7 @@ TEST_F(FinestraWebTest, aKilledProgramsHelperEndsByItself)
 {
     QProcess programma;
     programma.setProcessChannelMode(QProcess::ForwardedChannels);
-    programma.start(QStringLiteral(PROGRAMMA_PROVA));
+    programma.start(Accanto(PROGRAMMA_PROVA));
     ASSERT_TRUE(programma.waitForStarted());
     const FinestraWebAperta web = AttendiFinestraWeb(pid_t(programma.processId()));
     ASSERT_NE(web.finestra, 0u);
