@@ -3,10 +3,10 @@
 
 // brenvalo-web: the maker's publications page in a window of its own
 // process, which the program starts from the About box.
-#include "services/qt/Traduzioni.h"
-#include "ui/form1/IconaProgramma.h"
-#include "ui/web/CanaleProgramma.h"
-#include "ui/web/FormWeb.h"
+#include "qt/IconaProgramma.h"
+#include "qt/Traduzioni.h"
+#include "web/CanaleProgramma.h"
+#include "web/FormWeb.h"
 
 #include <QApplication>
 

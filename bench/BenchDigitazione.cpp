@@ -6,10 +6,10 @@
 // Each iteration types a letter into the author box of record 1, which must
 // reach the store, and takes it back.
 #include "datafile/FileDati.h"
-#include "services/qt/ServiziQt.h"
+#include "qt/ServiziQt.h"
 #include "tests/support/CatalogoProva.h"
 #include "tests/support/FileProva.h"
-#include "ui/form1/Programma.h"
+#include "ui/Programma.h"
 
 #include <QAction>
 #include <QApplication>

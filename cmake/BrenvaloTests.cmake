@@ -10,7 +10,8 @@ add_custom_target(test_senza_qt)
 # brenvalo_add_test(NAME [OFFSCREEN] [QT_MAIN|OWN_MAIN] [SENZA_QT] SOURCES... LIBS...
 #                   [ENV VAR=value...] [PROPERTIES name value...])
 # — one GoogleTest executable per tested unit; each of its cases is a ctest
-# entry of its own, NAME.Suite.Case, so that a failure names the case.
+# entry of its own, NAME.Suite.Case, so that a failure names the case. It
+# sees the headers of its own folder and of the libraries it links.
 # GUI tests add OFFSCREEN so they run without a display, and QT_MAIN for the
 # main() that creates the QApplication; OWN_MAIN when the test brings
 # a main() of its own, which calls VietaSaltiSuCi() as the others do.
@@ -20,7 +21,8 @@ function(brenvalo_add_test name)
     cmake_parse_arguments(ARG "OFFSCREEN;OWN_MAIN;QT_MAIN;SENZA_QT" "" "SOURCES;LIBS;ENV;PROPERTIES"
         ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE ${ARG_LIBS} brenvalo_prova_salti)
+    brenvalo_strato(${name})
+    target_link_libraries(${name} PRIVATE ${ARG_LIBS} brenvalo_prova)
     if(ARG_QT_MAIN)
         target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/qt/main.cpp)
     elseif(NOT ARG_OWN_MAIN)

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/comandi/ComandiFile.h"
+#include "comandi/ComandiFile.h"
 
+#include "comandi/NuovoRecord.h"
 #include "core/Testo.h"
 #include "datafile/FormatoDati.h"
-#include "ui/modello/NuovoRecord.h"
 
 #include <fcntl.h>
 #include <pwd.h>

@@ -3,15 +3,15 @@
 
 #pragma once
 
+#include "comandi/ModelloForm1.h"
 #include "core/CodiceErrore.h"
 #include "datafile/CanaleDati.h"
 #include "datafile/Descrittore.h"
 #include "datafile/FileDati.h"
 #include "datafile/Impronta.h"
+#include "datafile/Recupero.h"
 #include "datafile/VersioneFile.h"
 #include "services/Servizi.h"
-#include "ui/comandi/Recupero.h"
-#include "ui/modello/ModelloForm1.h"
 
 #include <optional>
 #include <string>

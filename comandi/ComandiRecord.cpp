@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/comandi/ComandiRecord.h"
+#include "comandi/ComandiRecord.h"
 
-#include "ui/modello/NuovoRecord.h"
+#include "comandi/NuovoRecord.h"
 
 namespace brenvalo {
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "comandi/ComandiFile.h"
+#include "comandi/ModelloForm1.h"
 #include "services/Servizi.h"
-#include "ui/comandi/ComandiFile.h"
-#include "ui/modello/ModelloForm1.h"
 
 namespace brenvalo {
 

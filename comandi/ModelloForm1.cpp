@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/modello/ModelloForm1.h"
+#include "comandi/ModelloForm1.h"
 
 namespace brenvalo {
 

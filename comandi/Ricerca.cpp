@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/comandi/Ricerca.h"
+#include "comandi/Ricerca.h"
 
+#include "comandi/NuovoRecord.h"
 #include "core/Testo.h"
-#include "ui/modello/NuovoRecord.h"
 
 namespace brenvalo {
 

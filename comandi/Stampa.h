@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "comandi/ModelloForm1.h"
 #include "services/Servizi.h"
-#include "ui/modello/ModelloForm1.h"
 
 namespace brenvalo {
 

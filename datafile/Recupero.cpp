@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/comandi/Recupero.h"
+#include "datafile/Recupero.h"
 
 #include "datafile/BloccoFile.h"
 #include "datafile/CanaleDati.h"

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "services/qt/CommonDialogQt.h"
+#include "qt/CommonDialogQt.h"
 
 #include "core/CodiceErrore.h"
-#include "services/qt/Stampante.h"
+#include "qt/Stampante.h"
 
 #include <QDir>
 #include <QFile>

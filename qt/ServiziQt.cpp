@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "services/qt/ServiziQt.h"
+#include "qt/ServiziQt.h"
 
-#include "ui/comune/Codifica1252.h"
-#include "ui/comune/ValidatoreCampo.h"
+#include "qt/Codifica1252.h"
+#include "qt/ValidatoreCampo.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "qt/CommonDialogQt.h"
+#include "qt/Stampante.h"
 #include "services/Servizi.h"
-#include "services/qt/CommonDialogQt.h"
-#include "services/qt/Stampante.h"
 
 #include <QPointer>
 #include <QWidget>

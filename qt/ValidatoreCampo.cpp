@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/comune/ValidatoreCampo.h"
+#include "qt/ValidatoreCampo.h"
 
+#include "qt/Codifica1252.h"
 #include "services/Servizi.h"
-#include "ui/comune/Codifica1252.h"
 
 #include <QLineEdit>
 

@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/Avvio.h"
+#include "ui/Avvio.h"
 
-#include "app/CartellaEsecuzione.h"
 #include "core/Schedario.h"
 #include "datafile/CanaleDati.h"
-#include "services/qt/ServiziQt.h"
-#include "services/qt/Traduzioni.h"
-#include "ui/comune/Caratteri.h"
-#include "ui/comune/StileFocus.h"
-#include "ui/form1/IconaProgramma.h"
-#include "ui/form1/Programma.h"
+#include "datafile/CartellaEsecuzione.h"
+#include "qt/Caratteri.h"
+#include "qt/IconaProgramma.h"
+#include "qt/ServiziQt.h"
+#include "qt/StileFocus.h"
+#include "qt/Traduzioni.h"
+#include "ui/Programma.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/finestre/FinestraInformazioni.h"
+#include "ui/FinestraInformazioni.h"
 
-#include "ui/finestre/FormInformazioni.h"
+#include "ui/FormInformazioni.h"
 
 namespace brenvalo {
 

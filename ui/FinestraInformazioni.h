@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "ui/comune/Ausiliari.h"
-#include "ui/comune/ProgrammaWeb.h"
-#include "ui/finestre/FinestraWeb.h"
+#include "qt/Ausiliari.h"
+#include "qt/ProgrammaWeb.h"
+#include "ui/ProcessoWeb.h"
 
 #include <QPointer>
 

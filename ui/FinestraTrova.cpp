@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/finestre/FinestraTrova.h"
+#include "ui/FinestraTrova.h"
 
-#include "ui/finestre/FormTrova.h"
+#include "ui/FormTrova.h"
 
 namespace brenvalo {
 

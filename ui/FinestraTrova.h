@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/comandi/Ricerca.h"
+#include "comandi/Ricerca.h"
 
 #include <QPointer>
 

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/form1/Form1.h"
+#include "ui/Form1.h"
 
-#include "ui/comandi/ComandiRecord.h"
-#include "ui/comune/Caratteri.h"
-#include "ui/comune/SenzaIngrandimento.h"
-#include "ui/comune/Twips.h"
-#include "ui/form1/CampoTesto.h"
-#include "ui/form1/Sfondo.h"
-#include "ui/form1/TabellaForm1.h"
+#include "comandi/ComandiRecord.h"
+#include "qt/Caratteri.h"
+#include "qt/SenzaIngrandimento.h"
+#include "qt/Twips.h"
+#include "ui/CampoTesto.h"
+#include "ui/Sfondo.h"
+#include "ui/TabellaForm1.h"
 
 #include <QApplication>
 #include <QCloseEvent>

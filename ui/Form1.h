@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "ui/modello/ModelloForm1.h"
+#include "comandi/ModelloForm1.h"
 
 #include <QKeySequence>
 #include <QList>

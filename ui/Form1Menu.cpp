@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/form1/Form1.h"
+#include "ui/Form1.h"
 
-#include "ui/comandi/ComandiFile.h"
-#include "ui/comandi/ComandiRecord.h"
-#include "ui/comandi/Ricerca.h"
-#include "ui/comandi/Stampa.h"
-#include "ui/finestre/FinestraInformazioni.h"
+#include "comandi/ComandiFile.h"
+#include "comandi/ComandiRecord.h"
+#include "comandi/Ricerca.h"
+#include "comandi/Stampa.h"
+#include "ui/FinestraInformazioni.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>

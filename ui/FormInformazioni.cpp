@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/finestre/FormInformazioni.h"
+#include "ui/FormInformazioni.h"
 
-#include "ui/comune/Autore.h"
-#include "ui/comune/Caratteri.h"
-#include "ui/comune/FinestraSecondaria.h"
-#include "ui/comune/RuoloFinestra.h"
-#include "ui/comune/SenzaIngrandimento.h"
-#include "ui/comune/Twips.h"
-#include "ui/finestre/Immagini.h"
+#include "qt/Autore.h"
+#include "qt/Caratteri.h"
+#include "qt/FinestraSecondaria.h"
+#include "qt/RuoloFinestra.h"
+#include "qt/SenzaIngrandimento.h"
+#include "qt/Twips.h"
+#include "ui/Immagini.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

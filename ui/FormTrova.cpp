@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/finestre/FormTrova.h"
+#include "ui/FormTrova.h"
 
-#include "ui/comune/Caratteri.h"
-#include "ui/comune/Codifica1252.h"
-#include "ui/comune/FinestraSecondaria.h"
-#include "ui/comune/RuoloFinestra.h"
-#include "ui/comune/SenzaIngrandimento.h"
-#include "ui/comune/Twips.h"
-#include "ui/finestre/Immagini.h"
-#include "ui/finestre/ListaTrovaAccessibile.h"
+#include "qt/Caratteri.h"
+#include "qt/Codifica1252.h"
+#include "qt/FinestraSecondaria.h"
+#include "qt/RuoloFinestra.h"
+#include "qt/SenzaIngrandimento.h"
+#include "qt/Twips.h"
+#include "ui/Immagini.h"
+#include "ui/ListaTrovaAccessibile.h"
 
 #include <QCollator>
 #include <QKeyEvent>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/finestre/FinestraWeb.h"
+#include "ui/ProcessoWeb.h"
 
+#include "qt/ProgrammaWeb.h"
 #include "services/Servizi.h"
-#include "ui/comune/ProgrammaWeb.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,18 +3,18 @@
 
 #pragma once
 
+#include "comandi/ComandiFile.h"
+#include "comandi/ComandiRecord.h"
+#include "comandi/ModelloForm1.h"
+#include "comandi/Ricerca.h"
 #include "core/Schedario.h"
 #include "datafile/CanaleDati.h"
+#include "datafile/Recupero.h"
 #include "services/Servizi.h"
-#include "ui/comandi/ComandiFile.h"
-#include "ui/comandi/ComandiRecord.h"
-#include "ui/comandi/Recupero.h"
-#include "ui/comandi/Ricerca.h"
-#include "ui/finestre/FinestraInformazioni.h"
-#include "ui/finestre/FinestraTrova.h"
-#include "ui/form1/Form1.h"
-#include "ui/form1/ProtezioneModifiche.h"
-#include "ui/modello/ModelloForm1.h"
+#include "ui/FinestraInformazioni.h"
+#include "ui/FinestraTrova.h"
+#include "ui/Form1.h"
+#include "ui/ProtezioneModifiche.h"
 
 #include <optional>
 #include <string>

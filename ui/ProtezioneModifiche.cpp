@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/form1/ProtezioneModifiche.h"
+#include "ui/ProtezioneModifiche.h"
 
-#include "ui/comandi/ComandiFile.h"
-#include "ui/comandi/ComandiRecord.h"
+#include "comandi/ComandiFile.h"
+#include "comandi/ComandiRecord.h"
 
 #include <QApplication>
 #include <QCoreApplication>

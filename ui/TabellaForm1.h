@@ -3,9 +3,9 @@
 
 #pragma once
 
+#include "comandi/ComandiRecord.h"
 #include "core/Scheda.h"
-#include "ui/comandi/ComandiRecord.h"
-#include "ui/comune/Twips.h"
+#include "qt/Twips.h"
 
 #include <array>
 

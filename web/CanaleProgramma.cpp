@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/web/CanaleProgramma.h"
+#include "web/CanaleProgramma.h"
 
-#include "ui/comune/ProgrammaWeb.h"
+#include "qt/ProgrammaWeb.h"
 
 #include <QCoreApplication>
 #include <QEvent>

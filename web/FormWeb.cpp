@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/web/FormWeb.h"
+#include "web/FormWeb.h"
 
-#include "ui/comune/Autore.h"
-#include "ui/comune/RuoloFinestra.h"
-#include "ui/comune/Twips.h"
-#include "ui/web/WebBrowser.h"
+#include "qt/Autore.h"
+#include "qt/RuoloFinestra.h"
+#include "qt/Twips.h"
+#include "web/WebBrowser.h"
 
 namespace brenvalo {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/web/WebBrowser.h"
+#include "web/WebBrowser.h"
 
-#include "ui/comune/Twips.h"
+#include "qt/Twips.h"
 
 #include <QLocale>
 #include <QUrl>

@@ -5,9 +5,9 @@
 // which it announces.
 // It fails when the start-up load did not bring in the expected catalogue,
 // so a missing or unreadable data file cannot pass for a fast start.
-#include "app/Avvio.h"
 #include "bench/avvio/PrimoDisegno.h"
-#include "ui/form1/Programma.h"
+#include "ui/Avvio.h"
+#include "ui/Programma.h"
 
 #include <QApplication>
 

@@ -6,7 +6,7 @@
 // the program's stand-in font; it ends after its first paint, which it
 // announces.
 #include "bench/avvio/PrimoDisegno.h"
-#include "ui/comune/Caratteri.h"
+#include "qt/Caratteri.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -6,12 +6,12 @@
 // helper's window first paints, the program's resident memory before the
 // click and once the page has opened, and the helper's with the web engine's
 // processes under it.
-#include "app/Avvio.h"
 #include "bench/avvio/PrimoDisegno.h"
-#include "tests/ui/web/Processi.h"
-#include "ui/comune/Ausiliari.h"
-#include "ui/comune/ProgrammaWeb.h"
-#include "ui/form1/Programma.h"
+#include "qt/Ausiliari.h"
+#include "qt/ProgrammaWeb.h"
+#include "tests/web/Processi.h"
+#include "ui/Avvio.h"
+#include "ui/Programma.h"
 
 #include <QAction>
 #include <QApplication>

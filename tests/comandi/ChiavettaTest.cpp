@@ -6,7 +6,7 @@
 // Salva asks about another writer when, and only when, the file's bytes are
 // not those it read or wrote.
 #include "tests/support/Chiavetta.h"
-#include "tests/support/Banco.h"
+#include "tests/support/comandi/Banco.h"
 
 #include <gtest/gtest.h>
 

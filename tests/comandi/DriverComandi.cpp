@@ -17,7 +17,7 @@
 //   attendi            prints "pronto", then waits for a line on its input
 // Each message box is printed as it shows; "fine" at the end. Exits 0, or 3
 // when a box finds no answer.
-#include "tests/support/Banco.h"
+#include "tests/support/comandi/Banco.h"
 
 #include <cstdio>
 #include <cstdlib>

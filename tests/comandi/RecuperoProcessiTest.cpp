@@ -5,8 +5,8 @@
 // (driver_comandi), killed as a power cut kills it: no copy brings back older
 // data unasked, none is lost to another program's work, and only No sets one
 // aside.
-#include "tests/support/Banco.h"
 #include "tests/support/ProcessoGuidato.h"
+#include "tests/support/comandi/Banco.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "datafile/FormatoDati.h"
-#include "tests/support/Banco.h"
 #include "tests/support/CatalogoProva.h"
+#include "tests/support/comandi/Banco.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/comandi/Stampa.h"
+#include "comandi/Stampa.h"
 
 #include "core/Schedario.h"
-#include "tests/support/ServiziFinti.h"
+#include "tests/support/comandi/ServiziFinti.h"
 
 #include <gtest/gtest.h>
 

@@ -6,10 +6,10 @@
 // the save rewrites the file in place, so a kill may cut it short; then the
 // recovery copy written before must hold the new catalogue whole.
 #include "datafile/FileDati.h"
+#include "datafile/Recupero.h"
 #include "tests/support/CatalogoProva.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/Uccisioni.h"
-#include "ui/comandi/Recupero.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 // then in its place the one drawn from SEED2; exits with the failure code
 // (0 on success).
 #include "datafile/FormatoDati.h"
+#include "datafile/Recupero.h"
 #include "tests/support/CatalogoProva.h"
-#include "ui/comandi/Recupero.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -5,10 +5,10 @@
 // power cut would: the copy is always absent, the first one or the second
 // one, whole.
 #include "datafile/CanaleDati.h"
+#include "datafile/Recupero.h"
 #include "tests/support/CatalogoProva.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/Uccisioni.h"
-#include "ui/comandi/Recupero.h"
 
 #include <gtest/gtest.h>
 

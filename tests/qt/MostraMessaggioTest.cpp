@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "services/qt/ServiziQt.h"
-#include "services/qt/Traduzioni.h"
+#include "qt/ServiziQt.h"
+#include "qt/Traduzioni.h"
 #include "tests/support/qt/Modale.h"
 
 #include <QAbstractButton>

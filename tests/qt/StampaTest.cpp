@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/CodiceErrore.h"
-#include "services/qt/ServiziQt.h"
+#include "qt/ServiziQt.h"
 #include "tests/support/qt/Modale.h"
 
 #include <QApplication>

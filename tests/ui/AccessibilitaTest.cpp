@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "tests/support/qt/BancoForm1.h"
-#include "ui/finestre/FormInformazioni.h"
-#include "ui/finestre/FormTrova.h"
+#include "ui/FormInformazioni.h"
+#include "ui/FormTrova.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "qt/Twips.h"
 #include "tests/support/qt/BancoForm1.h"
-#include "ui/comune/Twips.h"
-#include "ui/finestre/FormInformazioni.h"
-#include "ui/finestre/FormTrova.h"
-#include "ui/form1/TabellaForm1.h"
+#include "ui/FormInformazioni.h"
+#include "ui/FormTrova.h"
+#include "ui/TabellaForm1.h"
 
 #include <QGroupBox>
 #include <QImage>

@@ -3,8 +3,8 @@
 
 #include "core/Schedario.h"
 #include "datafile/CanaleDati.h"
-#include "tests/support/ServiziFinti.h"
-#include "ui/form1/Programma.h"
+#include "tests/support/comandi/ServiziFinti.h"
+#include "ui/Programma.h"
 
 #include <QDir>
 #include <QFile>

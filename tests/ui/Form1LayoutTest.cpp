@@ -4,8 +4,8 @@
 #include "tests/support/FileProva.h"
 #include "tests/support/qt/AlberoWidget.h"
 #include "tests/support/qt/BancoForm1.h"
-#include "ui/finestre/FormInformazioni.h"
-#include "ui/finestre/FormTrova.h"
+#include "ui/FormInformazioni.h"
+#include "ui/FormTrova.h"
 
 #include <QMenuBar>
 #include <QPushButton>

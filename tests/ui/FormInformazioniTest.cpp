@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/finestre/FormInformazioni.h"
-#include "tests/support/ServiziFinti.h"
+#include "ui/FormInformazioni.h"
+#include "qt/Autore.h"
+#include "tests/support/comandi/ServiziFinti.h"
 #include "tests/support/qt/Aiuti.h"
-#include "ui/comune/Autore.h"
-#include "ui/finestre/FinestraInformazioni.h"
+#include "ui/FinestraInformazioni.h"
 
 #include <QAccessible>
 #include <QApplication>

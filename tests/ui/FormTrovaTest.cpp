@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/finestre/FormTrova.h"
+#include "ui/FormTrova.h"
 #include "tests/support/qt/Aiuti.h"
-#include "ui/finestre/FinestraTrova.h"
+#include "ui/FinestraTrova.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/form1/ProtezioneModifiche.h"
-#include "services/qt/ServiziQt.h"
-#include "tests/support/Banco.h"
+#include "ui/ProtezioneModifiche.h"
+#include "qt/ServiziQt.h"
+#include "tests/support/comandi/Banco.h"
 #include "tests/support/qt/Modale.h"
-#include "ui/form1/CampoTesto.h"
-#include "ui/form1/Programma.h"
+#include "ui/CampoTesto.h"
+#include "ui/Programma.h"
 
 #include <QCoreApplication>
 #include <QDropEvent>

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/web/FormWeb.h"
+#include "web/FormWeb.h"
+#include "qt/Autore.h"
 #include "tests/support/qt/Aiuti.h"
-#include "tests/ui/web/ServerPagina.h"
-#include "ui/comune/Autore.h"
-#include "ui/web/WebBrowser.h"
+#include "tests/web/ServerPagina.h"
+#include "web/WebBrowser.h"
 
 #include <QTest>
 #include <QWebEnginePage>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/ui/web/Processi.h"
+#include "tests/web/Processi.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/finestre/FinestraWeb.h"
-#include "tests/support/ServiziFinti.h"
+#include "ui/ProcessoWeb.h"
+#include "qt/Ausiliari.h"
+#include "qt/Autore.h"
+#include "qt/ProgrammaWeb.h"
+#include "tests/support/comandi/ServiziFinti.h"
 #include "tests/support/qt/Aiuti.h"
-#include "tests/ui/web/Processi.h"
-#include "tests/ui/web/SchermoX.h"
-#include "tests/ui/web/ServerPagina.h"
-#include "ui/comune/Ausiliari.h"
-#include "ui/comune/Autore.h"
-#include "ui/comune/ProgrammaWeb.h"
-#include "ui/finestre/FinestraInformazioni.h"
+#include "tests/web/Processi.h"
+#include "tests/web/SchermoX.h"
+#include "tests/web/ServerPagina.h"
+#include "ui/FinestraInformazioni.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,10 +3,10 @@
 
 // Stands for the program in the test of its sudden end: shows the web page
 // window through the helper, as the About box does, then waits to be killed.
-#include "tests/support/ServiziFinti.h"
-#include "ui/comune/Ausiliari.h"
-#include "ui/comune/ProgrammaWeb.h"
-#include "ui/finestre/FinestraWeb.h"
+#include "qt/Ausiliari.h"
+#include "qt/ProgrammaWeb.h"
+#include "tests/support/comandi/ServiziFinti.h"
+#include "ui/ProcessoWeb.h"
 
 #include <QCoreApplication>
 

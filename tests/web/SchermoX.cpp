@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tests/ui/web/SchermoX.h"
+#include "tests/web/SchermoX.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

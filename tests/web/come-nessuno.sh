@@ -10,7 +10,7 @@
 # that nobody can reach, with a home folder of nobody's own beside them.
 # Usage: come-nessuno.sh build-folder test [program...]
 set -euo pipefail
-source "$(dirname "$0")/../../support/salta.sh"
+source "$(dirname "$0")/../support/salta.sh"
 [[ "$(id -u)" -eq 0 ]] || salta "not run as root, so the test itself runs unprivileged"
 build="$(realpath "$1")"
 test="$2"

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "services/qt/Traduzioni.h"
+#include "qt/IconaProgramma.h"
+#include "qt/Traduzioni.h"
 #include "tests/support/Salti.h"
-#include "ui/form1/IconaProgramma.h"
 
 #include <QApplication>
 

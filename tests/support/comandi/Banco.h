@@ -3,16 +3,16 @@
 
 #pragma once
 
+#include "comandi/ComandiFile.h"
+#include "comandi/ComandiRecord.h"
+#include "comandi/ModelloForm1.h"
+#include "comandi/Ricerca.h"
 #include "core/Schedario.h"
 #include "datafile/CanaleDati.h"
 #include "tests/support/CatalogoProva.h"
 #include "tests/support/ComeNessuno.h"
 #include "tests/support/FileProva.h"
-#include "tests/support/ServiziFinti.h"
-#include "ui/comandi/ComandiFile.h"
-#include "ui/comandi/ComandiRecord.h"
-#include "ui/comandi/Ricerca.h"
-#include "ui/modello/ModelloForm1.h"
+#include "tests/support/comandi/ServiziFinti.h"
 
 #include <filesystem>
 #include <memory>

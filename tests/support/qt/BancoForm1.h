@@ -5,9 +5,9 @@
 
 #include "core/Schedario.h"
 #include "datafile/CanaleDati.h"
-#include "tests/support/ServiziFinti.h"
-#include "ui/form1/Form1.h"
-#include "ui/form1/Programma.h"
+#include "tests/support/comandi/ServiziFinti.h"
+#include "ui/Form1.h"
+#include "ui/Programma.h"
 
 #include <QTemporaryDir>
 #include <QWidget>

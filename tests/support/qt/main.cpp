@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "qt/IconaProgramma.h"
 #include "tests/support/Salti.h"
-#include "ui/form1/IconaProgramma.h"
 
 #include <QApplication>
 
