@@ -5,6 +5,7 @@
 // process, which the program starts from the About box.
 #include "qt/IconaProgramma.h"
 #include "qt/Traduzioni.h"
+#include "qt/VoceDesktop.h"
 #include "web/CanaleProgramma.h"
 #include "web/FormWeb.h"
 

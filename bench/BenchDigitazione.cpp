@@ -31,13 +31,13 @@ void Digitazione(benchmark::State& stato, bool recupero)
     {
         auto catalogo = std::make_unique<Schedario>();
         prova::RiempiCatalogo(*catalogo, Schedario::MaxRecord, 1);
-        Canale canale;
+        CanaleDati canale;
         if (ScriviFileDati(canale, cartella / "Brenvalo.Dat", *catalogo) != NessunErrore)
             std::abort();
     }
     std::filesystem::current_path(cartella.Percorso());
     auto schedario = std::make_unique<Schedario>();
-    Canale canale;
+    CanaleDati canale;
     ServiziQt servizi;
     Programma programma(*schedario, canale, servizi, recupero ? cartella / "stato" : std::string());
     programma.Avvia();

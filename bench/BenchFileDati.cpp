@@ -32,7 +32,7 @@ struct Ambiente {
         prova::RiempiCatalogo(*schedario, Schedario::MaxRecord, 1);
         prova::RiempiCatalogo(*altro, Schedario::MaxRecord, 2);
         dati = ComponiDati(*schedario);
-        Canale canale;
+        CanaleDati canale;
         if (ScriviFileDati(canale, file, *schedario) != NessunErrore)
             std::abort();
         prova::ScriviFile(zeri, "");
@@ -60,7 +60,7 @@ void Lettura_LeggiFileDati(benchmark::State& stato)
     auto& a = Dati();
     auto letto = std::make_unique<Schedario>();
     for (auto _ : stato) {
-        Canale canale;
+        CanaleDati canale;
         if (LeggiFileDati(canale, a.file, *letto) != NessunErrore)
             stato.SkipWithError("lettura non riuscita");
         benchmark::DoNotOptimize(letto->NumeroRecord());
@@ -87,7 +87,7 @@ void Lettura_ZeriDa4GiB(benchmark::State& stato)
     auto& a = Dati();
     auto letto = std::make_unique<Schedario>();
     for (auto _ : stato) {
-        Canale canale;
+        CanaleDati canale;
         if (LeggiFileDati(canale, a.zeri, *letto) == NessunErrore)
             stato.SkipWithError("un file di zeri non è un catalogo");
     }
@@ -98,7 +98,7 @@ void Scrittura_ScriviFileDati(benchmark::State& stato)
     auto& a = Dati();
     bool pari = false;
     for (auto _ : stato) {
-        Canale canale;
+        CanaleDati canale;
         pari = !pari;
         if (ScriviFileDati(canale, a.file, pari ? *a.altro : *a.schedario) != NessunErrore)
             stato.SkipWithError("scrittura non riuscita");
@@ -114,7 +114,7 @@ void Salva_ConImpronta(benchmark::State& stato)
     bool pari = false;
     for (auto _ : stato) {
         benchmark::DoNotOptimize(VersioneDi(a.file));
-        Canale canale;
+        CanaleDati canale;
         pari = !pari;
         if (ScriviFileDati(canale, a.file, pari ? *a.altro : *a.schedario) != NessunErrore)
             stato.SkipWithError("scrittura non riuscita");
@@ -128,7 +128,7 @@ void Salva_SoloIdentita(benchmark::State& stato)
     bool pari = false;
     for (auto _ : stato) {
         benchmark::DoNotOptimize(IdentitaDi(a.file));
-        Canale canale;
+        CanaleDati canale;
         pari = !pari;
         if (ScriviFileDati(canale, a.file, pari ? *a.altro : *a.schedario) != NessunErrore)
             stato.SkipWithError("scrittura non riuscita");

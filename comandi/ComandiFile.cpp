@@ -56,7 +56,8 @@ std::optional<CodiceErrore> DaSegnalare(CodiceErrore codice, CodiceErrore genera
 
 } // namespace
 
-ComandiFile::ComandiFile(ModelloForm1& form, Canale& canale, Servizi& servizi, Recupero* recupero)
+ComandiFile::ComandiFile(ModelloForm1& form, CanaleDati& canale, Servizi& servizi,
+                         Recupero* recupero)
     : m_form(form), m_canale(canale), m_servizi(servizi), m_recupero(recupero)
 {
     RicordaDestinazione({}, false);
@@ -118,7 +119,7 @@ bool ComandiFile::Salva()
         m_form.Percorso += m_form.NomeFile;
         // A channel that the start-up load left open fails the write with
         // its own message: nothing is asked before that.
-        if (m_canale.StatoCanale() == Canale::Chiuso && !ConfermaSovrascrittura()) {
+        if (m_canale.StatoCanale() == CanaleDati::Chiuso && !ConfermaSovrascrittura()) {
             FineComandoFile(std::nullopt);
             return false;
         }

@@ -23,7 +23,8 @@ namespace brenvalo {
 class ComandiFile {
 public:
     // recupero: where the recovery copies go; none keeps none.
-    ComandiFile(ModelloForm1& form, Canale& canale, Servizi& servizi, Recupero* recupero = nullptr);
+    ComandiFile(ModelloForm1& form, CanaleDati& canale, Servizi& servizi,
+                Recupero* recupero = nullptr);
     ComandiFile(const ComandiFile&) = delete;
     ComandiFile& operator=(const ComandiFile&) = delete;
 
@@ -102,7 +103,7 @@ private:
     std::string PercorsoDestinazione() const;
 
     ModelloForm1& m_form;
-    Canale& m_canale;
+    CanaleDati& m_canale;
     Servizi& m_servizi;
     Recupero* m_recupero;
     // A failure to write the recovery copy has been told since the last success.

@@ -21,14 +21,14 @@ constexpr std::string_view SuffissoTemporaneo = ".tmp";
 
 } // namespace
 
-std::string Canale::NomePrecedente(std::string_view nome)
+std::string CanaleDati::NomePrecedente(std::string_view nome)
 {
     return std::string(nome) + "~";
 }
 
 // "." + nome, then ".XXXXXX" for the new content or "~.XXXXXX" for the new
 // backup, then ".tmp"; ".nome.tmp" alone is what earlier versions left.
-bool Canale::NomeTemporaneo(std::string_view voce, std::string_view nome)
+bool CanaleDati::NomeTemporaneo(std::string_view voce, std::string_view nome)
 {
     if (!voce.starts_with('.') || !voce.ends_with(SuffissoTemporaneo))
         return false;
@@ -47,7 +47,7 @@ bool Canale::NomeTemporaneo(std::string_view voce, std::string_view nome)
     return voce.empty() || casuale(voce);
 }
 
-void Canale::Chiudi()
+void CanaleDati::Chiudi()
 {
     Abbandona(NessunErrore);
     m_cartella.Chiudi();
@@ -63,7 +63,7 @@ void Canale::Chiudi()
     m_stato = Chiuso;
 }
 
-CodiceErrore Canale::Abbandona(CodiceErrore codice)
+CodiceErrore CanaleDati::Abbandona(CodiceErrore codice)
 {
     m_file.Chiudi();
     if (!m_temporaneo.empty())
@@ -75,7 +75,7 @@ CodiceErrore Canale::Abbandona(CodiceErrore codice)
     return codice;
 }
 
-CodiceErrore Canale::ApriInLettura(const std::string& percorso)
+CodiceErrore CanaleDati::ApriInLettura(const std::string& percorso)
 {
     if (m_stato != Chiuso)
         return ErrFileGiaAperto;
@@ -94,7 +94,7 @@ CodiceErrore Canale::ApriInLettura(const std::string& percorso)
     return NessunErrore;
 }
 
-CodiceErrore Canale::Leggi(char* dove, std::size_t quanto, std::size_t& letti)
+CodiceErrore CanaleDati::Leggi(char* dove, std::size_t quanto, std::size_t& letti)
 {
     letti = 0;
     if (m_stato != ApertoInLettura)
@@ -107,14 +107,14 @@ CodiceErrore Canale::Leggi(char* dove, std::size_t quanto, std::size_t& letti)
     return codice;
 }
 
-std::optional<Impronta> Canale::ImprontaLetta() const
+std::optional<Impronta> CanaleDati::ImprontaLetta() const
 {
     if (m_stato != ApertoInLettura || !m_lettoTutto)
         return std::nullopt;
     return m_calcolo->Risultato();
 }
 
-CodiceErrore Canale::ApriInScrittura(const std::string& percorso, OpzioniScrittura opzioni)
+CodiceErrore CanaleDati::ApriInScrittura(const std::string& percorso, OpzioniScrittura opzioni)
 {
     if (m_stato != Chiuso)
         return ErrFileGiaAperto;
@@ -169,7 +169,7 @@ CodiceErrore Canale::ApriInScrittura(const std::string& percorso, OpzioniScrittu
 
 // Only a privileged user may replace a name in a folder that cannot be
 // written, or another user's name in a sticky one.
-bool Canale::SoloInPosto() const
+bool CanaleDati::SoloInPosto() const
 {
     if (m_nomeAltrui)
         return true;
@@ -181,7 +181,7 @@ bool Canale::SoloInPosto() const
 // beyond the wait, by a save stuck on a dead device, is not waited for
 // either. Either way the save goes on, only without removing left-overs,
 // which another save might still be using.
-void Canale::BloccaCartella()
+void CanaleDati::BloccaCartella()
 {
     const auto limite = std::chrono::steady_clock::now() + AttesaCartella;
     for (;;) {
@@ -196,7 +196,7 @@ void Canale::BloccaCartella()
     }
 }
 
-void Canale::RimuoviAvanzi() const
+void CanaleDati::RimuoviAvanzi() const
 {
     Descrittore copia(fcntl(m_cartella.Fd(), F_DUPFD_CLOEXEC, 0));
     DIR* voci = copia ? fdopendir(copia.Fd()) : nullptr;
@@ -211,7 +211,7 @@ void Canale::RimuoviAvanzi() const
     closedir(voci);
 }
 
-std::optional<IdentitaFile> Canale::DestinazioneUguale(std::string_view dati)
+std::optional<IdentitaFile> CanaleDati::DestinazioneUguale(std::string_view dati)
 {
     if (m_stato != ApertoInScrittura || !m_esistente)
         return std::nullopt;
@@ -222,8 +222,8 @@ std::optional<IdentitaFile> Canale::DestinazioneUguale(std::string_view dati)
     return IdentitaDi(attuale.Fd());
 }
 
-Descrittore Canale::CreaTemporaneo(const std::string& prefisso, mode_t modo,
-                                   std::string& nome) const
+Descrittore CanaleDati::CreaTemporaneo(const std::string& prefisso, mode_t modo,
+                                       std::string& nome) const
 {
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
         nome = prefisso + "." + SuffissoCasuale() + std::string(SuffissoTemporaneo);
@@ -235,7 +235,7 @@ Descrittore Canale::CreaTemporaneo(const std::string& prefisso, mode_t modo,
     return Descrittore();
 }
 
-CodiceErrore Canale::PreparaTemporaneo()
+CodiceErrore CanaleDati::PreparaTemporaneo()
 {
     std::string nome;
     Descrittore fd = CreaTemporaneo("." + m_nome, m_modo, nome);
@@ -257,7 +257,7 @@ CodiceErrore Canale::PreparaTemporaneo()
     return NessunErrore;
 }
 
-CodiceErrore Canale::PreparaInPosto()
+CodiceErrore CanaleDati::PreparaInPosto()
 {
     // The backup goes first, while the target still holds what it keeps.
     m_precedenteMancato = m_opzioni.conservaPrecedente && !ConservaPrecedente();
@@ -270,7 +270,7 @@ CodiceErrore Canale::PreparaInPosto()
     return NessunErrore;
 }
 
-CodiceErrore Canale::Scrivi(std::string_view dati)
+CodiceErrore CanaleDati::Scrivi(std::string_view dati)
 {
     if (m_stato != ApertoInScrittura)
         return ErrIOPeriferica;
@@ -281,7 +281,7 @@ CodiceErrore Canale::Scrivi(std::string_view dati)
     return codice == NessunErrore ? codice : Abbandona(codice);
 }
 
-CodiceErrore Canale::Completa(EsitoScrittura& esito)
+CodiceErrore CanaleDati::ConfermaScrittura(EsitoScrittura& esito)
 {
     if (m_stato != ApertoInScrittura)
         return ErrIOPeriferica;
@@ -326,7 +326,7 @@ CodiceErrore Canale::Completa(EsitoScrittura& esito)
 // The file about to be replaced becomes the backup under a temporary name
 // first, a hard link or, where the file system has none, a copy; a rename
 // then puts it over the old backup, which stays until that moment.
-bool Canale::ConservaPrecedente() const
+bool CanaleDati::ConservaPrecedente() const
 {
     const std::string precedente = NomePrecedente(m_nome);
     const int cartella = m_cartella.Fd();

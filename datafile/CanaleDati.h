@@ -51,24 +51,24 @@ struct EsitoScrittura {
 // closing a closed channel does nothing.
 //
 // Writing never touches the target until the new content is on disk: it goes
-// to a temporary file of its own beside the target, which Completa renames
+// to a temporary file of its own beside the target, which ConfermaScrittura renames
 // over it, after the replaced file has become the backup: the target's name
 // followed by "~", itself replaced by a rename, so that a kill at any moment
 // leaves the target old or new and the backup old or new. Saves into one
 // folder take turns on a lock of the folder, under which the temporary files
 // of saves that were killed are removed. Where the folder does not let a new
 // file take the target's place, the target is rewritten in place instead.
-class Canale {
+class CanaleDati {
 public:
     enum Stato { Chiuso, ApertoInLettura, ApertoInScrittura };
 
     // How long a save waits for another one in the same folder to finish.
     static constexpr auto AttesaCartella = std::chrono::seconds(2);
 
-    Canale() = default;
-    Canale(const Canale&) = delete;
-    Canale& operator=(const Canale&) = delete;
-    ~Canale() { Chiudi(); }
+    CanaleDati() = default;
+    CanaleDati(const CanaleDati&) = delete;
+    CanaleDati& operator=(const CanaleDati&) = delete;
+    ~CanaleDati() { Chiudi(); }
 
     Stato StatoCanale() const { return m_stato; }
     const std::string& Percorso() const { return m_percorso; }
@@ -98,8 +98,9 @@ public:
     // first. The backup, where it can be made, is made before that.
     bool InPosto() const { return m_inPosto; }
     CodiceErrore Scrivi(std::string_view dati);
-    // Puts what Scrivi wrote in place of the target and closes the channel.
-    CodiceErrore Completa(EsitoScrittura& esito);
+    // Puts what Scrivi wrote in place of the target and closes the channel;
+    // Chiudi instead abandons the write.
+    CodiceErrore ConfermaScrittura(EsitoScrittura& esito);
 
     // The backup's name beside a target called nome.
     static std::string NomePrecedente(std::string_view nome);

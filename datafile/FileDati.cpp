@@ -11,7 +11,7 @@ namespace {
 
 class SorgenteCanale : public SorgenteDati {
 public:
-    explicit SorgenteCanale(Canale& canale) : m_canale(canale) {}
+    explicit SorgenteCanale(CanaleDati& canale) : m_canale(canale) {}
 
     CodiceErrore Leggi(char* dove, std::size_t quanto, std::size_t& letti) override
     {
@@ -19,13 +19,13 @@ public:
     }
 
 private:
-    Canale& m_canale;
+    CanaleDati& m_canale;
 };
 
 } // namespace
 
-CodiceErrore ScriviFileDati(Canale& canale, const std::string& percorso, const Schedario& schedario,
-                            EsitoScrittura* esito,
+CodiceErrore ScriviFileDati(CanaleDati& canale, const std::string& percorso,
+                            const Schedario& schedario, EsitoScrittura* esito,
                             const std::function<CodiceErrore()>& primaInPosto)
 {
     EsitoScrittura proprio;
@@ -51,13 +51,13 @@ CodiceErrore ScriviFileDati(Canale& canale, const std::string& percorso, const S
             return codice;
     if (const auto codice = canale.Scrivi(dati))
         return codice;
-    if (const auto codice = canale.Completa(e))
+    if (const auto codice = canale.ConfermaScrittura(e))
         return codice;
     e.versione.impronta = impronta;
     return NessunErrore;
 }
 
-CodiceErrore LeggiFileDati(Canale& canale, const std::string& percorso, Schedario& schedario,
+CodiceErrore LeggiFileDati(CanaleDati& canale, const std::string& percorso, Schedario& schedario,
                            EsitoLettura* esito)
 {
     EsitoLettura proprio;

@@ -24,17 +24,17 @@ struct EsitoLettura : EsitoDati {
 // Writes the whole catalogue to the file at percorso through canale. The new
 // content replaces the old file only once it is completely on disk; content
 // equal to the file's is not written at all. Where the folder lets the file
-// only be rewritten in place (Canale::InPosto), primaInPosto runs first and
+// only be rewritten in place (CanaleDati::InPosto), primaInPosto runs first and
 // the write goes on only when it succeeds: the caller keeps the catalogue
 // elsewhere there, as a kill in the middle cuts the file short. On failure
 // the channel stays open, as the caller closes it.
-CodiceErrore ScriviFileDati(Canale& canale, const std::string& percorso, const Schedario& schedario,
-                            EsitoScrittura* esito = nullptr,
+CodiceErrore ScriviFileDati(CanaleDati& canale, const std::string& percorso,
+                            const Schedario& schedario, EsitoScrittura* esito = nullptr,
                             const std::function<CodiceErrore()>& primaInPosto = {});
 
 // Reads the file at percorso into schedario through canale. On failure the
 // channel stays open.
-CodiceErrore LeggiFileDati(Canale& canale, const std::string& percorso, Schedario& schedario,
+CodiceErrore LeggiFileDati(CanaleDati& canale, const std::string& percorso, Schedario& schedario,
                            EsitoLettura* esito = nullptr);
 
 } // namespace brenvalo

@@ -207,7 +207,7 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
     if (const auto codice = CreaCartelle(m_cartella))
         return codice;
     const std::string file = FileDi(percorsoDati);
-    Canale canale;
+    CanaleDati canale;
     CodiceErrore codice = canale.ApriInScrittura(file, {.conservaPrecedente = false,
                                                         .inPosto = false,
                                                         .blocca = true,
@@ -219,7 +219,7 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
         codice = canale.Scrivi(corpo);
     EsitoScrittura esito;
     if (codice == NessunErrore)
-        codice = canale.Completa(esito);
+        codice = canale.ConfermaScrittura(esito);
     if (codice != NessunErrore)
         return codice;
     if (!m_propria.file.empty() && m_propria.file != file)

@@ -14,8 +14,4 @@ namespace brenvalo {
 // Desktops draw the larger ones from the icon theme, by the desktop entry.
 QIcon IconaProgramma();
 
-// The desktop entry's name: Wayland desktops find the entry, and so the
-// icon, of a running program by it.
-inline constexpr char VoceDesktop[] = "it.brenvalo.Biblioteca";
-
 } // namespace brenvalo

@@ -34,11 +34,11 @@ public:
     void TerminaProgramma() override;
 
     // The printer the printer dialog sets up and StampaFinestra uses.
-    Stampante& Stampa() { return m_stampante; }
+    brenvalo::Stampante& Stampante() { return m_stampante; }
 
 private:
     QPointer<QWidget> m_form1;
-    Stampante m_stampante;
+    brenvalo::Stampante m_stampante;
     CommonDialogQt m_commonDialog{m_stampante};
 };
 

@@ -11,6 +11,7 @@
 #include "qt/ServiziQt.h"
 #include "qt/StileFocus.h"
 #include "qt/Traduzioni.h"
+#include "qt/VoceDesktop.h"
 #include "ui/Programma.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ int EseguiProgramma(int& argc, char** argv, const std::function<void(Programma&)
 
     // Eleven columns of 1001 texts: too big for the stack.
     auto schedario = std::make_unique<Schedario>();
-    Canale canale;
+    CanaleDati canale;
     ServiziQt servizi;
     Programma programma(*schedario, canale, servizi, Recupero::CartellaUtente());
     servizi.ImpostaFinestraPrincipale(&programma.form1());

@@ -30,7 +30,7 @@ public:
 
 private:
     QPointer<FormInformazioni> m_form;
-    FinestraWeb m_web;
+    ProcessoWeb m_web;
 };
 
 } // namespace brenvalo

@@ -58,12 +58,12 @@ std::string MotivoUscita(int codice, QProcess::ExitStatus stato)
 
 } // namespace
 
-FinestraWeb::FinestraWeb(Servizi& servizi, QString programma)
+ProcessoWeb::ProcessoWeb(Servizi& servizi, QString programma)
     : m_servizi(servizi), m_programma(std::move(programma))
 {
 }
 
-FinestraWeb::~FinestraWeb()
+ProcessoWeb::~ProcessoWeb()
 {
     if (!m_processo)
         return;
@@ -73,7 +73,7 @@ FinestraWeb::~FinestraWeb()
     m_processo->waitForFinished(AttesaFine);
 }
 
-void FinestraWeb::Mostra()
+void ProcessoWeb::Mostra()
 {
     if (m_processo) {
         m_processo->write(QByteArray(RichiestaMostra) + '\n');
@@ -87,7 +87,7 @@ void FinestraWeb::Mostra()
     Avvia();
 }
 
-void FinestraWeb::Avvia()
+void ProcessoWeb::Avvia()
 {
     m_mostrata = false;
     m_processo = std::make_unique<QProcess>();
@@ -110,14 +110,14 @@ void FinestraWeb::Avvia()
     processo->start(m_programma, {});
 }
 
-void FinestraWeb::LeggiAvvisi()
+void ProcessoWeb::LeggiAvvisi()
 {
     while (m_processo->canReadLine())
         if (m_processo->readLine().trimmed() == AvvisoMostrata)
             m_mostrata = true;
 }
 
-void FinestraWeb::Terminato(const std::string& motivo)
+void ProcessoWeb::Terminato(const std::string& motivo)
 {
     // Reached from the process's own signals: it goes once they return.
     QProcess* processo = m_processo.release();
@@ -127,7 +127,7 @@ void FinestraWeb::Terminato(const std::string& motivo)
         Segnala(motivo);
 }
 
-void FinestraWeb::Segnala(const std::string& motivo)
+void ProcessoWeb::Segnala(const std::string& motivo)
 {
     m_servizi.MostraMessaggio(TestoUtf8("Impossibile mostrare la pagina web. " + motivo),
                               IconaAvviso, PulsanteOk, "Informazioni");

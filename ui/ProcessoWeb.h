@@ -14,16 +14,17 @@ namespace brenvalo {
 
 class Servizi;
 
-// The web page window FormWeb, shown by the helper program brenvalo-web:
-// whatever happens to the helper, this program and its catalogue go on.
-// The helper runs at most once; it ends with its window, and with this.
-class FinestraWeb {
+// The process of the helper program brenvalo-web, which shows the web page
+// window FormWeb: whatever happens to the helper, this program and its
+// catalogue go on. The helper runs at most once; it ends with its window,
+// and with this.
+class ProcessoWeb {
 public:
     // programma: the helper's path.
-    FinestraWeb(Servizi& servizi, QString programma);
-    ~FinestraWeb();
-    FinestraWeb(const FinestraWeb&) = delete;
-    FinestraWeb& operator=(const FinestraWeb&) = delete;
+    ProcessoWeb(Servizi& servizi, QString programma);
+    ~ProcessoWeb();
+    ProcessoWeb(const ProcessoWeb&) = delete;
+    ProcessoWeb& operator=(const ProcessoWeb&) = delete;
 
     // Starts the helper, whose window is a new FormWeb and so navigates;
     // while it runs, brings its window to the front instead. Says so when

@@ -7,7 +7,7 @@
 
 namespace brenvalo {
 
-Programma::Programma(Schedario& schedario, Canale& canale, Servizi& servizi,
+Programma::Programma(Schedario& schedario, CanaleDati& canale, Servizi& servizi,
                      std::string cartellaRecupero)
     : m_modello(schedario), m_recupero(std::move(cartellaRecupero)),
       m_file(m_modello, canale, servizi, &m_recupero), m_record(m_modello, m_file, servizi),

@@ -27,7 +27,8 @@ class Programma {
 public:
     // cartellaRecupero: where the recovery copies of unsaved changes go;
     // empty keeps none.
-    Programma(Schedario& schedario, Canale& canale, Servizi& servizi, std::string cartellaRecupero);
+    Programma(Schedario& schedario, CanaleDati& canale, Servizi& servizi,
+              std::string cartellaRecupero);
 
     // The start-up step, then the window on screen; a failed start-up load
     // is reported once the window shows, then a recovery copy offered.

@@ -193,7 +193,7 @@ int main(int argc, char* argv[])
     {
         auto schedario = std::make_unique<Schedario>();
         prova::RiempiCatalogo(*schedario, 1000, 7);
-        Canale canale;
+        CanaleDati canale;
         if (ScriviFileDati(canale, cartella / "Brenvalo.Dat", *schedario) != NessunErrore)
             Fallisci("cannot write the test catalogue");
     }

@@ -138,7 +138,7 @@ TEST_F(ComandiFileTest, startWithoutADataFileIsSilentAndEmpty)
     EXPECT_EQ(b.form.Percorso, cartella / "Brenvalo.Dat");
     EXPECT_FALSE(b.form.Modificato);
     EXPECT_EQ(b.form.Vista(), VistaNascosta);
-    EXPECT_EQ(b.canale.StatoCanale(), Canale::Chiuso);
+    EXPECT_EQ(b.canale.StatoCanale(), CanaleDati::Chiuso);
     EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
 }
 
@@ -150,7 +150,7 @@ TEST_F(ComandiFileTest, startReadsBrenvaloDatAndClearsModificato)
     EXPECT_EQ(b.Contenuto(), (std::vector<Scheda>{Uno, Due}));
     EXPECT_EQ(b.archivio->RecordCorrente(), 0);
     EXPECT_FALSE(b.form.Modificato);
-    EXPECT_EQ(b.canale.StatoCanale(), Canale::Chiuso);
+    EXPECT_EQ(b.canale.StatoCanale(), CanaleDati::Chiuso);
     EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
 }
 
@@ -198,19 +198,19 @@ TEST_F(ComandiFileTest, aDamagedDataFileAtStartIsReportedAndItsChannelStaysOpen)
         EXPECT_NE(codice, NessunErrore);
         EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{});
         EXPECT_EQ(banco.archivio->NumeroRecord(), c.numero);
-        EXPECT_EQ(banco.canale.StatoCanale(), Canale::ApertoInLettura);
+        EXPECT_EQ(banco.canale.StatoCanale(), CanaleDati::ApertoInLettura);
 
         banco.servizi.Risposte = {RispostaOk, RispostaOk};
         banco.file.SegnalaCaricamentoFallito(codice);
         EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{c.messaggio});
-        EXPECT_EQ(banco.canale.StatoCanale(), Canale::ApertoInLettura);
+        EXPECT_EQ(banco.canale.StatoCanale(), CanaleDati::ApertoInLettura);
 
         banco.form.Modificato = true;
         EXPECT_FALSE(banco.file.Salva());
         EXPECT_EQ(banco.servizi.Chiamate, (std::vector<std::string>{c.messaggio, GiaAperto}));
         EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat"), c.contenuto);
         EXPECT_TRUE(banco.form.Modificato);
-        EXPECT_EQ(banco.canale.StatoCanale(), Canale::Chiuso);
+        EXPECT_EQ(banco.canale.StatoCanale(), CanaleDati::Chiuso);
 
         const std::vector<std::string> domanda =
             c.chiede ? std::vector<std::string>{NonLettoPerIntero("Brenvalo.Dat")}
@@ -222,7 +222,7 @@ TEST_F(ComandiFileTest, aDamagedDataFileAtStartIsReportedAndItsChannelStaysOpen)
             EXPECT_EQ(banco.servizi.Chiamate, domanda);
             EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat"), c.contenuto);
             EXPECT_TRUE(banco.form.Modificato);
-            EXPECT_EQ(banco.canale.StatoCanale(), Canale::Chiuso);
+            EXPECT_EQ(banco.canale.StatoCanale(), CanaleDati::Chiuso);
             banco.servizi.Risposte = {RispostaSi};
         }
         banco.servizi.Chiamate.clear();
@@ -249,7 +249,7 @@ TEST_F(ComandiFileTest, salvaWritesTheWorkingFolderFileAndKeepsTheDisplay)
     EXPECT_FALSE(b.form.Modificato);
     EXPECT_EQ(b.form.Vista(), VistaScorrimento);
     EXPECT_EQ(b.Riquadri(), Due);
-    EXPECT_EQ(b.canale.StatoCanale(), Canale::Chiuso);
+    EXPECT_EQ(b.canale.StatoCanale(), CanaleDati::Chiuso);
     EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
 }
 
@@ -272,7 +272,7 @@ TEST_F(ComandiFileTest, apriReadsTheChosenFileAndSalvaThenWritesIt)
     EXPECT_EQ(b.form.NomeFile, "Altro.dat");
     EXPECT_EQ(b.form.Percorso, altrove / "Altro.dat");
     EXPECT_EQ(fs::current_path(), altrove);
-    EXPECT_EQ(b.canale.StatoCanale(), Canale::Chiuso);
+    EXPECT_EQ(b.canale.StatoCanale(), CanaleDati::Chiuso);
 
     b.archivio->ScriviSlot(1, Campo::Note, "cambiata");
     EXPECT_TRUE(b.file.Salva());
@@ -303,7 +303,7 @@ TEST_F(ComandiFileTest, cancelledDialogsEndSilently)
         EXPECT_EQ(b.form.Percorso, cartella.Percorso().string() + "/");
         EXPECT_EQ(b.form.NomeFile, "Brenvalo.Dat");
         EXPECT_EQ(b.Contenuto(), (std::vector<Scheda>{Uno, Due, Tre}));
-        EXPECT_EQ(b.canale.StatoCanale(), Canale::Chiuso);
+        EXPECT_EQ(b.canale.StatoCanale(), CanaleDati::Chiuso);
         EXPECT_TRUE(fs::is_empty(cartella.Percorso() / "altrove"));
     }
 }
@@ -490,7 +490,7 @@ TEST_F(ComandiFileTest, salvaConNomeAsksBeforeReplacingAnythingThatExists)
         // Salva's target: the file written, or else the one before.
         EXPECT_EQ(banco.form.NomeFile, c.scritto ? c.nome : "Brenvalo.Dat");
         EXPECT_EQ(fs::current_path(), c.scritto ? scelto.parent_path() : sua.Percorso());
-        EXPECT_EQ(banco.canale.StatoCanale(), Canale::Chiuso);
+        EXPECT_EQ(banco.canale.StatoCanale(), CanaleDati::Chiuso);
     }
 }
 
@@ -672,7 +672,7 @@ TEST_F(ComandiFileTest, hostFailuresShowTheirMessage)
         EXPECT_EQ(banco.form.Modificato, modificato);
         EXPECT_EQ(banco.form.NomeFile, "Brenvalo.Dat");
         EXPECT_EQ(banco.Contenuto(), std::vector<Scheda>{Uno});
-        EXPECT_EQ(banco.canale.StatoCanale(), Canale::Chiuso);
+        EXPECT_EQ(banco.canale.StatoCanale(), CanaleDati::Chiuso);
     }
 }
 
@@ -715,7 +715,7 @@ TEST_F(ComandiFileTest, aFullDiskShowsDiscoPienoAndKeepsEverything)
     EXPECT_EQ(b.form.NomeFile, "Brenvalo.Dat");
     EXPECT_EQ(b.archivio->NumeroRecord(), 300);
     EXPECT_TRUE(fs::is_empty(pieno.punto));
-    EXPECT_EQ(b.canale.StatoCanale(), Canale::Chiuso);
+    EXPECT_EQ(b.canale.StatoCanale(), CanaleDati::Chiuso);
     fs::current_path(cartella.Percorso());
 }
 
@@ -926,7 +926,7 @@ TEST_F(ComandiFileTest, theChannelLeftOpenAtStartClosesOnEveryWayOut)
         ScriviFile(sua / "Brenvalo.Dat", "");
         Banco banco;
         ASSERT_NE(banco.file.AvvioForm1(), NessunErrore);
-        ASSERT_EQ(banco.canale.StatoCanale(), Canale::ApertoInLettura);
+        ASSERT_EQ(banco.canale.StatoCanale(), CanaleDati::ApertoInLettura);
         banco.Riempi({Uno});
         // Unsaved changes for Salva con nome to keep; none for Apri, which
         // would ask first.
@@ -942,7 +942,7 @@ TEST_F(ComandiFileTest, theChannelLeftOpenAtStartClosesOnEveryWayOut)
 
         EXPECT_EQ(banco.servizi.Chiamate, attese);
         EXPECT_EQ(banco.servizi.RisposteAvanzate(), "");
-        EXPECT_EQ(banco.canale.StatoCanale(), Canale::Chiuso);
+        EXPECT_EQ(banco.canale.StatoCanale(), CanaleDati::Chiuso);
         EXPECT_EQ(banco.Contenuto(), std::vector<Scheda>{Uno});
         EXPECT_EQ(banco.form.Modificato, c.salvaConNome);
         EXPECT_EQ(banco.form.NomeFile, "Brenvalo.Dat");
@@ -1040,7 +1040,7 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
             EXPECT_EQ(salvato, scritto);
             EXPECT_EQ(banco.form.Modificato, !scritto);
             EXPECT_EQ(ContenutoFile(file), scritto ? DatiDi(banco.Contenuto()) : altrui);
-            EXPECT_EQ(banco.canale.StatoCanale(), Canale::Chiuso);
+            EXPECT_EQ(banco.canale.StatoCanale(), CanaleDati::Chiuso);
             if (!c.chiede)
                 break;
             // Once written, or still unchanged since the question, it is ours.

@@ -675,7 +675,7 @@ TEST(ComandiRecord, theProgramsEndClosesTheDataChannel)
         ScriviFile(cartella / "Brenvalo.Dat", "");
         Banco b;
         ASSERT_NE(b.file.AvvioForm1(), NessunErrore);
-        ASSERT_EQ(b.canale.StatoCanale(), Canale::ApertoInLettura);
+        ASSERT_EQ(b.canale.StatoCanale(), CanaleDati::ApertoInLettura);
         if (c.comando == CmdEsci) {
             b.servizi.Risposte = {c.risposta};
             b.record.Esci();
@@ -685,7 +685,7 @@ TEST(ComandiRecord, theProgramsEndClosesTheDataChannel)
         } else {
             EXPECT_TRUE(b.record.ChiudiFinestra());
         }
-        EXPECT_EQ(b.canale.StatoCanale() == Canale::Chiuso, c.chiuso);
+        EXPECT_EQ(b.canale.StatoCanale() == CanaleDati::Chiuso, c.chiuso);
     }
 }
 

@@ -41,7 +41,7 @@ TEST(UccisioniInPosto, aKilledRewriteInPlaceIsRecoveredFromTheCopy)
     for (int c = 0; c < 2; ++c)
         RiempiCatalogo(*cataloghi[c], Schedario::MaxRecord, Semi[c]);
     {
-        Canale canale;
+        CanaleDati canale;
         ASSERT_EQ(ScriviFileDati(canale, file, *cataloghi[0]), NessunErrore);
     }
     ASSERT_EQ(chown(file.c_str(), Nessuno, Nessuno), 0);
@@ -73,7 +73,7 @@ TEST(UccisioniInPosto, aKilledRewriteInPlaceIsRecoveredFromTheCopy)
             return salvataggio(Semi[nuovo]);
         },
         [&](bool ucciso) {
-            Canale canale;
+            CanaleDati canale;
             const bool leggibile = LeggiFileDati(canale, file, *letto) == NessunErrore;
             const bool intero = leggibile && (StessoCatalogo(*letto, *cataloghi[0]) ||
                                               StessoCatalogo(*letto, *cataloghi[1]));
@@ -98,7 +98,7 @@ TEST(UccisioniInPosto, aKilledRewriteInPlaceIsRecoveredFromTheCopy)
                 if (!recuperabile)
                     ++irrecuperabili;
                 // As Sì and Salva at the next start would put it back.
-                Canale ripristino;
+                CanaleDati ripristino;
                 EXPECT_EQ(ScriviFileDati(ripristino, file, *cataloghi[nuovo]), NessunErrore);
                 std::filesystem::remove(file + "~");
                 attuale = nuovo;

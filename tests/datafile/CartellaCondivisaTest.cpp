@@ -74,7 +74,7 @@ protected:
     {
         const auto salva = [&] {
             RiempiCatalogo(*schedario, 3, seme);
-            Canale canale;
+            CanaleDati canale;
             EsitoScrittura esito;
             std::string annunciato;
             const CodiceErrore codice =
@@ -192,7 +192,7 @@ TEST_F(CartellaCondivisaTest, aFolderThatCannotBeWrittenGetsTheFileRewrittenInPl
 
     const auto rifiutato = ComeNessuno([&] {
         RiempiCatalogo(*schedario, 3, 3);
-        Canale canale;
+        CanaleDati canale;
         return std::to_string(
             ScriviFileDati(canale, file, *schedario, nullptr, [] { return ErrSalvataggio; }));
     });

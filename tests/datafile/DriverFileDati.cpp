@@ -21,7 +21,7 @@ int main(int argc, char** argv)
 {
     const std::string comando = argc > 1 ? argv[1] : "";
     auto schedario = std::make_unique<Schedario>();
-    Canale canale;
+    CanaleDati canale;
     if (comando == "salva" && argc == 5) {
         prova::RiempiCatalogo(*schedario, static_cast<std::int16_t>(std::atoi(argv[3])),
                               static_cast<std::uint32_t>(std::strtoul(argv[4], nullptr, 10)));

@@ -56,7 +56,7 @@ protected:
     }
 
     CartellaTemporanea cartella;
-    Canale canale;
+    CanaleDati canale;
     std::unique_ptr<Schedario> schedario = std::make_unique<Schedario>();
     std::vector<std::string> montati;
 };
@@ -79,7 +79,7 @@ TEST_F(ErroriSistemaTest, pathsThatNameNoFile)
     for (const auto& caso : casi) {
         const std::string percorso = cartella / caso.percorso;
         EXPECT_EQ(LeggiFileDati(canale, percorso, *schedario), caso.lettura) << caso.percorso;
-        EXPECT_EQ(canale.StatoCanale(), Canale::Chiuso) << caso.percorso;
+        EXPECT_EQ(canale.StatoCanale(), CanaleDati::Chiuso) << caso.percorso;
         EXPECT_EQ(Salva(percorso, 2, 1), caso.scrittura) << caso.percorso;
         canale.Chiudi();
     }
@@ -139,7 +139,7 @@ TEST_F(ErroriSistemaTest, fullDiskKeepsTheOldFile)
 
     // About 150 KB into 64 KB: the write runs short, then fails.
     EXPECT_EQ(Salva(file, Schedario::MaxRecord, 2), ErrDiscoPieno);
-    EXPECT_EQ(canale.StatoCanale(), Canale::ApertoInScrittura);
+    EXPECT_EQ(canale.StatoCanale(), CanaleDati::ApertoInScrittura);
     EXPECT_EQ(Voci(disco), std::vector<std::string>{"Brenvalo.Dat"})
         << "the failed write frees its space at once, and keeps no backup";
     canale.Chiudi();

@@ -88,7 +88,7 @@ protected:
     }
 
     CartellaTemporanea cartella;
-    Canale canale;
+    CanaleDati canale;
     std::unique_ptr<Schedario> schedario = std::make_unique<Schedario>();
 };
 
@@ -97,7 +97,7 @@ TEST_F(FileDatiTest, writerLaysOutOneItemPerLine)
     Riempi(*schedario, {{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K"}});
     ASSERT_EQ(ScriviFileDati(canale, File(), *schedario), NessunErrore);
     EXPECT_EQ(ContenutoFile(File()), Riferimento("libro-a-k.dat"));
-    EXPECT_EQ(canale.StatoCanale(), Canale::Chiuso);
+    EXPECT_EQ(canale.StatoCanale(), CanaleDati::Chiuso);
 
     schedario->Svuota();
     ASSERT_EQ(ScriviFileDati(canale, File(), *schedario), NessunErrore);
@@ -152,7 +152,7 @@ TEST_F(FileDatiTest, everyAcceptedLayoutReadsIntoTheSameStore)
         EXPECT_EQ(schedario->NumeroRecord(), 2) << caso.nome;
         EXPECT_EQ(schedario->Record(1), a) << caso.nome;
         EXPECT_EQ(schedario->Record(2), b) << caso.nome;
-        EXPECT_EQ(canale.StatoCanale(), Canale::Chiuso) << caso.nome;
+        EXPECT_EQ(canale.StatoCanale(), CanaleDati::Chiuso) << caso.nome;
         canale.Chiudi();
     }
 }
@@ -257,7 +257,7 @@ TEST_F(FileDatiTest, failedReadKeepsReadRecordsAndBlanksTheRest)
         EXPECT_EQ(schedario->Record(5), Vecchia) << caso.nome << ": a slot above the count";
         EXPECT_EQ(schedario->RecordCorrente(), 4) << caso.nome;
         // The reader leaves the channel open on failure; the caller closes it.
-        EXPECT_EQ(canale.StatoCanale(), Canale::ApertoInLettura) << caso.nome;
+        EXPECT_EQ(canale.StatoCanale(), CanaleDati::ApertoInLettura) << caso.nome;
         EXPECT_EQ(canale.Percorso(), File());
         canale.Chiudi();
     }
@@ -289,21 +289,21 @@ TEST_F(FileDatiTest, channelRefusesSecondOpenAndKeepsItsState)
 {
     ScriviFile(File(), "");
     ASSERT_EQ(LeggiFileDati(canale, File(), *schedario), ErrInputOltreFine);
-    ASSERT_EQ(canale.StatoCanale(), Canale::ApertoInLettura);
+    ASSERT_EQ(canale.StatoCanale(), CanaleDati::ApertoInLettura);
 
     const std::string altro = cartella / "Altro.Dat";
     ScriviFile(altro, "0\r\n");
     EXPECT_EQ(LeggiFileDati(canale, altro, *schedario), ErrFileGiaAperto);
     EXPECT_EQ(ScriviFileDati(canale, altro, *schedario), ErrFileGiaAperto);
     EXPECT_EQ(canale.ApriInScrittura(altro), ErrFileGiaAperto);
-    EXPECT_EQ(canale.StatoCanale(), Canale::ApertoInLettura);
+    EXPECT_EQ(canale.StatoCanale(), CanaleDati::ApertoInLettura);
     EXPECT_EQ(canale.Percorso(), File());
     EXPECT_EQ(ContenutoFile(altro), "0\r\n");
     EXPECT_EQ(Voci(cartella.Percorso()), (std::vector<std::string>{"Altro.Dat", "Brenvalo.Dat"}));
 
     canale.Chiudi();
     canale.Chiudi();
-    EXPECT_EQ(canale.StatoCanale(), Canale::Chiuso);
+    EXPECT_EQ(canale.StatoCanale(), CanaleDati::Chiuso);
     EXPECT_EQ(canale.Percorso(), "");
     EXPECT_EQ(ScriviFileDati(canale, altro, *schedario), NessunErrore);
 }
@@ -316,7 +316,7 @@ TEST_F(FileDatiTest, failedOpenLeavesChannelClosedAndStoreUnchanged)
     EXPECT_EQ(LeggiFileDati(canale, cartella / "manca.Dat", *schedario, &esito), ErrFileNonTrovato);
     EXPECT_FALSE(esito.schedarioToccato);
     EXPECT_FALSE(esito.versione.identita);
-    EXPECT_EQ(canale.StatoCanale(), Canale::Chiuso);
+    EXPECT_EQ(canale.StatoCanale(), CanaleDati::Chiuso);
     EXPECT_EQ(schedario->NumeroRecord(), 5);
     EXPECT_EQ(schedario->Record(5), Vecchia);
 }
@@ -395,7 +395,7 @@ TEST_F(FileDatiTest, contentAfterTheLastRecordIsAReadThatStopped)
         ASSERT_EQ(schedario->NumeroRecord(), 2);
         EXPECT_EQ(schedario->Record(1), a);
         EXPECT_EQ(schedario->Record(2), b);
-        EXPECT_EQ(canale.StatoCanale(), Canale::ApertoInLettura);
+        EXPECT_EQ(canale.StatoCanale(), CanaleDati::ApertoInLettura);
         canale.Chiudi();
     }
 }

@@ -45,10 +45,10 @@ protected:
     }
 
     std::string File() const { return cartella / "Brenvalo.Dat"; }
-    std::string Precedente() const { return cartella / Canale::NomePrecedente("Brenvalo.Dat"); }
+    std::string Precedente() const { return cartella / CanaleDati::NomePrecedente("Brenvalo.Dat"); }
 
     CartellaTemporanea cartella;
-    Canale canale;
+    CanaleDati canale;
     std::unique_ptr<Schedario> schedario = std::make_unique<Schedario>();
 };
 
@@ -144,7 +144,7 @@ TEST_F(SalvataggioTest, targetThatIsNoRegularFileIsRefusedAndKept)
     EXPECT_TRUE(std::filesystem::is_fifo(File()));
     // Opened without blocking, and refused as well.
     EXPECT_EQ(LeggiFileDati(canale, File(), *schedario), ErrAccessoPercorso);
-    EXPECT_EQ(canale.StatoCanale(), Canale::Chiuso);
+    EXPECT_EQ(canale.StatoCanale(), CanaleDati::Chiuso);
 
     const std::string cartellaDati = cartella / "cartella.Dat";
     std::filesystem::create_directories(cartellaDati + "/dentro");
@@ -188,7 +188,7 @@ TEST_F(SalvataggioTest, closingDuringAWriteAbandonsIt)
 {
     ASSERT_EQ(Salva(File(), 1), NessunErrore);
     ASSERT_EQ(canale.ApriInScrittura(File()), NessunErrore);
-    EXPECT_EQ(canale.StatoCanale(), Canale::ApertoInScrittura);
+    EXPECT_EQ(canale.StatoCanale(), CanaleDati::ApertoInScrittura);
     EXPECT_EQ(canale.Percorso(), File());
     ASSERT_EQ(canale.Scrivi("0\r\n"), NessunErrore);
     EXPECT_EQ(Voci(cartella.Percorso()).size(), 2u) << "the file and its temporary one";
@@ -217,7 +217,7 @@ TEST_F(SalvataggioTest, aFolderLockHeldTooLongDelaysTheSaveOnlyByTheWait)
         // Held well beyond the wait, yet not for ever: a save that waited
         // for it all the same fails the test instead of hanging it.
         if (write(tubo[1], &preso, 1) == 1)
-            std::this_thread::sleep_for(Canale::AttesaCartella + 3s);
+            std::this_thread::sleep_for(CanaleDati::AttesaCartella + 3s);
         _exit(0);
     }
     close(tubo[1]);
@@ -234,8 +234,8 @@ TEST_F(SalvataggioTest, aFolderLockHeldTooLongDelaysTheSaveOnlyByTheWait)
     ASSERT_TRUE(letto && preso == '1') << "the other process could not lock the folder";
     EXPECT_EQ(codice, NessunErrore);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(durata).count();
-    EXPECT_GE(durata, Canale::AttesaCartella) << "saved after " << ms << " ms, without waiting";
-    EXPECT_LT(durata, Canale::AttesaCartella + 1500ms) << "saved after " << ms << " ms";
+    EXPECT_GE(durata, CanaleDati::AttesaCartella) << "saved after " << ms << " ms, without waiting";
+    EXPECT_LT(durata, CanaleDati::AttesaCartella + 1500ms) << "saved after " << ms << " ms";
     EXPECT_EQ(ContenutoFile(File()), Atteso(2));
     EXPECT_EQ(ContenutoFile(Precedente()), Atteso(1));
     EXPECT_TRUE(Esiste(altrui)) << "another save's temporary file was removed without the lock";
@@ -257,7 +257,7 @@ TEST_F(SalvataggioTest, theSameBytesAreNotWrittenAgain)
     EXPECT_EQ(IdentitaDi(File()), prima);
     EXPECT_EQ(IdentitaDi(Precedente()), backupPrima);
     EXPECT_EQ(ContenutoFile(Precedente()), Atteso(1));
-    EXPECT_EQ(canale.StatoCanale(), Canale::Chiuso);
+    EXPECT_EQ(canale.StatoCanale(), CanaleDati::Chiuso);
 
     // A different catalogue of the same length is written.
     ASSERT_EQ(Salva(File(), 3), NessunErrore);
@@ -315,7 +315,7 @@ TEST_F(SalvataggioTest, theReplacedFilesOwnerIsKept)
     }
     const auto comeNessuno = ComeNessuno([this] {
         RiempiCatalogo(*schedario, 3, 2);
-        Canale suo;
+        CanaleDati suo;
         return std::to_string(ScriviFileDati(suo, File(), *schedario));
     });
     if (!comeNessuno)

@@ -32,11 +32,11 @@ TEST(Uccisioni, killedSaveLeavesOldOrNewCatalogue)
 {
     CartellaTemporanea cartella;
     const std::string file = cartella / "Brenvalo.Dat";
-    const std::string precedente = cartella / Canale::NomePrecedente("Brenvalo.Dat");
+    const std::string precedente = cartella / CanaleDati::NomePrecedente("Brenvalo.Dat");
     const auto temporanei = [&cartella] {
         int n = 0;
         for (const auto& voce : Voci(cartella.Percorso()))
-            n += Canale::NomeTemporaneo(voce, "Brenvalo.Dat");
+            n += CanaleDati::NomeTemporaneo(voce, "Brenvalo.Dat");
         return n;
     };
     std::unique_ptr<Schedario> cataloghi[2] = {std::make_unique<Schedario>(),
@@ -54,7 +54,7 @@ TEST(Uccisioni, killedSaveLeavesOldOrNewCatalogue)
             return Salvataggio(file, Semi[nuovo]);
         },
         [&](bool ucciso) {
-            Canale canale;
+            CanaleDati canale;
             const bool leggibile = LeggiFileDati(canale, file, *letto) == NessunErrore;
             if (leggibile && StessoCatalogo(*letto, *cataloghi[nuovo]))
                 attuale = nuovo;

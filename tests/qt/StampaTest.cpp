@@ -93,10 +93,10 @@ protected:
     void SetUp() override
     {
         servizi.ImpostaFinestraPrincipale(&finestra);
-        Stampante().setOutputFormat(QPrinter::PdfFormat);
+        Printer().setOutputFormat(QPrinter::PdfFormat);
     }
 
-    QPrinter& Stampante() { return servizi.Stampa().Printer(); }
+    QPrinter& Printer() { return servizi.Stampante().Printer(); }
     QString File(const QString& nome) const { return cartella.filePath(nome); }
 
     QTemporaryDir cartella;
@@ -111,7 +111,7 @@ protected:
 TEST_F(StampaTest, theCopiesArePagesOfOneJobWithTheWindowAsVectors)
 {
     const QString pdf = File(QStringLiteral("stampa.pdf"));
-    Stampante().setOutputFileName(pdf);
+    Printer().setOutputFileName(pdf);
     for (int copia = 1; copia <= 3; ++copia)
         ASSERT_TRUE(servizi.StampaFinestra()) << copia;
     servizi.FineStampa();
@@ -143,19 +143,19 @@ TEST_F(StampaTest, theCopiesArePagesOfOneJobWithTheWindowAsVectors)
 
 TEST_F(StampaTest, failsWithoutWindowOrWhenThePrinterCannotStart)
 {
-    Stampante().setOutputFileName(File(QStringLiteral("manca/stampa.pdf")));
+    Printer().setOutputFileName(File(QStringLiteral("manca/stampa.pdf")));
     EXPECT_FALSE(servizi.StampaFinestra());
 
     ServiziQt senzaFinestra;
-    senzaFinestra.Stampa().Printer().setOutputFormat(QPrinter::PdfFormat);
-    senzaFinestra.Stampa().Printer().setOutputFileName(File(QStringLiteral("vuota.pdf")));
+    senzaFinestra.Stampante().Printer().setOutputFormat(QPrinter::PdfFormat);
+    senzaFinestra.Stampante().Printer().setOutputFileName(File(QStringLiteral("vuota.pdf")));
     EXPECT_FALSE(senzaFinestra.StampaFinestra());
     EXPECT_FALSE(QFile::exists(File(QStringLiteral("vuota.pdf"))));
 }
 
 TEST_F(StampaTest, printerDialogGivesCopiesAndLeavesThePrinterAtOne)
 {
-    Stampante().setOutputFileName(File(QStringLiteral("dialogo.pdf")));
+    Printer().setOutputFileName(File(QStringLiteral("dialogo.pdf")));
     CommonDialog& dialogo = servizi.CommonDialog1();
     dialogo.CancelError = true;
     AlModale([](QWidget* modale) {
@@ -169,7 +169,7 @@ TEST_F(StampaTest, printerDialogGivesCopiesAndLeavesThePrinterAtOne)
     });
     ASSERT_EQ(dialogo.ShowPrinter(), 0);
     EXPECT_EQ(dialogo.Copies, 3);
-    EXPECT_EQ(Stampante().copyCount(), 1);
+    EXPECT_EQ(Printer().copyCount(), 1);
 
     // The printer chosen stays in use: StampaFinestra prints one page on it.
     ASSERT_TRUE(servizi.StampaFinestra());
@@ -195,6 +195,6 @@ TEST_F(StampaTest, cancelledPrinterDialogKeepsCopies)
         });
         EXPECT_EQ(dialogo.ShowPrinter(), c.atteso);
         EXPECT_EQ(dialogo.Copies, 2);
-        EXPECT_EQ(Stampante().copyCount(), 1);
+        EXPECT_EQ(Printer().copyCount(), 1);
     }
 }

@@ -34,7 +34,7 @@ TEST(Avvio, aDamagedDataFileIsReportedOnceTheWindowIsOnScreen)
     }
 
     auto schedario = std::make_unique<Schedario>();
-    Canale canale;
+    CanaleDati canale;
     ServiziFinti servizi;
     servizi.Risposte.push_back(RispostaOk);
     {

@@ -139,7 +139,7 @@ TEST(ProtezioneModifiche, aSignalDuringTheRecoveryQuestionLeavesTheCopy)
     const std::string copia = copie()[0];
 
     auto schedario = std::make_unique<Schedario>();
-    Canale canale;
+    CanaleDati canale;
     ServiziQt servizi;
     {
         Programma programma(*schedario, canale, servizi, stato);

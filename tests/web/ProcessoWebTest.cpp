@@ -121,7 +121,7 @@ struct FinestraWebAperta {
 // About box on scripted services. The helper is the real one, on the real X
 // display, with this test's server as the engine's proxy, where the
 // navigation to the maker's page shows as a CONNECT to its host.
-class FinestraWebTest : public ::testing::Test {
+class ProcessoWebTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -212,7 +212,7 @@ private:
     QByteArray m_flagPrima = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
 };
 
-TEST_F(FinestraWebTest, firstClickShowsThePageMaximisedWithCaptionAndIcon)
+TEST_F(ProcessoWebTest, firstClickShowsThePageMaximisedWithCaptionAndIcon)
 {
     ApriInformazioni();
     EXPECT_TRUE(Aiutanti().empty());
@@ -234,7 +234,7 @@ TEST_F(FinestraWebTest, firstClickShowsThePageMaximisedWithCaptionAndIcon)
 }
 
 // As a window manager resizes it, or the user with the frame.
-TEST_F(FinestraWebTest, theBrowserFollowsOutsideResizes)
+TEST_F(ProcessoWebTest, theBrowserFollowsOutsideResizes)
 {
     ApriInformazioni();
     ClicSulNomeDellAutore();
@@ -252,7 +252,7 @@ TEST_F(FinestraWebTest, theBrowserFollowsOutsideResizes)
     }
 }
 
-TEST_F(FinestraWebTest, secondClickRaisesTheSameWindowWithoutNavigatingAgain)
+TEST_F(ProcessoWebTest, secondClickRaisesTheSameWindowWithoutNavigatingAgain)
 {
     ApriInformazioni();
     ClicSulNomeDellAutore();
@@ -273,7 +273,7 @@ TEST_F(FinestraWebTest, secondClickRaisesTheSameWindowWithoutNavigatingAgain)
     EXPECT_EQ(servizi.Chiamate, std::vector<std::string>{});
 }
 
-TEST_F(FinestraWebTest, closingEndsTheHelperAndTheNextClickStartsAnother)
+TEST_F(ProcessoWebTest, closingEndsTheHelperAndTheNextClickStartsAnother)
 {
     ApriInformazioni();
     ClicSulNomeDellAutore();
@@ -296,7 +296,7 @@ TEST_F(FinestraWebTest, closingEndsTheHelperAndTheNextClickStartsAnother)
 }
 
 // The window had shown: the program has nothing to say, and goes on.
-TEST_F(FinestraWebTest, aKilledHelperLeavesTheProgramAndTheNextClickReopens)
+TEST_F(ProcessoWebTest, aKilledHelperLeavesTheProgramAndTheNextClickReopens)
 {
     ApriInformazioni();
     ClicSulNomeDellAutore();
@@ -315,7 +315,7 @@ TEST_F(FinestraWebTest, aKilledHelperLeavesTheProgramAndTheNextClickReopens)
     EXPECT_NE(AttendiFinestraWeb().finestra, 0u);
 }
 
-TEST_F(FinestraWebTest, aHelperThatShowsNoWindowIsReportedOnEveryClick)
+TEST_F(ProcessoWebTest, aHelperThatShowsNoWindowIsReportedOnEveryClick)
 {
     QTemporaryDir cartella;
     ASSERT_TRUE(cartella.isValid());
@@ -378,7 +378,7 @@ TEST_F(FinestraWebTest, aHelperThatShowsNoWindowIsReportedOnEveryClick)
 
 // The engine refuses its sandbox to root; switching it off is the user's
 // choice, never the program's.
-TEST_F(FinestraWebTest, withoutTheSandboxSwitchRootIsToldWhyAndOthersSeeThePage)
+TEST_F(ProcessoWebTest, withoutTheSandboxSwitchRootIsToldWhyAndOthersSeeThePage)
 {
     SenzaVariabile sandbox("QTWEBENGINE_DISABLE_SANDBOX");
     ApriInformazioni();
@@ -393,7 +393,7 @@ TEST_F(FinestraWebTest, withoutTheSandboxSwitchRootIsToldWhyAndOthersSeeThePage)
     }
 }
 
-TEST_F(FinestraWebTest, theProgramsEndEndsTheHelperAndTheEnginesProcesses)
+TEST_F(ProcessoWebTest, theProgramsEndEndsTheHelperAndTheEnginesProcesses)
 {
     ApriInformazioni();
     ClicSulNomeDellAutore();
@@ -408,7 +408,7 @@ TEST_F(FinestraWebTest, theProgramsEndEndsTheHelperAndTheEnginesProcesses)
 
 // Killed, the program cannot end the helper: the end of the helper's input
 // does.
-TEST_F(FinestraWebTest, aKilledProgramsHelperEndsByItself)
+TEST_F(ProcessoWebTest, aKilledProgramsHelperEndsByItself)
 {
     QProcess programma;
     programma.setProcessChannelMode(QProcess::ForwardedChannels);

@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     // With no answer queued, a message would end this program: the test
     // would see the helper go before the kill.
     ServiziFinti servizi;
-    FinestraWeb web(servizi, PercorsoAusiliario(NomeProgrammaWeb));
+    ProcessoWeb web(servizi, PercorsoAusiliario(NomeProgrammaWeb));
     web.Mostra();
     return QCoreApplication::exec();
 }

@@ -21,7 +21,7 @@ int IgnoraErrore(Display*, XErrorEvent*)
     return 0;
 }
 
-int Canale(unsigned long valore, unsigned long maschera)
+int CanaleDati(unsigned long valore, unsigned long maschera)
 {
     return int((valore & maschera) >> std::countr_zero(maschera));
 }
@@ -134,9 +134,9 @@ QImage SchermoX::Immagine(Finestra finestra) const
         for (int x = 0; x < attributi.width; ++x) {
             const unsigned long valore = XGetPixel(immagine, x, y);
             copia.setPixel(x, y,
-                           qRgb(Canale(valore, immagine->red_mask),
-                                Canale(valore, immagine->green_mask),
-                                Canale(valore, immagine->blue_mask)));
+                           qRgb(CanaleDati(valore, immagine->red_mask),
+                                CanaleDati(valore, immagine->green_mask),
+                                CanaleDati(valore, immagine->blue_mask)));
         }
     XDestroyImage(immagine);
     return copia;

@@ -56,7 +56,7 @@ private:
 struct Banco {
     std::unique_ptr<Schedario> archivio = std::make_unique<Schedario>();
     ModelloForm1 form{*archivio};
-    Canale canale;
+    CanaleDati canale;
     ServiziFinti servizi;
     // Off until a test gives it a folder.
     Recupero recupero{std::string()};

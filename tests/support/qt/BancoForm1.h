@@ -54,7 +54,7 @@ private:
     QTemporaryDir m_cartella;
     QString m_cartellaPrima;
     std::unique_ptr<Schedario> m_schedario = std::make_unique<Schedario>();
-    Canale m_canale;
+    CanaleDati m_canale;
     std::unique_ptr<Programma> m_programma;
 };
 
