@@ -5,44 +5,17 @@
 
 #include "comandi/NuovoRecord.h"
 #include "core/Testo.h"
+#include "datafile/Cartelle.h"
 #include "datafile/FormatoDati.h"
-
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <filesystem>
 
 namespace brenvalo {
 
 namespace {
 
-// The working directory with a trailing "/", unless it already ends in one.
-CodiceErrore CartellaDiLavoro(std::string& cartella)
-{
-    std::error_code errore;
-    cartella = std::filesystem::current_path(errore).string();
-    if (errore)
-        return errore.value() == ENOENT ? ErrPercorsoNonTrovato : ErrAccessoPercorso;
-    if (cartella.empty() || cartella.back() != '/')
-        cartella += '/';
-    return NessunErrore;
-}
-
 bool HaEstensioneDat(const std::string& percorso)
 {
     return percorso.size() >= 4 &&
            Upper(std::string_view(percorso).substr(percorso.size() - 4)) == ".DAT";
-}
-
-// Anything at the path counts, be it a folder, a link or a dot-file: the
-// question must never be skipped for a file that is there.
-bool Esiste(const std::string& percorso)
-{
-    struct stat st;
-    return ::lstat(percorso.c_str(), &st) == 0;
 }
 
 // The code whose message a failed command shows: its own when the table has
@@ -133,7 +106,9 @@ void ComandiFile::SalvaConNome()
 {
     CodiceErrore codice = ScegliFile(true);
     bool scrivi = codice == NessunErrore;
-    if (scrivi && Esiste(m_form.Percorso))
+    // Anything there counts, be it a folder, a link or a dot-file: the
+    // question must never be skipped for a file that is there.
+    if (scrivi && EsisteVoce(m_form.Percorso))
         scrivi = m_servizi.MostraMessaggio("Sovrascrivere il file già esistente?", IconaDomanda,
                                            PulsantiSiNo, "Salva") == RispostaSi;
     if (scrivi)
@@ -300,15 +275,8 @@ CodiceErrore ComandiFile::ScegliFile(bool salva)
 // The target's folder when one of that name is there again, else the home folder.
 std::string ComandiFile::CartellaRipiego() const
 {
-    struct stat st;
     const std::string& ultima = m_destinazione.percorsoCartella;
-    if (!ultima.empty() && ::stat(ultima.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        return ultima;
-    const passwd* utente = ::getpwuid(::getuid());
-    std::string casa = utente && utente->pw_dir ? utente->pw_dir : "/";
-    if (casa.empty() || casa.back() != '/')
-        casa += '/';
-    return casa;
+    return !ultima.empty() && EsisteCartella(ultima) ? ultima : CartellaCasa();
 }
 
 // A file that was there but could not be opened is one nothing was read of.
@@ -329,8 +297,7 @@ void ComandiFile::RicordaLettura(CodiceErrore codice, const EsitoLettura& lettur
 void ComandiFile::RicordaDestinazione(const VersioneFile& versione, bool incompleta,
                                       std::optional<Impronta> catalogo)
 {
-    Descrittore cartella(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
-    if (cartella)
+    if (CartellaAperta cartella = CartellaAperta::DiLavoro())
         m_destinazione.cartella = std::move(cartella);
     std::string percorso;
     if (CartellaDiLavoro(percorso) == NessunErrore)
@@ -343,10 +310,10 @@ void ComandiFile::RicordaDestinazione(const VersioneFile& versione, bool incompl
 
 void ComandiFile::RipristinaDestinazione()
 {
-    // fchdir fails only when the folder's search permission was withdrawn
-    // meanwhile: better then the pair the dialog chose than a name from one
-    // file joined to the folder of another.
-    if (m_destinazione.cartella && ::fchdir(m_destinazione.cartella.Fd()) != 0)
+    // Going back fails only when the folder's search permission was
+    // withdrawn meanwhile: better then the pair the dialog chose than a name
+    // from one file joined to the folder of another.
+    if (m_destinazione.cartella && !m_destinazione.cartella.Rientra())
         return;
     m_form.NomeFile = m_destinazione.nome;
 }

@@ -6,7 +6,7 @@
 #include "comandi/ModelloForm1.h"
 #include "core/CodiceErrore.h"
 #include "datafile/CanaleDati.h"
-#include "datafile/Descrittore.h"
+#include "datafile/CartellaAperta.h"
 #include "datafile/FileDati.h"
 #include "datafile/Impronta.h"
 #include "datafile/Recupero.h"
@@ -109,7 +109,7 @@ private:
     // A failure to write the recovery copy has been told since the last success.
     bool m_recuperoAvvisato = false;
     struct Destinazione {
-        Descrittore cartella; // survives renames of the folder
+        CartellaAperta cartella; // survives renames of the folder
         std::string percorsoCartella;
         std::string nome;
         // The file as last read or written; none when unknown (changes

@@ -5,10 +5,10 @@
 
 #include "datafile/BloccoFile.h"
 #include "datafile/CanaleDati.h"
+#include "datafile/Cartelle.h"
 #include "datafile/ChiamateSistema.h"
 #include "datafile/FormatoDati.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -170,12 +170,7 @@ std::string Recupero::CartellaUtente()
     const char* stato = std::getenv("XDG_STATE_HOME");
     if (stato && stato[0] == '/')
         return std::string(stato) + "/brenvalo";
-    const char* casa = std::getenv("HOME");
-    if (!casa || casa[0] != '/') {
-        const passwd* utente = ::getpwuid(::getuid());
-        casa = utente ? utente->pw_dir : nullptr;
-    }
-    return casa ? std::string(casa) + "/.local/state/brenvalo" : std::string();
+    return CartellaCasa() + ".local/state/brenvalo";
 }
 
 std::string Recupero::Radice(const std::string& percorsoDati) const

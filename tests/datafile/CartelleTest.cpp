@@ -1,0 +1,180 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "datafile/Cartelle.h"
+#include "datafile/CartellaAperta.h"
+#include "datafile/Recupero.h"
+
+#include "tests/support/ComeNessuno.h"
+#include "tests/support/FileProva.h"
+
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+
+namespace brenvalo {
+namespace {
+
+namespace fs = std::filesystem;
+using prova::CartellaTemporanea;
+
+// The working folder and the variables a case changes, put back afterwards.
+class CartelleTest : public ::testing::Test {
+protected:
+    CartelleTest() : m_lavoro(fs::current_path())
+    {
+        for (auto& [nome, valore] : m_variabili)
+            if (const char* attuale = std::getenv(nome))
+                valore = attuale;
+    }
+    ~CartelleTest() override
+    {
+        fs::current_path(m_lavoro);
+        for (const auto& [nome, valore] : m_variabili)
+            Imposta(nome, valore);
+    }
+
+    static void Imposta(const char* nome, const std::optional<std::string>& valore)
+    {
+        if (valore)
+            ::setenv(nome, valore->c_str(), 1);
+        else
+            ::unsetenv(nome);
+    }
+
+    // The home the password database gives this user, as CartellaCasa ends it.
+    static std::string CasaDelDatabase()
+    {
+        const passwd* utente = ::getpwuid(::getuid());
+        return utente ? std::string(utente->pw_dir) + "/" : std::string();
+    }
+
+    CartellaTemporanea temporanea;
+
+private:
+    fs::path m_lavoro;
+    std::pair<const char*, std::optional<std::string>> m_variabili[2] = {{"HOME", {}},
+                                                                         {"XDG_STATE_HOME", {}}};
+};
+
+TEST_F(CartelleTest, theWorkingFolderEndsInOneSlashAndIsNotFoundOnceRemoved)
+{
+    std::string cartella;
+    fs::current_path("/");
+    ASSERT_EQ(CartellaDiLavoro(cartella), NessunErrore);
+    EXPECT_EQ(cartella, "/");
+
+    const std::string sparita = temporanea / "chiavetta";
+    fs::create_directory(sparita);
+    fs::current_path(sparita);
+    ASSERT_EQ(CartellaDiLavoro(cartella), NessunErrore);
+    EXPECT_EQ(cartella, fs::canonical(sparita).string() + "/");
+
+    fs::remove(sparita);
+    EXPECT_EQ(CartellaDiLavoro(cartella), ErrPercorsoNonTrovato);
+}
+
+// One rule for the file dialog's last resort and for the recovery copies'
+// folder: $HOME when it is absolute, else the password database.
+TEST_F(CartelleTest, theHomeIsAnAbsoluteHomeVariableElseThePasswordDatabases)
+{
+    ASSERT_FALSE(CasaDelDatabase().empty()) << "this user has no entry in the password database";
+    const struct {
+        std::optional<std::string> home;
+        std::string attesa;
+    } casi[] = {
+        {"/casa/bibliotecaria", "/casa/bibliotecaria/"},
+        {"/casa/bibliotecaria/", "/casa/bibliotecaria/"},
+        {"/", "/"},
+        {"casa/relativa", CasaDelDatabase()},
+        {"", CasaDelDatabase()},
+        {std::nullopt, CasaDelDatabase()},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.home.value_or("(unset)"));
+        Imposta("HOME", caso.home);
+        EXPECT_EQ(CartellaCasa(), caso.attesa);
+    }
+}
+
+TEST_F(CartelleTest, theRecoveryCopiesFollowTheSameHome)
+{
+    Imposta("XDG_STATE_HOME", std::nullopt);
+    Imposta("HOME", "/casa/bibliotecaria");
+    EXPECT_EQ(Recupero::CartellaUtente(), "/casa/bibliotecaria/.local/state/brenvalo");
+    Imposta("HOME", "casa/relativa");
+    EXPECT_EQ(Recupero::CartellaUtente(), CasaDelDatabase() + ".local/state/brenvalo");
+}
+
+TEST_F(CartelleTest, aUserUnknownToThePasswordDatabaseWithoutHomeGetsTheRoot)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "not run as root, so it cannot become a user of no entry";
+    constexpr uid_t sconosciuto = 54321;
+    ASSERT_EQ(::getpwuid(sconosciuto), nullptr) << "uid " << sconosciuto << " has an entry";
+    const auto casa = prova::InUnFiglio(
+        [] {
+            ::unsetenv("HOME");
+            return ::setresgid(sconosciuto, sconosciuto, sconosciuto) == 0 &&
+                   ::setresuid(sconosciuto, sconosciuto, sconosciuto) == 0;
+        },
+        [] { return CartellaCasa(); });
+    EXPECT_EQ(casa.value_or("not run"), "/");
+}
+
+TEST_F(CartelleTest, anythingAtAPathIsAnEntryAndOnlyAFolderOrALinkToOneIsAFolder)
+{
+    prova::ScriviFile(temporanea / "Brenvalo.Dat", "0\r\n");
+    prova::ScriviFile(temporanea / ".nascosto", "");
+    fs::create_directory(temporanea / "cartella");
+    fs::create_symlink(temporanea / "Brenvalo.Dat", temporanea / "al-file");
+    fs::create_symlink(temporanea / "cartella", temporanea / "alla-cartella");
+    fs::create_symlink(temporanea / "nessuno", temporanea / "nel-vuoto");
+    const struct {
+        const char* nome;
+        bool voce;
+        bool cartella;
+    } casi[] = {
+        {"Brenvalo.Dat", true, false}, {".nascosto", true, false},
+        {"cartella", true, true},      {"al-file", true, false},
+        {"alla-cartella", true, true}, {"nel-vuoto", true, false},
+        {"nessuno", false, false},     {"Brenvalo.Dat/sotto", false, false},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(EsisteVoce(temporanea / caso.nome), caso.voce);
+        EXPECT_EQ(EsisteCartella(temporanea / caso.nome), caso.cartella);
+    }
+}
+
+TEST_F(CartelleTest, anOpenFolderIsEnteredAgainUnderItsNewName)
+{
+    fs::create_directory(temporanea / "prima");
+    fs::current_path(temporanea / "prima");
+    const CartellaAperta aperta = CartellaAperta::DiLavoro();
+    ASSERT_TRUE(aperta);
+
+    fs::current_path("/");
+    fs::rename(temporanea / "prima", temporanea / "dopo");
+    ASSERT_TRUE(aperta.Rientra());
+    EXPECT_EQ(fs::current_path(), fs::canonical(temporanea / "dopo"));
+}
+
+TEST_F(CartelleTest, noFolderHeldIsNoWayBack)
+{
+    const CartellaAperta nessuna;
+    EXPECT_FALSE(nessuna);
+    fs::current_path("/");
+    EXPECT_FALSE(nessuna.Rientra());
+    EXPECT_EQ(fs::current_path(), "/");
+}
+
+} // namespace
+} // namespace brenvalo
