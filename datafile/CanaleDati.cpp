@@ -246,8 +246,10 @@ CodiceErrore CanaleDati::PreparaTemporaneo()
         // The new file belongs to whom the old one did, where we may give
         // it away; an unprivileged user may still keep the group. Then the
         // mode, which a change of owner may narrow and the umask did.
-        if (fchown(fd.Fd(), m_proprietario, m_gruppo) != 0)
-            (void)fchown(fd.Fd(), static_cast<uid_t>(-1), m_gruppo);
+        if (fchown(fd.Fd(), m_proprietario, m_gruppo) != 0) {
+            // Failing that too, the file is ours, as any new file would be.
+            [[maybe_unused]] const int gruppo = fchown(fd.Fd(), static_cast<uid_t>(-1), m_gruppo);
+        }
         fchmod(fd.Fd(), m_modo);
         // Its ACL and other extended attributes too, which a second account
         // may need to go on saving.

@@ -29,8 +29,10 @@ void GestoreSegnale(int numero)
 {
     const int salvato = errno;
     const unsigned char byte = static_cast<unsigned char>(numero);
-    if (g_scrittura >= 0)
-        (void)::write(g_scrittura, &byte, 1);
+    if (g_scrittura >= 0) {
+        // A full pipe already holds a byte that wakes the loop.
+        [[maybe_unused]] const ssize_t scritto = ::write(g_scrittura, &byte, 1);
+    }
     errno = salvato;
 }
 
