@@ -369,9 +369,10 @@ def impronta(pacchetto):
     dpkg database, the package's files, and the folders that would gain
     them (a folder's times move whenever an entry is added, removed or
     renamed in it, as dpkg does with every file it unpacks)."""
-    percorsi = set(contenuto_di(pacchetto)) - {"/"}
-    cartelle = ({os.path.dirname(p) for p in percorsi} | {
-        p for p in percorsi if os.path.isdir(p) and not os.path.islink(p)}) - {"/"}
+    contenuto = contenuto_di(pacchetto)
+    percorsi = set(contenuto) - {"/"}
+    cartelle = {p for p in percorsi if contenuto[p].startswith("d")}
+    cartelle |= {os.path.dirname(p) for p in percorsi} - {"/"}
     with open(STATO_DPKG, "rb") as f:
         stato = hashlib.sha256(f.read()).hexdigest()
     tempi = {}
