@@ -1,19 +1,24 @@
 # SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""The Debian package, in two steps.
-costruisci: scripts/package builds it; lintian finds no error and no
+"""The Debian package, in two steps, both in the package folder given.
+costruisci: scripts/package builds it there; lintian finds no error and no
 warning in it; it holds the program, its web page helper, what a
 desktop and man read, and the documents, with one version throughout.
-installa (as root, on an X display): apt installs it from this machine
+installa (as root, on an X display): in a throwaway copy of this machine's
+system (scripts/debian-root overlay), apt installs it from this machine
 alone; the program named by its menu entry runs as an unprivileged user
 from that user's home folder, adds and saves a book, opens its web page
 window, and loads nothing that the package's dependencies do not bring;
 the menu entry's action Guida opens the installed guide in the user's
 browser, and every picture it names is the package's; dpkg -r then takes
-away every file of the package and none of the user's.
-Usage: pacchetto.py costruisci|installa source-folder version"""
+away every file of the package and none of the user's. Afterwards this
+machine's dpkg database, and every folder the package would have put a path
+in, are as they were before.
+(prova package.deb is that install's part in the throwaway copy.)
+Usage: pacchetto.py costruisci|installa source-folder version package-folder"""
 
+import hashlib
 import os
 import re
 import shutil
@@ -48,10 +53,9 @@ def esegui(*comando, **opzioni):
     return esito.stdout
 
 
-def percorso_pacchetto(sorgenti, versione):
+def percorso_pacchetto(cartella, versione):
     architettura = esegui("dpkg", "--print-architecture").strip()
-    return os.path.join(sorgenti, "build", "package",
-                        "brenvalo_%s_%s.deb" % (versione, architettura))
+    return os.path.join(cartella, "brenvalo_%s_%s.deb" % (versione, architettura))
 
 
 def attesi(sorgenti):
@@ -82,13 +86,19 @@ def controlla_lintian(pacchetto):
                          % (lintian.returncode, "\n".join(gravi)))
 
 
-def controlla_contenuto(pacchetto, sorgenti):
-    """The expected paths, and none outside /usr."""
+def contenuto_di(pacchetto):
+    """The package's paths, each with its mode as ls shows it."""
     # The sixth column of each line, "./usr/bin/brenvalo", or "./a -> b" for a link.
     contenuto = {}
     for riga in esegui("dpkg-deb", "--contents", pacchetto).splitlines():
         campi = riga.split(None, 5)
         contenuto[campi[5].split(" -> ")[0].lstrip(".").rstrip("/") or "/"] = campi[0]
+    return contenuto
+
+
+def controlla_contenuto(pacchetto, sorgenti):
+    """The expected paths, and none outside /usr."""
+    contenuto = contenuto_di(pacchetto)
     percorsi, ausiliari = attesi(sorgenti)
     mancanti = sorted(percorsi - set(contenuto))
     if mancanti:
@@ -129,10 +139,10 @@ def controlla_versioni(pacchetto, versione):
     print("the package, its changelog and its manual pages are at version " + versione)
 
 
-def costruisci(sorgenti, versione):
+def costruisci(sorgenti, versione, cartella):
     inizio = time.monotonic()
-    esegui(os.path.join(sorgenti, "scripts", "package"))
-    pacchetto = percorso_pacchetto(sorgenti, versione)
+    esegui(os.path.join(sorgenti, "scripts", "package"), cartella)
+    pacchetto = percorso_pacchetto(cartella, versione)
     print("built %s (%d bytes) in %.0f s" % (os.path.basename(pacchetto),
                                              os.path.getsize(pacchetto),
                                              time.monotonic() - inizio))
@@ -306,7 +316,17 @@ def rimuovi(file):
     print("dpkg -r removed the package's %d paths" % len(file))
 
 
-def prova_installato(pacchetto):
+def in_radice_usa_e_getta():
+    """Whether / is the overlay of scripts/debian-root overlay."""
+    with open("/proc/self/mounts") as f:
+        return any(riga.split()[:3] == ["debian-root", "/", "overlay"] for riga in f)
+
+
+def prova(pacchetto):
+    """The install, the use and the removal, in the throwaway copy."""
+    if not in_radice_usa_e_getta():
+        raise Fallimento("prova installs and removes a package: it runs only in the throwaway "
+                         "copy of this machine that scripts/debian-root overlay makes")
     # Nothing from the network: what the package needs, scripts/deps installed.
     piano = esegui("apt-get", "install", "-s", "--no-install-recommends", pacchetto)
     altri = [riga.split()[1] for riga in piano.splitlines()
@@ -341,30 +361,77 @@ def prova_installato(pacchetto):
         print("the user's %d files and folders are as the program left them" % len(dati))
 
 
-def installa(sorgenti, versione):
+STATO_DPKG = "/var/lib/dpkg/status"
+
+
+def impronta(pacchetto):
+    """What an install of the package on this machine would change: its
+    dpkg database, the package's files, and the folders that would gain
+    them (a folder's times move whenever an entry is added, removed or
+    renamed in it, as dpkg does with every file it unpacks)."""
+    contenuto = contenuto_di(pacchetto)
+    percorsi = set(contenuto) - {"/"}
+    cartelle = {p for p in percorsi if contenuto[p].startswith("d")}
+    cartelle |= {os.path.dirname(p) for p in percorsi} - {"/"}
+    with open(STATO_DPKG, "rb") as f:
+        stato = hashlib.sha256(f.read()).hexdigest()
+    tempi = {}
+    for cartella in cartelle:
+        if os.path.isdir(cartella):
+            informazioni = os.stat(cartella)
+            tempi[cartella] = (informazioni.st_mtime_ns, informazioni.st_ctime_ns)
+    return {"brenvalo": stato_del_pacchetto(), STATO_DPKG: stato, "cartelle": tempi,
+            "file": {p for p in percorsi - cartelle if os.path.lexists(p)},
+            "percorsi": len(percorsi)}
+
+
+def confronta_macchina(prima, dopo):
+    diverse = [chiave for chiave in ("brenvalo", STATO_DPKG, "file")
+               if prima[chiave] != dopo[chiave]]
+    diverse += sorted(c for c in prima["cartelle"].keys() | dopo["cartelle"].keys()
+                      if prima["cartelle"].get(c) != dopo["cartelle"].get(c))
+    if diverse:
+        raise Fallimento("the test changed this machine: " + ", ".join(diverse))
+    print("this machine is as before: brenvalo %s, %s unchanged (sha256 %s), %s, the %d folders "
+          "the package's %d paths would go in untouched"
+          % (dopo["brenvalo"], STATO_DPKG, dopo[STATO_DPKG],
+             "the same %d of the package's files here" % len(dopo["file"]) if dopo["file"]
+             else "none of the package's files here", len(dopo["cartelle"]), dopo["percorsi"]))
+
+
+def installa(sorgenti, versione, cartella):
     if os.geteuid() != 0:
         salta("installing a package needs root")
-    controlla_ambiente("setpriv", "apt-get", "xdg-open")
+    controlla_ambiente("setpriv", "apt-get", "xdg-open", "unshare")
     if stato_del_pacchetto() != "not-installed":
-        raise Fallimento("brenvalo is on this machine already (%s): this test installs and "
-                         "removes its own; dpkg -r brenvalo first" % stato_del_pacchetto())
-    pacchetto = percorso_pacchetto(sorgenti, versione)
+        raise Fallimento("brenvalo is on this machine already (%s): this test installs "
+                         "its own; dpkg -r brenvalo first" % stato_del_pacchetto())
+    pacchetto = percorso_pacchetto(cartella, versione)
     if not os.path.exists(pacchetto):
         raise Fallimento("no %s: the test pacchetto builds it" % pacchetto)
-    try:
-        prova_installato(pacchetto)
-    finally:
-        if stato_del_pacchetto() != "not-installed":
-            subprocess.run(["dpkg", "-r", "brenvalo"], capture_output=True)
+    prima = impronta(pacchetto)
+    # The copy's environment is a root login's; CI=true still turns a skip there into a failure.
+    ambiente = ["CI=" + os.environ["CI"]] if "CI" in os.environ else []
+    inizio = time.monotonic()
+    esito = subprocess.run([os.path.join(sorgenti, "scripts", "debian-root"), "overlay", "env",
+                            *ambiente, "python3", os.path.abspath(__file__), "prova", pacchetto])
+    print("the throwaway copy ended with status %d after %.1f s"
+          % (esito.returncode, time.monotonic() - inizio))
+    confronta_macchina(prima, impronta(pacchetto))
+    return esito.returncode
 
 
 def main():
     passi = {"costruisci": costruisci, "installa": installa}
-    if len(sys.argv) != 4 or sys.argv[1] not in passi:
-        print(__doc__.splitlines()[-1])
-        return 2
     try:
-        passi[sys.argv[1]](os.path.realpath(sys.argv[2]), sys.argv[3])
+        if len(sys.argv) == 3 and sys.argv[1] == "prova":
+            prova(sys.argv[2])
+        elif len(sys.argv) == 5 and sys.argv[1] in passi:
+            return passi[sys.argv[1]](os.path.realpath(sys.argv[2]), sys.argv[3],
+                                      os.path.realpath(sys.argv[4])) or 0
+        else:
+            print(__doc__.splitlines()[-1])
+            return 2
     except Fallimento as errore:
         print(errore)
         return 1
