@@ -272,11 +272,15 @@ CodiceErrore ComandiFile::ScegliFile(bool salva)
     }
 }
 
-// The target's folder when one of that name is there again, else the home folder.
+// The target's folder when one of that name is there again, else the home
+// folder, else the root.
 std::string ComandiFile::CartellaRipiego() const
 {
     const std::string& ultima = m_destinazione.percorsoCartella;
-    return !ultima.empty() && EsisteCartella(ultima) ? ultima : CartellaCasa();
+    if (!ultima.empty() && EsisteCartella(ultima))
+        return ultima;
+    const std::string casa = CartellaCasa();
+    return casa.empty() ? "/" : casa;
 }
 
 // A file that was there but could not be opened is one nothing was read of.

@@ -45,7 +45,7 @@ std::string CartellaCasa()
         return ConBarra(casa);
     if (const passwd* utente = ::getpwuid(::getuid()); utente && Assoluto(utente->pw_dir))
         return ConBarra(utente->pw_dir);
-    return "/";
+    return {};
 }
 
 bool EsisteCartella(const std::string& percorso)

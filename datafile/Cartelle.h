@@ -16,8 +16,8 @@ namespace brenvalo {
 CodiceErrore CartellaDiLavoro(std::string& cartella);
 
 // The user's home folder with a trailing "/": $HOME when it is an absolute
-// path, else the user's entry in the password database when that is one,
-// else "/".
+// path, else the user's entry in the password database when that is one;
+// empty when neither names one.
 std::string CartellaCasa();
 
 // Whether percorso names a folder, symlinks followed.

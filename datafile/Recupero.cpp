@@ -170,7 +170,9 @@ std::string Recupero::CartellaUtente()
     const char* stato = std::getenv("XDG_STATE_HOME");
     if (stato && stato[0] == '/')
         return std::string(stato) + "/brenvalo";
-    return CartellaCasa() + ".local/state/brenvalo";
+    // No home, no recovery: a folder at the root is no user's to fill.
+    const std::string casa = CartellaCasa();
+    return casa.empty() ? casa : casa + ".local/state/brenvalo";
 }
 
 std::string Recupero::Radice(const std::string& percorsoDati) const

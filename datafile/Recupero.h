@@ -53,7 +53,8 @@ public:
     // cartella: the state folder; empty turns recovery off.
     explicit Recupero(std::string cartella);
 
-    // $XDG_STATE_HOME/brenvalo, else ~/.local/state/brenvalo.
+    // $XDG_STATE_HOME/brenvalo, else ~/.local/state/brenvalo; empty (no
+    // recovery) for a user without a home.
     static std::string CartellaUtente();
     const std::string& Cartella() const { return m_cartella; }
 

@@ -113,7 +113,9 @@ TEST_F(CartelleTest, theRecoveryCopiesFollowTheSameHome)
     EXPECT_EQ(Recupero::CartellaUtente(), CasaDelDatabase() + ".local/state/brenvalo");
 }
 
-TEST_F(CartelleTest, aUserUnknownToThePasswordDatabaseWithoutHomeGetsTheRoot)
+// Nothing to fall back on: no home, and so no recovery copies, which a
+// folder at the root would otherwise take.
+TEST_F(CartelleTest, aUserUnknownToThePasswordDatabaseWithoutHomeHasNone)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "not run as root, so it cannot become a user of no entry";
@@ -125,8 +127,11 @@ TEST_F(CartelleTest, aUserUnknownToThePasswordDatabaseWithoutHomeGetsTheRoot)
             return ::setresgid(sconosciuto, sconosciuto, sconosciuto) == 0 &&
                    ::setresuid(sconosciuto, sconosciuto, sconosciuto) == 0;
         },
-        [] { return CartellaCasa(); });
-    EXPECT_EQ(casa.value_or("not run"), "/");
+        [] {
+            ::unsetenv("XDG_STATE_HOME");
+            return CartellaCasa() + "|" + Recupero::CartellaUtente();
+        });
+    EXPECT_EQ(casa.value_or("not run"), "|");
 }
 
 TEST_F(CartelleTest, anythingAtAPathIsAnEntryAndOnlyAFolderOrALinkToOneIsAFolder)
