@@ -64,37 +64,35 @@ enum Riquadri { MostranoCorrente, Vuoti, ComePrima };
 
 void Niente(Banco&) {}
 
+// A command from the state Sfoglia leaves, and the state it leaves in turn:
+// by default the same, so that a row names only what the command changes.
 struct Riga {
     const char* nome;
     std::function<void(Banco&)> prepara = Niente; // after Sfoglia
     std::vector<Risposta> risposte = {};
     std::function<void(ComandiRecord&)> comando;
-    Modo modalita;
-    StatoVista vista;
-    std::int16_t corrente;
-    bool modificato;
-    bool ultimo;
-    std::vector<std::string> chiamate;
-    Riquadri riquadri;
-    std::vector<Scheda> archivio;
+    Modo modalita = ModoVisualizza;
+    StatoVista vista = VistaScorrimento;
+    std::int16_t corrente = 2;
+    bool modificato = false;
+    bool ultimo = false;
+    std::vector<std::string> chiamate = {};
+    Riquadri riquadri = ComePrima;
+    std::vector<Scheda> archivio = {Uno, Due, Tre};
 };
 
 } // namespace
 
 TEST(ComandiRecord, stateTable)
 {
-    const std::vector<Scheda> tutti = {Uno, Due, Tre};
     const Riga righe[] = {
         {.nome = "Nuovo",
          .prepara = [](Banco& b) { b.form.UltimoRecord = true; },
          .comando = &ComandiRecord::Nuovo,
-         .modalita = ModoVisualizza,
          .vista = VistaNascosta,
          .corrente = 0,
-         .modificato = false,
          .ultimo = true,
          .chiamate = {Beep},
-         .riquadri = ComePrima,
          .archivio = {}},
         {.nome = "Visualizza, no record",
          .prepara =
@@ -105,35 +103,23 @@ TEST(ComandiRecord, stateTable)
              },
          .risposte = {RispostaOk},
          .comando = &ComandiRecord::Visualizza,
-         .modalita = ModoVisualizza,
          .vista = VistaInserimento,
          .corrente = 0,
-         .modificato = false,
-         .ultimo = false,
          .chiamate = {NonEsistono},
-         .riquadri = ComePrima,
          .archivio = {}},
         {.nome = "Visualizza",
          .prepara = [](Banco& b) { b.form.Modalita = ModoTrova; },
          .comando = &ComandiRecord::Visualizza,
-         .modalita = ModoVisualizza,
-         .vista = VistaScorrimento,
          .corrente = 1,
-         .modificato = false,
-         .ultimo = false,
-         .chiamate = {},
-         .riquadri = MostranoCorrente,
-         .archivio = tutti},
+         .riquadri = MostranoCorrente},
         {.nome = "Inserisci",
          .comando = &ComandiRecord::Inserisci,
          .modalita = ModoInserisci,
          .vista = VistaInserimento,
          .corrente = 0,
          .modificato = true,
-         .ultimo = false,
          .chiamate = {Beep},
-         .riquadri = Vuoti,
-         .archivio = tutti},
+         .riquadri = Vuoti},
         {.nome = "Ok in ModoInserisci",
          .prepara = InserimentoConTesto,
          .comando = &ComandiRecord::Ok,
@@ -141,8 +127,6 @@ TEST(ComandiRecord, stateTable)
          .vista = VistaNascosta,
          .corrente = 0,
          .modificato = true,
-         .ultimo = false,
-         .chiamate = {},
          .riquadri = Vuoti,
          .archivio = {Uno, Nuova("Bassani", "Nuovo"), Due, Tre}},
         {.nome = "Ok in ModoInserisci, boxes empty",
@@ -155,21 +139,9 @@ TEST(ComandiRecord, stateTable)
          .modalita = ModoInserisci,
          .vista = VistaNascosta,
          .corrente = 0,
-         .modificato = false,
-         .ultimo = false,
-         .chiamate = {},
          .riquadri = Vuoti,
          .archivio = {Scheda{}, Uno, Due, Tre}},
-        {.nome = "Ok in another mode",
-         .comando = &ComandiRecord::Ok,
-         .modalita = ModoVisualizza,
-         .vista = VistaNascosta,
-         .corrente = 2,
-         .modificato = false,
-         .ultimo = false,
-         .chiamate = {},
-         .riquadri = ComePrima,
-         .archivio = tutti},
+        {.nome = "Ok in another mode", .comando = &ComandiRecord::Ok, .vista = VistaNascosta},
         {.nome = "Cancella",
          .prepara = InserimentoConTesto,
          .comando = &ComandiRecord::Cancella,
@@ -177,10 +149,7 @@ TEST(ComandiRecord, stateTable)
          .vista = VistaInserimento,
          .corrente = 0,
          .modificato = true,
-         .ultimo = false,
-         .chiamate = {},
-         .riquadri = Vuoti,
-         .archivio = tutti},
+         .riquadri = Vuoti},
         {.nome = "Cancella, boxes empty",
          .prepara =
              [](Banco& b) {
@@ -191,18 +160,11 @@ TEST(ComandiRecord, stateTable)
          .modalita = ModoInserisci,
          .vista = VistaInserimento,
          .corrente = 0,
-         .modificato = false,
-         .ultimo = false,
-         .chiamate = {},
-         .riquadri = Vuoti,
-         .archivio = tutti},
+         .riquadri = Vuoti},
         {.nome = "Elimina, middle record",
          .prepara = [](Banco& b) { b.form.UltimoRecord = true; },
          .risposte = {RispostaSi},
          .comando = &ComandiRecord::Elimina,
-         .modalita = ModoVisualizza,
-         .vista = VistaScorrimento,
-         .corrente = 2,
          .modificato = true,
          .ultimo = true,
          .chiamate = {SeiSicuro},
@@ -212,58 +174,35 @@ TEST(ComandiRecord, stateTable)
          .prepara = [](Banco& b) { Sfoglia(b, 3); },
          .risposte = {RispostaSi},
          .comando = &ComandiRecord::Elimina,
-         .modalita = ModoVisualizza,
-         .vista = VistaScorrimento,
-         .corrente = 2,
          .modificato = true,
-         .ultimo = false,
          .chiamate = {SeiSicuro},
          .riquadri = MostranoCorrente,
          .archivio = {Uno, Due}},
         {.nome = "Elimina, declined",
          .risposte = {RispostaNo},
          .comando = &ComandiRecord::Elimina,
-         .modalita = ModoVisualizza,
-         .vista = VistaScorrimento,
-         .corrente = 2,
-         .modificato = false,
-         .ultimo = false,
          .chiamate = {SeiSicuro},
-         .riquadri = MostranoCorrente,
-         .archivio = tutti},
+         .riquadri = MostranoCorrente},
         {.nome = "Prec, moving",
          .prepara = [](Banco& b) { b.form.UltimoRecord = true; },
          .comando = &ComandiRecord::Prec,
-         .modalita = ModoVisualizza,
-         .vista = VistaScorrimento,
          .corrente = 1,
          .modificato = true,
          .ultimo = true,
-         .chiamate = {},
-         .riquadri = MostranoCorrente,
-         .archivio = tutti},
+         .riquadri = MostranoCorrente},
         {.nome = "Prec on record 1",
          .prepara = [](Banco& b) { Sfoglia(b, 1); },
          .risposte = {RispostaOk},
          .comando = &ComandiRecord::Prec,
-         .modalita = ModoVisualizza,
-         .vista = VistaScorrimento,
          .corrente = 1,
-         .modificato = false,
-         .ultimo = false,
          .chiamate = {AvvisoPrimo},
-         .riquadri = MostranoCorrente,
-         .archivio = tutti},
+         .riquadri = MostranoCorrente},
         {.nome = "Succ, moving onto the last",
          .comando = &ComandiRecord::Succ,
-         .modalita = ModoVisualizza,
-         .vista = VistaScorrimento,
          .corrente = 3,
          .modificato = true,
          .ultimo = true,
-         .chiamate = {},
-         .riquadri = MostranoCorrente,
-         .archivio = tutti},
+         .riquadri = MostranoCorrente},
         {.nome = "Succ, moving before the last",
          .prepara =
              [](Banco& b) {
@@ -271,37 +210,18 @@ TEST(ComandiRecord, stateTable)
                  b.form.UltimoRecord = true;
              },
          .comando = &ComandiRecord::Succ,
-         .modalita = ModoVisualizza,
-         .vista = VistaScorrimento,
-         .corrente = 2,
          .modificato = true,
-         .ultimo = false,
-         .chiamate = {},
-         .riquadri = MostranoCorrente,
-         .archivio = tutti},
+         .riquadri = MostranoCorrente},
         {.nome = "Esci, cancelled",
          .prepara = [](Banco& b) { b.form.Modificato = true; },
          .risposte = {RispostaAnnulla},
          .comando = &ComandiRecord::Esci,
-         .modalita = ModoVisualizza,
-         .vista = VistaScorrimento,
-         .corrente = 2,
          .modificato = true,
-         .ultimo = false,
-         .chiamate = {UscireSalvando},
-         .riquadri = ComePrima,
-         .archivio = tutti},
+         .chiamate = {UscireSalvando}},
         {.nome = "Esci, not sure",
          .risposte = {RispostaNo},
          .comando = &ComandiRecord::Esci,
-         .modalita = ModoVisualizza,
-         .vista = VistaScorrimento,
-         .corrente = 2,
-         .modificato = false,
-         .ultimo = false,
-         .chiamate = {SicuroUscire},
-         .riquadri = ComePrima,
-         .archivio = tutti},
+         .chiamate = {SicuroUscire}},
     };
     for (const Riga& r : righe) {
         SCOPED_TRACE(r.nome);
