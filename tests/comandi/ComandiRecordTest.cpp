@@ -43,6 +43,13 @@ void Sfoglia(Banco& b, std::int16_t mostrato = 2)
     b.form.UltimoRecord = false;
 }
 
+// The entry display after Inserisci, nothing typed.
+void InserimentoVuoto(Banco& b)
+{
+    b.record.Inserisci();
+    b.form.Modificato = false;
+}
+
 void InserimentoConTesto(Banco& b)
 {
     b.record.Inserisci();
@@ -130,11 +137,7 @@ TEST(ComandiRecord, stateTable)
          .riquadri = Vuoti,
          .archivio = {Uno, Nuova("Bassani", "Nuovo"), Due, Tre}},
         {.nome = "Ok in ModoInserisci, boxes empty",
-         .prepara =
-             [](Banco& b) {
-                 b.record.Inserisci();
-                 b.form.Modificato = false;
-             },
+         .prepara = InserimentoVuoto,
          .comando = &ComandiRecord::Ok,
          .modalita = ModoInserisci,
          .vista = VistaNascosta,
@@ -151,11 +154,7 @@ TEST(ComandiRecord, stateTable)
          .modificato = true,
          .riquadri = Vuoti},
         {.nome = "Cancella, boxes empty",
-         .prepara =
-             [](Banco& b) {
-                 b.record.Inserisci();
-                 b.form.Modificato = false;
-             },
+         .prepara = InserimentoVuoto,
          .comando = &ComandiRecord::Cancella,
          .modalita = ModoInserisci,
          .vista = VistaInserimento,
