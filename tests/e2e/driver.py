@@ -101,8 +101,8 @@ def voce_desktop(percorso, gruppo_voluto="Desktop Entry"):
 
 
 def comando_desktop(valore):
-    """A desktop entry's Exec= value as the program and its arguments, as the
-    desktop entry specification splits it: the string's own escapes first,
+    """A desktop entry's Exec= value as the program and its arguments, split
+    as freedesktop.org's desktop entries are: the string's own escapes first,
     then arguments apart at spaces, each plain or in double quotes, where a
     backslash escapes " ` $ and itself; %% is a percent sign."""
     testo = re.sub(r"\\(.)", lambda m: {"s": " ", "n": "\n", "t": "\t", "r": "\r"}.get(
