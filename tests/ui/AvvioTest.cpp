@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,12 @@ TEST(Avvio, aDamagedDataFileIsReportedOnceTheWindowIsOnScreen)
         EXPECT_EQ(programma.modello().Vista(), VistaNascosta);
         EXPECT_FALSE(programma.modello().Modificato);
 
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !servizi.Chiamate.empty(); }));
+        // A second report would have been posted by the time the first ran:
+        // an event posted now is delivered after it.
+        bool dopo = false;
+        QTimer::singleShot(0, [&dopo] { dopo = true; });
+        ASSERT_TRUE(QTest::qWaitFor([&dopo] { return dopo; }));
         ASSERT_EQ(servizi.Chiamate.size(), 1u);
         EXPECT_NE(servizi.Chiamate[0].find("IconaErrore, PulsanteOk, \"Errore\")"),
                   std::string::npos)

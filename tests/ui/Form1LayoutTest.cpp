@@ -9,7 +9,9 @@
 
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using namespace brenvalo;
 
@@ -58,8 +60,11 @@ TEST_F(Form1Layout, resizingMovesNothing)
     modello().ImpostaVista(VistaScorrimento);
     for (const QSize dimensione : {QSize(700, 600), QSize(200, 150)}) {
         SCOPED_TRACE(dimensione.width());
+        // The window system's answer to the resize, the last thing that could
+        // move a control.
+        QSignalSpy larghezza(form1().windowHandle(), &QWindow::widthChanged);
         form1().resize(dimensione);
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !larghezza.isEmpty(); }));
         EXPECT_EQ(picture1->geometry(), QRect(8, 0, 414, 311));
         EXPECT_EQ(Posti(picture1), prima);
     }

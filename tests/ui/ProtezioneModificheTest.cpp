@@ -60,9 +60,11 @@ TEST_F(ProtezioneModificheTest, theCopyFollowsAboutASecondAfterTheLastKey)
     ProtezioneModifiche protezione(b.file, b.record);
     QElapsedTimer orologio;
     orologio.start();
+    // The typist's pace: each key well within the copy's delay after the last.
+    constexpr int PausaTraITasti = 300;
     for (int i = 0; i < 6; ++i) {
         Digita("nota " + std::to_string(i));
-        QTest::qWait(300);
+        QTest::qWait(PausaTraITasti);
         EXPECT_FALSE(Copia()) << "written while typing, after " << orologio.elapsed() << " ms";
     }
     EXPECT_TRUE(QTest::qWaitFor([this] { return Copia(); }, 2000));

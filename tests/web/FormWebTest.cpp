@@ -134,7 +134,10 @@ TEST(FormWebNavigationTest, oneNavigationPerCreation)
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return TitoloDellaPagina(prima.get()) == titolo; }, AttesaMassima))
         << TitoloDellaPagina(prima.get()).toStdString();
-    // A navigation would reach the interceptor well within the pause.
+    // A navigation would reach the interceptor well within the pause. The
+    // engine starts its request on a schedule of its own, later even than a
+    // JavaScript round trip begun after it: nothing the test can send follows
+    // it in order, so a bounded pause stands for that event.
     prima->show();
     prima->showNormal();
     prima->resize(500, 400);

@@ -267,7 +267,9 @@ TEST_F(ProcessoWebTest, secondClickRaisesTheSameWindowWithoutNavigatingAgain)
     EXPECT_TRUE(QTest::qWaitFor([&] { return schermo->InCima() == web.finestra; }, AttesaMassima));
     EXPECT_EQ(Aiutanti(), std::vector<pid_t>{web.pid});
     EXPECT_EQ(schermo->Finestre(web.pid).size(), 1u);
-    // A navigation would reach the proxy well within the pause.
+    // A navigation would reach the proxy well within the pause. It would come
+    // from the helper's engine, which answers nothing the test could send
+    // after it in order, so a bounded pause stands for that event.
     EXPECT_FALSE(QTest::qWaitFor([&] { return Navigazioni() > 1; }, 2000));
     EXPECT_EQ(Navigazioni(), 1);
     EXPECT_EQ(servizi.Chiamate, std::vector<std::string>{});
@@ -358,12 +360,17 @@ TEST_F(ProcessoWebTest, aHelperThatShowsNoWindowIsReportedOnEveryClick)
         servizi.Chiamate.clear();
         servizi.Risposte = {RispostaOk, RispostaOk};
         ApriInformazioni(caso.programma);
-        for (int clic = 0; clic < 2; ++clic) {
+        for (std::size_t clic = 1; clic <= 2; ++clic) {
             ClicSulNomeDellAutore();
             EXPECT_TRUE(
                 QTest::qWaitFor([] { return prova::Figli(::getpid()).empty(); }, AttesaMassima));
-            // Once the helper has gone its message comes at once.
-            QTest::qWait(300);
+            if (caso.avviso.empty())
+                // The program ends a helper that had shown its window without a
+                // sign the test could see: a pause bounds its silence.
+                QTest::qWait(300);
+            else
+                EXPECT_TRUE(QTest::qWaitFor([&] { return servizi.Chiamate.size() >= clic; },
+                                            AttesaMassima));
         }
         const std::vector<std::string> attese =
             caso.avviso.empty() ? std::vector<std::string>{}
