@@ -176,7 +176,7 @@ class Programma:
     """One run of the program in a fresh folder holding `contenuto` as
     Brenvalo.Dat (no file when it is None), with the variables of `ambiente`
     added to its environment. `aiuti` names the helper programs
-    e2e_chiudi_finestra and e2e_appunti, for the runs that close a window
+    e2e_gestore_finestre and e2e_appunti, for the runs that close a window
     or paste. `utente`, a (uid, gid) pair, runs it as that user: the run's
     folders become that user's, and the run's folder its home. `accanto`,
     another run, puts this one in that run's folders, as a second copy of
@@ -185,7 +185,7 @@ class Programma:
     def __init__(self, eseguibile, contenuto, aiuti=(None, None), ambiente=None, utente=None,
                  accanto=None):
         self.eseguibile = eseguibile
-        self.chiudi_finestra, self.appunti = aiuti
+        self.gestore_finestre, self.appunti = aiuti
         self.proprie = accanto is None
         if accanto:
             self.cartella, self.stato = accanto.cartella, accanto.stato
@@ -233,7 +233,7 @@ class Programma:
     def seconda_copia(self):
         """The program started again on the same file while this one runs,
         as by a second double-click."""
-        return Programma(self.eseguibile, None, (self.chiudi_finestra, self.appunti),
+        return Programma(self.eseguibile, None, (self.gestore_finestre, self.appunti),
                          accanto=self)
 
     def copie_di_recupero(self, suffisso=".recupero"):
@@ -427,4 +427,4 @@ class Programma:
 
     def chiudi(self, finestra=None):
         """The close box of a window, as a window manager passes it on."""
-        subprocess.run([self.chiudi_finestra, finestra or self.principale], check=True)
+        subprocess.run([self.gestore_finestre, finestra or self.principale], check=True)

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The stories of the program through its real window, one per test.
-Usage: storie.py STORY path/to/brenvalo path/to/e2e_chiudi_finestra
+Usage: storie.py STORY path/to/brenvalo path/to/e2e_gestore_finestre
 path/to/e2e_appunti"""
 
 import os
@@ -649,7 +649,7 @@ STORIE = {
 
 def main():
     if len(sys.argv) != 5 or sys.argv[1] not in STORIE:
-        print("usage: storie.py {%s} BRENVALO CHIUDI_FINESTRA APPUNTI" % ",".join(STORIE))
+        print("usage: storie.py {%s} BRENVALO GESTORE_FINESTRE APPUNTI" % ",".join(STORIE))
         return 2
     storia, eseguibile, *aiuti = sys.argv[1:]
     # BRENVALO_GESTORE=openbox: on a display of the run's own, with Openbox

@@ -3,7 +3,7 @@
 
 // Asks a top-level window to close the way a window manager does when the
 // user clicks its close box: a WM_DELETE_WINDOW message, which the toolkit
-// turns into its close event. Usage: e2e_chiudi_finestra WINDOW_ID
+// turns into its close event. Usage: e2e_gestore_finestre WINDOW_ID
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
