@@ -176,8 +176,8 @@ class Programma:
     """One run of the program in a fresh folder holding `contenuto` as
     Brenvalo.Dat (no file when it is None), with the variables of `ambiente`
     added to its environment. `aiuti` names the helper programs
-    e2e_gestore_finestre and e2e_appunti, for the runs that close a window
-    or paste. `utente`, a (uid, gid) pair, runs it as that user: the run's
+    e2e_gestore_finestre and e2e_appunti, for the runs that close a window,
+    look for a question that must not come, or paste. `utente`, a (uid, gid) pair, runs it as that user: the run's
     folders become that user's, and the run's folder its home. `accanto`,
     another run, puts this one in that run's folders, as a second copy of
     the program started on the same file; `contenuto` is then ignored."""
@@ -276,15 +276,18 @@ class Programma:
             return nuove[0] if nuove else None
         return attendi(nuova, attesa, lambda: "no window titled '%s' appeared" % titolo)
 
-    def nessuna_finestra(self, titolo, tranne=(), attesa=0.7):
-        """Fails when a window with this title shows up within `attesa`:
-        nothing marks a question that is not asked, so this watches for a
-        while instead."""
-        fine = time.monotonic() + attesa
-        while time.monotonic() < fine:
-            if [f for f in self.finestre(titolo) if f not in tranne]:
-                raise Fallimento("unexpected window titled '%s'" % titolo)
-            time.sleep(INTERVALLO)
+    def nessuna_finestra(self, titolo, tranne=()):
+        """Fails when a window with this title is on screen once the program
+        has handled every event sent to it so far. A window manager's ping is
+        answered in order with the other events; a question the program asks
+        in answer to them is shown before its answer. Three rounds: the first
+        lets the X server pass on input it still holds (the keys just typed),
+        the second lets the program take them, the third lets it run what
+        they posted (a shortcut's command runs queued)."""
+        for _ in range(3):
+            subprocess.run([self.gestore_finestre, "ping", self.principale], check=True)
+        if [f for f in self.finestre(titolo) if f not in tranne]:
+            raise Fallimento("unexpected window titled '%s'" % titolo)
 
     def sparita(self, finestra, attesa=5):
         attendi(lambda: finestra not in self.finestre(".*"), attesa,
@@ -427,4 +430,4 @@ class Programma:
 
     def chiudi(self, finestra=None):
         """The close box of a window, as a window manager passes it on."""
-        subprocess.run([self.gestore_finestre, finestra or self.principale], check=True)
+        subprocess.run([self.gestore_finestre, "chiudi", finestra or self.principale], check=True)

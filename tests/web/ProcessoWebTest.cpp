@@ -285,7 +285,9 @@ TEST_F(ProcessoWebTest, closingEndsTheHelperAndTheNextClickStartsAnother)
     EXPECT_FALSE(processi.empty()) << "no web engine processes under the helper";
     processi.push_back(prima.pid);
 
-    ASSERT_EQ(QProcess::execute(Accanto(GESTORE_FINESTRE), {QString::number(prima.finestra)}), 0);
+    ASSERT_EQ(
+        QProcess::execute(Accanto(GESTORE_FINESTRE), {"chiudi", QString::number(prima.finestra)}),
+        0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return TuttiTerminati(processi); }, AttesaMassima));
     EXPECT_TRUE(QTest::qWaitFor([&] { return Aiutanti().empty(); }, AttesaMassima));
 
