@@ -177,10 +177,11 @@ class Programma:
     Brenvalo.Dat (no file when it is None), with the variables of `ambiente`
     added to its environment. `aiuti` names the helper programs
     e2e_gestore_finestre and e2e_appunti, for the runs that close a window,
-    look for a question that must not come, or paste. `utente`, a (uid, gid) pair, runs it as that user: the run's
-    folders become that user's, and the run's folder its home. `accanto`,
-    another run, puts this one in that run's folders, as a second copy of
-    the program started on the same file; `contenuto` is then ignored."""
+    look for a question that must not come, or paste. `utente`, a (uid, gid)
+    pair, runs it as that user: the run's folders become that user's, and
+    the run's folder its home. `accanto`, another run, puts this one in
+    that run's folders, as a second copy of the program started on the same
+    file; `contenuto` is then ignored."""
 
     def __init__(self, eseguibile, contenuto, aiuti=(None, None), ambiente=None, utente=None,
                  accanto=None):
