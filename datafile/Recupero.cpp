@@ -284,13 +284,11 @@ CodiceErrore Recupero::Leggi(const Orfana& orfana, const std::string& percorsoDa
 void Recupero::Adotta(Orfana&& orfana, const std::string& percorsoDati)
 {
     Rimuovi();
-    const std::string file = FileDi(percorsoDati);
-    if (::rename(orfana.file.c_str(), file.c_str()) != 0) {
-        // Kept under its own name, still this run's while it runs.
-        m_propria = {percorsoDati, orfana.file, std::move(orfana.blocco), std::nullopt};
-        return;
-    }
-    m_propria = {percorsoDati, file, std::move(orfana.blocco), std::nullopt};
+    std::string file = FileDi(percorsoDati);
+    // Failing the rename, kept under its own name, still this run's while it runs.
+    if (::rename(orfana.file.c_str(), file.c_str()) != 0)
+        file = std::move(orfana.file);
+    m_propria = {percorsoDati, std::move(file), std::move(orfana.blocco), std::nullopt};
 }
 
 void Recupero::Scarta(Orfana&& orfana, const std::string& percorsoDati)
