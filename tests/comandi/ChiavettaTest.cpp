@@ -41,8 +41,7 @@ TEST_P(ChiavettaTest, salvaAsksOnlyWhenTheBytesChanged)
     Chiavetta chiavetta(GetParam());
     if (!chiavetta.Montata())
         GTEST_SKIP() << chiavetta.Motivo();
-    const std::string prima = std::filesystem::current_path();
-    ASSERT_EQ(::chdir(chiavetta.Punto().c_str()), 0);
+    ASSERT_TRUE(chiavetta.Entra());
     const std::string file = chiavetta.Punto() + "/Brenvalo.Dat";
     ScriviFile(file, DatiDi({Uno, Due}));
     {
@@ -83,7 +82,6 @@ TEST_P(ChiavettaTest, salvaAsksOnlyWhenTheBytesChanged)
         EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{ModificatoAltrove});
         EXPECT_EQ(ContenutoFile(file), suo);
     }
-    ASSERT_EQ(::chdir(prima.c_str()), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(FatEdExFat, ChiavettaTest,

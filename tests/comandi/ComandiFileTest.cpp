@@ -773,7 +773,7 @@ TEST_F(ComandiFileTest, aFileThatCouldNotBeReadIsOneNotReadWhole)
 {
     fs::permissions(cartella.Percorso(), fs::perms(0777));
     ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Due}));
-    ASSERT_EQ(::chown((cartella / "Brenvalo.Dat").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown((cartella / "Brenvalo.Dat").c_str(), Nessuno, GruppoNessuno), 0);
     fs::permissions(cartella / "Brenvalo.Dat", fs::perms::owner_write);
     const auto esito = ComeNessuno([this] {
         b.servizi.Risposte = {RispostaOk, RispostaNo};
@@ -800,9 +800,9 @@ TEST_F(ComandiFileTest, aFileThatCouldNotBeReadIsOneNotReadWhole)
 TEST_F(ComandiFileTest, aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecoveryCopy)
 {
     prova::CartellaTemporanea stato;
-    ASSERT_EQ(::chown(stato.Percorso().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(stato.Percorso().c_str(), Nessuno, GruppoNessuno), 0);
     ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Due}));
-    ASSERT_EQ(::chown((cartella / "Brenvalo.Dat").c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown((cartella / "Brenvalo.Dat").c_str(), Nessuno, GruppoNessuno), 0);
     fs::permissions(cartella.Percorso(), fs::perms(0555));
     const auto esito = ComeNessuno([&] {
         b.recupero = Recupero(stato / "brenvalo");

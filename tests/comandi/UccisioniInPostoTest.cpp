@@ -8,6 +8,7 @@
 #include "datafile/FileDati.h"
 #include "datafile/Recupero.h"
 #include "tests/support/CatalogoProva.h"
+#include "tests/support/ComeNessuno.h"
 #include "tests/support/FileProva.h"
 #include "tests/support/Uccisioni.h"
 
@@ -26,7 +27,6 @@ using namespace brenvalo::prova;
 namespace {
 
 constexpr std::uint32_t Semi[2] = {51, 62};
-constexpr uid_t Nessuno = 65534;
 
 TEST(UccisioniInPosto, aKilledRewriteInPlaceIsRecoveredFromTheCopy)
 {
@@ -35,7 +35,7 @@ TEST(UccisioniInPosto, aKilledRewriteInPlaceIsRecoveredFromTheCopy)
     CartellaTemporanea cartella, temporanea;
     const std::string file = cartella / "Brenvalo.Dat";
     const std::string stato = temporanea / "brenvalo";
-    ASSERT_EQ(chown(temporanea.Percorso().c_str(), Nessuno, Nessuno), 0);
+    ASSERT_EQ(chown(temporanea.Percorso().c_str(), Nessuno, GruppoNessuno), 0);
     std::unique_ptr<Schedario> cataloghi[2] = {std::make_unique<Schedario>(),
                                                std::make_unique<Schedario>()};
     for (int c = 0; c < 2; ++c)
@@ -44,12 +44,12 @@ TEST(UccisioniInPosto, aKilledRewriteInPlaceIsRecoveredFromTheCopy)
         CanaleDati canale;
         ASSERT_EQ(ScriviFileDati(canale, file, *cataloghi[0]), NessunErrore);
     }
-    ASSERT_EQ(chown(file.c_str(), Nessuno, Nessuno), 0);
+    ASSERT_EQ(chown(file.c_str(), Nessuno, GruppoNessuno), 0);
     ASSERT_EQ(chmod(cartella.Percorso().c_str(), 0555), 0);
     const auto salvataggio = [&](std::uint32_t seme) {
         return std::vector<std::string>{"/usr/bin/setpriv",
-                                        "--reuid=65534",
-                                        "--regid=65534",
+                                        "--reuid=" + std::to_string(Nessuno),
+                                        "--regid=" + std::to_string(GruppoNessuno),
                                         "--clear-groups",
                                         "--",
                                         DRIVER_COMANDI,

@@ -25,7 +25,6 @@ using namespace brenvalo::prova;
 
 namespace {
 
-constexpr uid_t Nessuno = 65534;
 constexpr char AttributoAcl[] = "system.posix_acl_access";
 constexpr char AttributoAclPredefinita[] = "system.posix_acl_default";
 

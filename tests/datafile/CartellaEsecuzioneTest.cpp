@@ -3,6 +3,7 @@
 
 #include "datafile/CartellaEsecuzione.h"
 
+#include "tests/support/ComeNessuno.h"
 #include "tests/support/FileProva.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,8 @@ namespace brenvalo {
 namespace {
 
 using prova::CartellaTemporanea;
+using prova::GruppoNessuno;
+using prova::Nessuno;
 
 // TMPDIR in a folder of the test's own and no XDG_RUNTIME_DIR, as on a root
 // terminal; both put back afterwards.
@@ -128,7 +131,7 @@ TEST_F(CartellaEsecuzioneTest, someoneElsesFolderIsLeftAndNotNamed)
         GTEST_SKIP() << "needs root to give a folder to another user";
     ASSERT_EQ(::mkdir(predefinita.c_str(), 0777), 0);
     ASSERT_EQ(::chmod(predefinita.c_str(), 0777), 0);
-    ASSERT_EQ(::chown(predefinita.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(predefinita.c_str(), Nessuno, GruppoNessuno), 0);
     PreparaCartellaEsecuzione();
     EXPECT_EQ(Variabile("XDG_RUNTIME_DIR"), std::nullopt);
     EXPECT_EQ(Modo(predefinita), 0777u);

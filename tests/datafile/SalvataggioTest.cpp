@@ -302,14 +302,13 @@ TEST_F(SalvataggioTest, theReplacedFilesOwnerIsKept)
     chmod(cartella.Percorso().c_str(), 0777);
     ScriviFile(File(), "0\r\n");
     chmod(File().c_str(), 0666);
-    const uid_t nessuno = 65534;
     if (geteuid() == 0) {
-        ASSERT_EQ(chown(File().c_str(), nessuno, nessuno), 0);
+        ASSERT_EQ(chown(File().c_str(), Nessuno, GruppoNessuno), 0);
         ASSERT_EQ(Salva(File(), 1), NessunErrore);
         struct stat st;
         ASSERT_EQ(stat(File().c_str(), &st), 0);
-        EXPECT_EQ(st.st_uid, nessuno);
-        EXPECT_EQ(st.st_gid, nessuno);
+        EXPECT_EQ(st.st_uid, Nessuno);
+        EXPECT_EQ(st.st_gid, GruppoNessuno);
         EXPECT_EQ(st.st_mode & 07777, 0666u);
         ASSERT_EQ(chown(File().c_str(), 0, 0), 0);
     }

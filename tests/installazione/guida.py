@@ -76,8 +76,13 @@ def apri_guida(voce, casa, utente=None):
     if esito.returncode != 0:
         raise Fallimento("%s failed (%d): %s%s" % (" ".join(comando), esito.returncode,
                                                    esito.stdout, esito.stderr))
-    attendi(lambda: os.path.exists(aperti), 10,
-            lambda: "xdg-open gave the user's browser nothing")
+    def riga_scritta():
+        # The browser may still be writing when xdg-open has returned.
+        if not os.path.exists(aperti):
+            return False
+        with open(aperti, encoding="utf-8") as f:
+            return f.read().endswith("\n")
+    attendi(riga_scritta, 10, lambda: "xdg-open gave the user's browser nothing")
     with open(aperti, encoding="utf-8") as f:
         dato = f.read().splitlines()
     pagina = urllib.request.url2pathname(urllib.parse.urlparse(dato[0]).path) if dato else ""

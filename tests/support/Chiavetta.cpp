@@ -60,8 +60,19 @@ Chiavetta::Chiavetta(Tipo tipo) : m_punto(m_cartella / "chiavetta")
     m_montata = true;
 }
 
+bool Chiavetta::Entra()
+{
+    std::error_code errore;
+    m_precedente = std::filesystem::current_path(errore);
+    return !errore && ::chdir(m_punto.c_str()) == 0;
+}
+
 Chiavetta::~Chiavetta()
 {
+    if (!m_precedente.empty()) {
+        std::error_code errore;
+        std::filesystem::current_path(m_precedente, errore);
+    }
     if (m_montata)
         ::umount2(m_punto.c_str(), 0);
     if (!m_dispositivo.empty())

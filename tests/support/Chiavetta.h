@@ -5,6 +5,7 @@
 
 #include "tests/support/FileProva.h"
 
+#include <filesystem>
 #include <string>
 
 namespace brenvalo::prova {
@@ -26,6 +27,9 @@ public:
     // Why it is not mounted.
     const std::string& Motivo() const { return m_motivo; }
     const std::string& Punto() const { return m_punto; }
+    // Makes the stick the working folder; the one before comes back when
+    // the object goes, before the unmount, which a folder in use would stop.
+    bool Entra();
 
     // The kernel forgets the files it is not using, as it does under
     // memory pressure: a FUSE file system then numbers them anew.
@@ -33,6 +37,7 @@ public:
 
 private:
     CartellaTemporanea m_cartella;
+    std::filesystem::path m_precedente;
     std::string m_punto;
     std::string m_dispositivo; // the loop device, for exFAT
     bool m_montata = false;

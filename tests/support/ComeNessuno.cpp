@@ -63,8 +63,9 @@ std::optional<std::string> ComeNessuno(const std::function<std::string()>& f)
 {
     return InUnFiglio(
         [] {
-            return ::setgroups(0, nullptr) == 0 && ::setresgid(65534, 65534, 65534) == 0 &&
-                   ::setresuid(65534, 65534, 65534) == 0;
+            return ::setgroups(0, nullptr) == 0 &&
+                   ::setresgid(GruppoNessuno, GruppoNessuno, GruppoNessuno) == 0 &&
+                   ::setresuid(Nessuno, Nessuno, Nessuno) == 0;
         },
         f);
 }

@@ -3,12 +3,18 @@
 
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 
 namespace brenvalo::prova {
+
+// The user nobody and its group, as Debian numbers them.
+constexpr uid_t Nessuno = 65534;
+constexpr gid_t GruppoNessuno = 65534;
 
 // Runs f in a child process once prepara has set the child up, and gives back
 // what f returns; none when prepara returns false.

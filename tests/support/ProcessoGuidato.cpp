@@ -81,6 +81,10 @@ void ProcessoGuidato::Scrivi(const std::string& riga)
 
 std::vector<std::string> ProcessoGuidato::Fine(int& stato)
 {
+    stato = -1;
+    // Once it has ended, waitpid on -1 would wait for any child.
+    if (m_pid <= 0)
+        return {};
     ::close(m_ingresso);
     m_ingresso = -1;
     std::vector<std::string> righe = Righe(nullptr);
@@ -93,6 +97,9 @@ std::vector<std::string> ProcessoGuidato::Fine(int& stato)
 
 void ProcessoGuidato::Uccidi(int segnale)
 {
+    // Once it has ended, kill on -1 would reach every process.
+    if (m_pid <= 0)
+        return;
     ::kill(m_pid, segnale);
     int s = 0;
     ::waitpid(m_pid, &s, 0);

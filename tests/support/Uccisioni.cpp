@@ -65,7 +65,11 @@ EsitoUccisioni UccidiAlCaso(const std::function<std::vector<std::string>()>& com
     std::uniform_int_distribution<long> attesa(0, esito.durata.count() * 6 / 5);
     for (int tentativo = 0; esito.uccisioni < minime && tentativo < 20 * minime; ++tentativo) {
         const pid_t pid = Avvia(comando());
-        EXPECT_GT(pid, 0);
+        // kill and waitpid on -1 would reach every process.
+        if (pid <= 0) {
+            ADD_FAILURE() << "a run could not be started";
+            break;
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(attesa(caso)));
         kill(pid, SIGKILL);
         int stato = 0;

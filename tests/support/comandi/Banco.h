@@ -100,6 +100,8 @@ using prova::ComeNessuno;
 using prova::ConMemoriaLimitata;
 using prova::ContenutoFile;
 using prova::DatiDi;
+using prova::GruppoNessuno;
+using prova::Nessuno;
 using prova::ScriviFile;
 
 } // namespace brenvalo
