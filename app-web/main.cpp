@@ -3,9 +3,7 @@
 
 // brenvalo-web: the maker's publications page in a window of its own
 // process, which the program starts from the About box.
-#include "qt/IconaProgramma.h"
-#include "qt/Traduzioni.h"
-#include "qt/VoceDesktop.h"
+#include "qt/Applicazione.h"
 #include "web/CanaleProgramma.h"
 #include "web/FormWeb.h"
 
@@ -23,9 +21,7 @@ int main(int argc, char* argv[])
     QApplication applicazione(argc, argv);
     // Before the engine starts, which takes its language from the default
     // locale: the page is asked for in Italian, and its error pages read so.
-    brenvalo::InstallaTraduzioni();
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(brenvalo::VoceDesktop));
-    QApplication::setWindowIcon(brenvalo::IconaProgramma());
+    brenvalo::PreparaApplicazione();
 
     // One run, one creation of the window, so one navigation; closing it
     // ends the run.

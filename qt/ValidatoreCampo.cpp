@@ -63,10 +63,18 @@ void ValidatoreCampo::SuTestoCambiato(const QString& testo)
     emit Cambiato(testo);
 }
 
+std::optional<QString> ValidatoreCampo::Regola(QString testo) const
+{
+    // One character is replaced by one, so the cursor stays where it was.
+    testo = VirgoletteTipografiche(SpaziPerControlli(testo));
+    if (!Ammesso(testo))
+        return std::nullopt;
+    return testo;
+}
+
 bool ValidatoreCampo::Regolare(const QString& testo) const
 {
-    return testo == m_mostrato ||
-           (VirgoletteTipografiche(SpaziPerControlli(testo)) == testo && Ammesso(testo));
+    return testo == m_mostrato || Regola(testo) == testo;
 }
 
 QString ValidatoreCampo::VirgoletteTipografiche(QString testo)
@@ -92,10 +100,10 @@ QValidator::State ValidatoreCampo::validate(QString& input, int&) const
 {
     if (input == m_mostrato) // as the program set it
         return Acceptable;
-    // One character is replaced by one, so the cursor stays where it was.
-    input = VirgoletteTipografiche(SpaziPerControlli(input));
-    if (Ammesso(input))
+    if (auto regolato = Regola(input)) {
+        input = *std::move(regolato);
         return Acceptable;
+    }
     m_servizi.SegnaleAcustico();
     return Invalid;
 }

@@ -5,6 +5,8 @@
 
 #include <QValidator>
 
+#include <optional>
+
 class QLineEdit;
 
 namespace brenvalo {
@@ -52,6 +54,8 @@ private:
     ValidatoreCampo(QLineEdit* campo, Servizi& servizi);
 
     bool Ammesso(const QString& testo) const;
+    // The text the rule makes of testo; none when it refuses it.
+    std::optional<QString> Regola(QString testo) const;
     // Already as the rule leaves it, and allowed: validate would take it
     // unchanged, without a beep.
     bool Regolare(const QString& testo) const;

@@ -6,12 +6,10 @@
 #include "core/Schedario.h"
 #include "datafile/CanaleDati.h"
 #include "datafile/CartellaEsecuzione.h"
+#include "qt/Applicazione.h"
 #include "qt/Caratteri.h"
-#include "qt/IconaProgramma.h"
 #include "qt/ServiziQt.h"
 #include "qt/StileFocus.h"
-#include "qt/Traduzioni.h"
-#include "qt/VoceDesktop.h"
 #include "ui/Programma.h"
 
 #include <QApplication>
@@ -24,13 +22,11 @@ int EseguiProgramma(int& argc, char** argv, const std::function<void(Programma&)
 {
     PreparaCartellaEsecuzione();
     QApplication applicazione(argc, argv);
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(VoceDesktop));
-    InstallaTraduzioni();
+    PreparaApplicazione();
     // One font for the whole program, menus and dialogs included, as the
     // windows use: the start loads one font file, not two.
     QApplication::setFont(CarattereMsSansSerif(false));
     QApplication::setStyle(new StileFocus);
-    QApplication::setWindowIcon(IconaProgramma());
 
     // Eleven columns of 1001 texts: too big for the stack.
     auto schedario = std::make_unique<Schedario>();

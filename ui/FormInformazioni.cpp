@@ -198,8 +198,6 @@ void FormInformazioni::paintEvent(QPaintEvent* evento)
         cornice.initFrom(m_label2);
         cornice.rect = m_label2->geometry().adjusted(-2, -1, 2, 1);
         cornice.backgroundColor = palette().color(QPalette::Window);
-        // Shown as the box opens too, not only once a Tab has moved the focus.
-        cornice.state |= QStyle::State_KeyboardFocusChange;
         QPainter focus(this);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &cornice, &focus, this);
     }

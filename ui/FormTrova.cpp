@@ -127,10 +127,12 @@ void FormTrova::Mostra()
     m_listTrova->setFocus();
 }
 
-void FormTrova::ApriSelezionata()
+bool FormTrova::ApriSelezionata()
 {
-    if (const auto voce = VoceSelezionata())
+    const auto voce = VoceSelezionata();
+    if (voce)
         emit ListTrovaDblClick(voce);
+    return voce.has_value();
 }
 
 std::optional<Testo> FormTrova::VoceSelezionata() const
@@ -153,10 +155,8 @@ void FormTrova::keyPressEvent(QKeyEvent* evento)
 bool FormTrova::eventFilter(QObject* oggetto, QEvent* evento)
 {
     // Enter on the selected entry opens it, as a double-click does.
-    if (oggetto == m_listTrova && Invio(evento) && VoceSelezionata()) {
-        ApriSelezionata();
+    if (oggetto == m_listTrova && Invio(evento) && ApriSelezionata())
         return true;
-    }
     if (oggetto == m_listTrova->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
         const auto* clic = static_cast<QMouseEvent*>(evento);
         if (m_listTrova->itemAt(clic->position().toPoint()))

@@ -28,9 +28,9 @@ public:
     // opens the entry a screen reader has just announced.
     void Mostra();
 
-    // Opens the selected entry, as a double-click on it does; nothing when
-    // none is selected.
-    void ApriSelezionata();
+    // Opens the selected entry, as a double-click on it does; nothing, and
+    // false, when none is selected.
+    bool ApriSelezionata();
 
     // The exact bytes of the selected entry, none when nothing is selected.
     std::optional<Testo> VoceSelezionata() const;

@@ -3,6 +3,7 @@
 
 #include "ui/FormInformazioni.h"
 #include "qt/Autore.h"
+#include "qt/StileFocus.h"
 #include "tests/support/comandi/ServiziFinti.h"
 #include "tests/support/qt/Aiuti.h"
 #include "ui/FinestraInformazioni.h"
@@ -292,10 +293,12 @@ TEST_F(FormInformazioniTest, everyTextIsReadableUnderADarkTheme)
 }
 
 // The box opens with the keyboard on the credit line, and its focus frame
-// shows at once, before any Tab.
+// shows at once, before any Tab, in the program's style.
 TEST(FormInformazioniTastiera, theCreditLinesFocusShowsAsTheBoxOpens)
 {
+    StileFocus stile;
     FormInformazioni form;
+    form.setStyle(&stile);
     auto* label2 = form.findChild<QLabel*>("Label2");
     ASSERT_NE(label2, nullptr);
     form.show();

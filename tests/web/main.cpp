@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "qt/IconaProgramma.h"
-#include "qt/Traduzioni.h"
+#include "qt/Applicazione.h"
 #include "tests/support/Salti.h"
 
 #include <QApplication>
@@ -32,8 +31,6 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "xcb;offscreen");
     QApplication applicazione(argc, argv);
     // As the helper does, before the engine starts.
-    brenvalo::InstallaTraduzioni();
-    // As the program sets it, once for every window.
-    QApplication::setWindowIcon(brenvalo::IconaProgramma());
+    brenvalo::PreparaApplicazione();
     return RUN_ALL_TESTS();
 }
