@@ -93,16 +93,24 @@ void Lettura_ZeriDa4GiB(benchmark::State& stato)
     }
 }
 
-void Scrittura_ScriviFileDati(benchmark::State& stato)
+// One save per iteration of one of two catalogues in turn, each after
+// prima(): what the command looks at before it writes.
+template <typename Prima> void Salvataggi(benchmark::State& stato, Prima prima)
 {
     auto& a = Dati();
     bool pari = false;
     for (auto _ : stato) {
+        prima(a.file);
         CanaleDati canale;
         pari = !pari;
         if (ScriviFileDati(canale, a.file, pari ? *a.altro : *a.schedario) != NessunErrore)
             stato.SkipWithError("scrittura non riuscita");
     }
+}
+
+void Scrittura_ScriviFileDati(benchmark::State& stato)
+{
+    Salvataggi(stato, [](const std::string&) {});
 }
 
 // Salva of 1000 records as the command runs it: the file's version first,
@@ -110,29 +118,13 @@ void Scrittura_ScriviFileDati(benchmark::State& stato)
 // takes the digest of what it writes.
 void Salva_ConImpronta(benchmark::State& stato)
 {
-    auto& a = Dati();
-    bool pari = false;
-    for (auto _ : stato) {
-        benchmark::DoNotOptimize(VersioneDi(a.file));
-        CanaleDati canale;
-        pari = !pari;
-        if (ScriviFileDati(canale, a.file, pari ? *a.altro : *a.schedario) != NessunErrore)
-            stato.SkipWithError("scrittura non riuscita");
-    }
+    Salvataggi(stato, [](const std::string& file) { benchmark::DoNotOptimize(VersioneDi(file)); });
 }
 
 // The same with the check by metadata alone, as before the digest.
 void Salva_SoloIdentita(benchmark::State& stato)
 {
-    auto& a = Dati();
-    bool pari = false;
-    for (auto _ : stato) {
-        benchmark::DoNotOptimize(IdentitaDi(a.file));
-        CanaleDati canale;
-        pari = !pari;
-        if (ScriviFileDati(canale, a.file, pari ? *a.altro : *a.schedario) != NessunErrore)
-            stato.SkipWithError("scrittura non riuscita");
-    }
+    Salvataggi(stato, [](const std::string& file) { benchmark::DoNotOptimize(IdentitaDi(file)); });
 }
 
 // What the write's own digest of its bytes costs, which both of the above pay.

@@ -16,15 +16,14 @@
 //   esci               Esci
 //   attendi            prints "pronto", then waits for a line on its input
 // Each message box is printed as it shows; "fine" at the end. Exits 0, or 3
-// when a box finds no answer.
+// when a box finds no answer or a step is wrong (printed).
 #include "tests/support/comandi/Banco.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <iostream>
 #include <map>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 using namespace brenvalo;
 
