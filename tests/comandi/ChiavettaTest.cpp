@@ -22,11 +22,6 @@ namespace {
 const Scheda Uno = Libro("Alfieri", "Uno", "1");
 const Scheda Due = Libro("Boito", "Due", "2");
 
-const std::string ModificatoAltrove =
-    "MostraMessaggio(\"Il file Brenvalo.Dat è stato modificato da un altro programma dopo "
-    "l'ultima lettura. Vuoi sovrascriverlo?\", IconaDomanda, PulsantiSiNoPredefinitoNo, "
-    "\"Salva\")";
-
 struct stat Stat(const std::string& file)
 {
     struct stat st {};
@@ -79,7 +74,7 @@ TEST_P(ChiavettaTest, salvaAsksOnlyWhenTheBytesChanged)
         b.form.Modificato = true;
         b.servizi.Risposte = {RispostaNo};
         EXPECT_FALSE(b.file.Salva());
-        EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{ModificatoAltrove});
+        EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{ModificatoAltrove("Brenvalo.Dat")});
         EXPECT_EQ(ContenutoFile(file), suo);
     }
 }

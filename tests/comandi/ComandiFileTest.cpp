@@ -49,13 +49,6 @@ std::string NonLettoPerIntero(const std::string& nome)
                         "possibile leggere andranno persi. Vuoi sovrascriverlo?");
 }
 
-std::string ModificatoAltrove(const std::string& nome)
-{
-    return DomandaSalva("Il file " + nome +
-                        " è stato modificato da un altro programma dopo l'ultima lettura. "
-                        "Vuoi sovrascriverlo?");
-}
-
 const std::string ApriSalvando =
     R"(MostraMessaggio("Vuoi salvare prima di aprire un altro archivio?", IconaDomanda, PulsantiSiNoAnnulla, "Apri"))";
 

@@ -20,8 +20,6 @@ const std::string AvvisoPrimo =
     R"(MostraMessaggio("Questo è il primo record", IconaAvviso, PulsanteOk, "Visualizza"))";
 const std::string AvvisoUltimo =
     R"(MostraMessaggio("Questo è l'ultimo record", IconaAvviso, PulsanteOk, "Visualizza"))";
-const std::string UscireSalvando =
-    R"(MostraMessaggio("Vuoi salvare prima di uscire?", IconaDomanda, PulsantiSiNoAnnulla, "Esci"))";
 const std::string SicuroUscire =
     R"(MostraMessaggio("Sei sicuro di voler uscire?", IconaDomanda, PulsantiSiNo, "Esci"))";
 const std::string NuovoSalvando =

@@ -23,22 +23,6 @@ const Scheda Due = Libro("Boito", "Due", "2");
 
 using Righe = std::vector<std::string>;
 
-std::string Messaggio(const std::string& testo, const char* tipo, const char* titolo)
-{
-    return "MostraMessaggio(\"" + testo + "\", " + tipo + ", \"" + titolo + "\")";
-}
-
-const std::string AltraFinestra = Messaggio(
-    "Il file Brenvalo.Dat è aperto anche in un'altra finestra di Brenvalo, con modifiche non "
-    "salvate.",
-    "IconaInformazione, PulsanteOk", "Recupero");
-const std::string UscireSalvando =
-    Messaggio("Vuoi salvare prima di uscire?", "IconaDomanda, PulsantiSiNoAnnulla", "Esci");
-const std::string ModificatoAltrove =
-    Messaggio("Il file Brenvalo.Dat è stato modificato da un altro programma dopo l'ultima "
-              "lettura. Vuoi sovrascriverlo?",
-              "IconaDomanda, PulsantiSiNoPredefinitoNo", "Salva");
-
 // The recovery question, whatever its time.
 bool DomandaRecupero(const std::string& riga, const std::string& dettagli)
 {
@@ -93,7 +77,7 @@ protected:
                                               "2. Il file è stato modificato dopo queste "
                                               "modifiche."))
             << righe[0];
-        EXPECT_EQ(righe[1], ModificatoAltrove);
+        EXPECT_EQ(righe[1], ModificatoAltrove("Brenvalo.Dat"));
     }
 
     // The copies in the state folder, the discarded ones apart.

@@ -25,9 +25,6 @@ std::string Domanda(const std::string& testo, const char* pulsanti, const char* 
     return "MostraMessaggio(\"" + testo + "\", IconaDomanda, " + pulsanti + ", \"" + titolo + "\")";
 }
 
-const std::string UscireSalvando =
-    Domanda("Vuoi salvare prima di uscire?", "PulsantiSiNoAnnulla", "Esci");
-
 std::string DataDi(std::int64_t quando)
 {
     char data[40];
@@ -48,17 +45,10 @@ std::string DomandaRecupero(std::int64_t quando, const std::string& dettagli)
 const std::string Danneggiata =
     "MostraMessaggio(\"La copia delle modifiche non salvate di Brenvalo.Dat è danneggiata e non "
     "può essere recuperata: è stata messa da parte.\", IconaAvviso, PulsanteOk, \"Recupero\")";
-const std::string AltraFinestra =
-    "MostraMessaggio(\"Il file Brenvalo.Dat è aperto anche in un'altra finestra di Brenvalo, con "
-    "modifiche non salvate.\", IconaInformazione, PulsanteOk, \"Recupero\")";
 const std::string CopiaImpossibile =
     "MostraMessaggio(\"Impossibile salvare la copia di recupero delle modifiche: se il programma "
     "si interrompe, le modifiche non salvate andranno perse.\", IconaAvviso, PulsanteOk, "
     "\"Recupero\")";
-const std::string ModificatoAltrove =
-    "MostraMessaggio(\"Il file Brenvalo.Dat è stato modificato da un altro programma dopo "
-    "l'ultima lettura. Vuoi sovrascriverlo?\", IconaDomanda, PulsantiSiNoPredefinitoNo, "
-    "\"Salva\")";
 
 // A working folder holding Brenvalo.Dat with Uno and Due, a started window
 // over it, and recovery copies in a state folder of the test's own. Further
@@ -443,8 +433,9 @@ TEST_F(RecuperoTest, theQuestionTellsTheCountsAndAChangedFile)
         if (c.chiede)
             dopo.servizi.Risposte = {RispostaNo};
         EXPECT_EQ(dopo.file.Salva(), !c.chiede);
-        EXPECT_EQ(dopo.servizi.Chiamate, c.chiede ? std::vector<std::string>{ModificatoAltrove}
-                                                  : std::vector<std::string>{});
+        EXPECT_EQ(dopo.servizi.Chiamate,
+                  c.chiede ? std::vector<std::string>{ModificatoAltrove("Brenvalo.Dat")}
+                           : std::vector<std::string>{});
         EXPECT_EQ(ContenutoFile(Dati()), c.chiede ? altrui : DatiDi(modificato));
         dopo.recupero.Rimuovi();
         ScriviFile(Dati(), DatiDi({Uno, Due}));
@@ -621,7 +612,7 @@ TEST_F(RecuperoTest, aCopyOfTheEarlierVersionIsOfferedAndSalvaThenAsks)
         b.servizi.Chiamate,
         (std::vector<std::string>{
             DomandaRecupero(1790000000, "il catalogo recuperato ha 2 record, il file ne ha 2."),
-            ModificatoAltrove}));
+            ModificatoAltrove("Brenvalo.Dat")}));
     EXPECT_EQ(ContenutoFile(Dati()), DatiDi({Uno, Due}));
 }
 

@@ -58,6 +58,13 @@ template <typename T> T Prossimo(std::deque<T>& coda, const std::string& chiamat
 
 } // namespace
 
+std::string ModificatoAltrove(const std::string& nome)
+{
+    return "MostraMessaggio(\"Il file " + nome +
+           " è stato modificato da un altro programma dopo l'ultima lettura. Vuoi "
+           "sovrascriverlo?\", IconaDomanda, PulsantiSiNoPredefinitoNo, \"Salva\")";
+}
+
 std::string DomandaScarto(const std::string& titolo)
 {
     return R"(MostraMessaggio("Il nuovo record non è stato inserito. Vuoi scartarlo?", )"

@@ -77,5 +77,16 @@ private:
 // The question asked before a command would throw away the record being
 // typed, as ServiziFinti logs it.
 std::string DomandaScarto(const std::string& titolo);
+// The question before Salva writes over the file nome when another program
+// has changed it.
+std::string ModificatoAltrove(const std::string& nome);
+
+// The question of Esci with unsaved changes.
+inline const std::string UscireSalvando = R"(MostraMessaggio("Vuoi salvare prima di uscire?", )"
+                                          R"(IconaDomanda, PulsantiSiNoAnnulla, "Esci"))";
+// The notice that another running program holds unsaved changes of Brenvalo.Dat.
+inline const std::string AltraFinestra =
+    R"(MostraMessaggio("Il file Brenvalo.Dat è aperto anche in un'altra finestra di Brenvalo, )"
+    R"(con modifiche non salvate.", IconaInformazione, PulsanteOk, "Recupero"))";
 
 } // namespace brenvalo
