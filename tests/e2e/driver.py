@@ -100,6 +100,15 @@ def voce_desktop(percorso, gruppo_voluto="Desktop Entry"):
     return chiavi
 
 
+def come_utente(utente):
+    """What runs a command as `utente`, a (uid, gid) pair, with no other
+    group; nothing for None, the caller's own user."""
+    if not utente:
+        return []
+    return ["setpriv", "--reuid=%d" % utente[0], "--regid=%d" % utente[1], "--clear-groups",
+            "--"]
+
+
 def comando_desktop(valore):
     """A desktop entry's Exec= value as the program and its arguments, split
     as freedesktop.org's desktop entries are: the string's own escapes first,
@@ -199,13 +208,11 @@ class Programma:
             self.scrivi_file(contenuto)
         self.ambiente = dict(os.environ, XDG_RUNTIME_DIR=self.cartella, QT_QPA_PLATFORM="xcb",
                              XDG_STATE_HOME=self.stato, **(ambiente or {}))
-        self.comando = [eseguibile]
+        self.comando = come_utente(utente) + [eseguibile]
         if utente:
             for cartella in (self.cartella, self.stato):
                 os.chown(cartella, *utente)
             self.ambiente["HOME"] = self.cartella
-            self.comando = ["setpriv", "--reuid=%d" % utente[0], "--regid=%d" % utente[1],
-                            "--clear-groups", "--", eseguibile]
         self.copie = []
         try:
             self.avvia()

@@ -14,7 +14,7 @@ import subprocess
 import urllib.parse
 import urllib.request
 
-from driver import Fallimento, attendi, comando_desktop, voce_desktop
+from driver import Fallimento, attendi, come_utente, comando_desktop, voce_desktop
 
 FIRMA_PNG = b"\x89PNG\r\n\x1a\n"
 
@@ -66,10 +66,7 @@ def apri_guida(voce, casa, utente=None):
     scrivi(casa, ".config/mimeapps.list", "[Default Applications]\ntext/html=browser.desktop\n",
            utente)
 
-    prima = []
-    if utente:
-        prima = ["setpriv", "--reuid=%d" % utente[0], "--regid=%d" % utente[1], "--clear-groups",
-                 "--"]
+    prima = come_utente(utente)
     ambiente = {"PATH": "/usr/bin:/bin", "HOME": casa, "DISPLAY": os.environ.get("DISPLAY", "")}
     esito = subprocess.run(prima + comando, env=ambiente, cwd=casa, capture_output=True,
                            text=True, timeout=60)
