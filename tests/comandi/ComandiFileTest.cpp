@@ -789,7 +789,8 @@ TEST_F(ComandiFileTest, aFileThatCouldNotBeReadIsOneNotReadWhole)
 // A folder only root may write, with a file the librarian may: the file is
 // rewritten in place once the recovery copy holds the catalogue, so the save
 // goes ahead, without the backup, which cannot be made there. Where no copy
-// can be written, the file is not touched.
+// can be written, or there is no folder for copies (a user without a home),
+// the file is not touched.
 TEST_F(ComandiFileTest, aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecoveryCopy)
 {
     prova::CartellaTemporanea stato;
@@ -800,31 +801,32 @@ TEST_F(ComandiFileTest, aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecovery
     const auto esito = ComeNessuno([&] {
         b.recupero = Recupero(stato / "brenvalo");
         b.file.AvvioForm1();
-        b.Riempi({Uno});
-        b.form.Modificato = true;
-        b.servizi.Risposte = {RispostaOk};
-        const bool salvato = b.file.Salva();
-        std::string r = Riassunto(b) + " salvato=" + std::to_string(salvato) +
-                        " copie=" + std::to_string(prova::Voci(stato / "brenvalo").size()) + "\n";
+        const auto salva = [&](const std::vector<Scheda>& libri) {
+            b.Riempi(libri);
+            b.form.Modificato = true;
+            b.servizi.Chiamate.clear();
+            b.servizi.Risposte = {RispostaOk};
+            const bool salvato = b.file.Salva();
+            return Riassunto(b) + " salvato=" + std::to_string(salvato) + "\n";
+        };
+        std::string r = salva({Uno});
+        r += "copie=" + std::to_string(prova::Voci(stato / "brenvalo").size()) + "\n";
         // Where no copy can be written.
         fs::remove_all(stato / "brenvalo");
         ScriviFile(stato / "brenvalo", "a file where the folder should be");
-        b.Riempi({Uno, Tre});
-        b.form.Modificato = true;
-        b.servizi.Chiamate.clear();
-        b.servizi.Risposte = {RispostaOk};
-        const bool ancora = b.file.Salva();
-        return r + Riassunto(b) + " salvato=" + std::to_string(ancora);
+        r += salva({Uno, Tre});
+        b.recupero = Recupero("");
+        return r + salva({Tre});
     });
     fs::permissions(cartella.Percorso(), fs::perms(0755));
     if (!esito)
         GTEST_SKIP() << "cannot run as an unprivileged user";
     const std::string fine = " NomeFile=Brenvalo.Dat cwd=" + cartella.Percorso().string();
+    const std::string rifiutato = Salvataggio + "\nModificato=1" + fine + " salvato=0\n";
     EXPECT_EQ(*esito, "MostraMessaggio(\"Salvataggio eseguito, ma non è stato possibile aggiornare "
                       "la copia di sicurezza Brenvalo.Dat~\", IconaAvviso, PulsanteOk, \"Salva\")\n"
                       "Modificato=0" +
-                          fine + " salvato=1 copie=0\n" + Salvataggio + "\nModificato=1" + fine +
-                          " salvato=0");
+                          fine + " salvato=1\ncopie=0\n" + rifiutato + rifiutato);
     EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Uno}));
     EXPECT_EQ(prova::Voci(cartella.Percorso()),
               (std::vector<std::string>{"Brenvalo.Dat", "altrove"}));
