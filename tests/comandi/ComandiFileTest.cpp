@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <grp.h>
 #include <pwd.h>
 
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -830,6 +832,56 @@ TEST_F(ComandiFileTest, aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecovery
     EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Uno}));
     EXPECT_EQ(prova::Voci(cartella.Percorso()),
               (std::vector<std::string>{"Brenvalo.Dat", "altrove"}));
+}
+
+// A rewrite in place that fails after the truncate, as on a full disk (here
+// the file size limit): the file is cut short by our own hand, so the copy
+// stays, through the next tick too, and the next Salva asks nothing about
+// another program.
+TEST_F(ComandiFileTest, aRewriteInPlaceCutShortKeepsTheCopyAndIsOurOwn)
+{
+    prova::CartellaTemporanea stato;
+    ASSERT_EQ(::chown(stato.Percorso().c_str(), Nessuno, GruppoNessuno), 0);
+    ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Due}));
+    ASSERT_EQ(::chown((cartella / "Brenvalo.Dat").c_str(), Nessuno, GruppoNessuno), 0);
+    fs::permissions(cartella.Percorso(), fs::perms(0555));
+    constexpr rlim_t Limite = 4096;
+    const std::vector<Scheda> molti(100, Libro(std::string(60, 'a'), std::string(60, 't'), "x"));
+    const auto esito = ComeNessuno([&] {
+        b.recupero = Recupero(stato / "brenvalo");
+        b.file.AvvioForm1();
+        b.Riempi(molti);
+        b.form.Modificato = true;
+        // The copy is written whole before the limit; Salva finds it up to date.
+        b.file.AggiornaRecupero();
+        const std::string copia = b.recupero.FileProprio();
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit libero;
+        ::getrlimit(RLIMIT_FSIZE, &libero);
+        const rlimit stretto{Limite, libero.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &stretto);
+        b.servizi.Risposte = {RispostaOk};
+        std::string r = "salvato=" + std::to_string(b.file.Salva());
+        r += " dimensione=" + std::to_string(fs::file_size(cartella / "Brenvalo.Dat"));
+        ::setrlimit(RLIMIT_FSIZE, &libero);
+        b.file.AggiornaRecupero();
+        r += " copia=" + std::to_string(prova::Esiste(copia)) + "\n";
+        b.servizi.Risposte = {RispostaOk};
+        const bool salvato = b.file.Salva();
+        return r + Riassunto(b) + " salvato=" + std::to_string(salvato) +
+               " copie=" + std::to_string(prova::Voci(stato / "brenvalo").size());
+    });
+    fs::permissions(cartella.Percorso(), fs::perms(0755));
+    if (!esito)
+        GTEST_SKIP() << "cannot run as an unprivileged user";
+    EXPECT_EQ(*esito, "salvato=0 dimensione=" + std::to_string(Limite) + " copia=1\n" +
+                          Messaggio("Errore I/O periferica") +
+                          "\nMostraMessaggio(\"Salvataggio eseguito, ma non è stato possibile "
+                          "aggiornare la copia di sicurezza Brenvalo.Dat~\", IconaAvviso, "
+                          "PulsanteOk, \"Salva\")\nModificato=0 NomeFile=Brenvalo.Dat cwd=" +
+                          cartella.Percorso().string() + " salvato=1 copie=0");
+    EXPECT_TRUE(ContenutoFile(cartella / "Brenvalo.Dat") == DatiDi(molti))
+        << "the second Salva wrote the catalogue whole";
 }
 
 // The panel is hidden before each dialog opens, again on the run after a
