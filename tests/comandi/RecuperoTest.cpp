@@ -271,6 +271,22 @@ TEST_F(RecuperoTest, salvaConNomeLeavesNoCopyOfEitherFile)
     EXPECT_EQ(b.recupero.FileProprio(), "");
 }
 
+// A run keeps one copy: written for another file (as Salva con nome does
+// before a rewrite in place, which may then fail), it takes the first one's
+// place and is held locked as a live run's.
+TEST_F(RecuperoTest, aCopyForAnotherFileReplacesTheFirstAndStaysLocked)
+{
+    const std::string altro = cartella / "Altro.dat";
+    ASSERT_EQ(b.recupero.Scrivi(Dati(), {}, DatiDi({Uno}), 1), NessunErrore);
+    ASSERT_EQ(b.recupero.Scrivi(altro, {}, DatiDi({Due}), 2), NessunErrore);
+    EXPECT_EQ(Copie(),
+              std::vector<std::string>{fs::path(b.recupero.FileDi(altro)).filename().string()});
+    const Recupero altraCorsa(stato);
+    const Recupero::Trovate trovate = altraCorsa.Cerca(altro);
+    EXPECT_EQ(trovate.vive, 1);
+    EXPECT_TRUE(trovate.orfane.empty());
+}
+
 // Before a question that may be the program's last moment (Esci, Nuovo,
 // Apri, the close box), the copy is brought up to date at once.
 TEST_F(RecuperoTest, theCopyIsWrittenBeforeTheSaveQuestion)
