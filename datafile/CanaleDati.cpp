@@ -19,6 +19,12 @@ namespace {
 
 constexpr std::string_view SuffissoTemporaneo = ".tmp";
 
+bool Regolare(int fd)
+{
+    struct stat st;
+    return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
 } // namespace
 
 std::string CanaleDati::NomePrecedente(std::string_view nome)
@@ -263,9 +269,15 @@ CodiceErrore CanaleDati::PreparaInPosto()
 {
     // The backup goes first, while the target still holds what it keeps.
     m_precedenteMancato = m_opzioni.conservaPrecedente && !ConservaPrecedente();
-    Descrittore fd(openat(m_cartella.Fd(), m_nome.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    // Another hand may have put a FIFO in the target's place since it was
+    // looked at: not waiting for a reader (ENXIO without one), it is refused
+    // as ApriInScrittura refuses it.
+    Descrittore fd(
+        openat(m_cartella.Fd(), m_nome.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (!fd)
-        return CodiceDaErrno(errno, Fase::Apertura);
+        return errno == ENXIO ? ErrAccessoPercorso : CodiceDaErrno(errno, Fase::Apertura);
+    if (!Regolare(fd.Fd()))
+        return ErrAccessoPercorso;
     if (ftruncate(fd.Fd(), 0) != 0)
         return CodiceDaErrno(errno, Fase::Trasferimento);
     m_file = std::move(fd);
@@ -344,10 +356,12 @@ bool CanaleDati::ConservaPrecedente() const
             break;
     }
     if (!collegato) {
+        // Not waiting for a writer, should it be a FIFO now.
         const Descrittore origine(
-            openat(cartella, m_nome.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-        Descrittore copia =
-            origine ? CreaTemporaneo("." + precedente, m_modo, provvisorio) : Descrittore();
+            openat(cartella, m_nome.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+        Descrittore copia = origine && Regolare(origine.Fd())
+                                ? CreaTemporaneo("." + precedente, m_modo, provvisorio)
+                                : Descrittore();
         if (!copia)
             return false;
         const bool copiata = CopiaContenuto(origine.Fd(), copia.Fd()) &&

@@ -626,6 +626,13 @@ TEST_F(ComandiFileTest, hostFailuresShowTheirMessage)
              return fs::path();
          },
          Salvataggio},
+        // Nothing on Salva's way may wait for the FIFO's other end.
+        {"Salva, a FIFO in place of the file", CmdSalva,
+         [](const fs::path& qui) {
+             ::mkfifo((qui / "Brenvalo.Dat").c_str(), 0644);
+             return fs::path();
+         },
+         Salvataggio},
         {"Salva, the working folder removed", CmdSalva,
          [](const fs::path& qui) {
              fs::create_directory(qui / "via");
