@@ -1021,6 +1021,7 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
         const char* nome;
         std::function<void(const fs::path&)> cambia; // what the other program does
         bool chiede;
+        std::string letto = DatiDi({Uno, Due}); // the file at start
     };
     // The times a file had, put back after it was written.
     const auto conTempi = [](const fs::path& p, long spostamento, const std::function<void()>& f) {
@@ -1069,15 +1070,24 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
          },
          false},
         {"removed", [](const fs::path& p) { fs::remove(p); }, false},
+        // Read to its end but not whole, so its digest is known: the other
+        // program's work is at stake, not only what the store lacks.
+        {"not read whole, then rewritten in place",
+         [](const fs::path& p) {
+             ScriviFile(p, DatiDi({Uno, Tre}));
+         },
+         true, DatiDi({Uno, Due}).replace(0, 1, "3")},
     };
     for (const Caso& c : casi) {
         for (const Risposta risposta : {RispostaNo, RispostaSi}) {
             SCOPED_TRACE(std::string(c.nome) + (risposta == RispostaSi ? ", Sì" : ", No"));
             CartellaDiProva sua;
             const fs::path file = sua / "Brenvalo.Dat";
-            ScriviFile(file, DatiDi({Uno, Due}));
+            ScriviFile(file, c.letto);
             Banco banco;
-            ASSERT_EQ(banco.file.AvvioForm1(), NessunErrore);
+            ASSERT_EQ(banco.file.AvvioForm1() == NessunErrore, c.letto == DatiDi({Uno, Due}));
+            // A read that failed left the channel open, for the next command.
+            banco.file.ChiudiCanale();
             banco.archivio->ScriviSlot(1, Campo::Note, "mia");
             banco.form.Modificato = true;
             c.cambia(file);
