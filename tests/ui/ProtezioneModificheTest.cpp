@@ -96,6 +96,37 @@ TEST_F(ProtezioneModificheTest, droppedTextIsKeptLikeTypedText)
     EXPECT_NE(ContenutoFile(b.recupero.FileProprio()).find("\"trascinata\""), std::string::npos);
 }
 
+// Logging out: a session that lets the program ask gets the close box's
+// question, whose Annulla cancels the logout; one that allows no interaction
+// gets the changes kept at once, not a second later when it may be gone.
+TEST_F(ProtezioneModificheTest, aLogoutAsksOrKeepsTheChangesAtOnce)
+{
+    const struct {
+        const char* nome;
+        bool interazione;
+        std::vector<Risposta> risposte;
+        bool prosegue;
+        std::vector<std::string> chiamate;
+        bool copia;
+    } casi[] = {
+        {"no interaction", false, {}, true, {}, true},
+        {"the question, Annulla", true, {RispostaAnnulla}, false, {UscireSalvando}, true},
+        {"the question, No", true, {RispostaNo}, true, {UscireSalvando}, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        b.recupero.Rimuovi();
+        b.servizi.Chiamate.clear();
+        ProtezioneModifiche protezione(b.file, b.record);
+        Digita(std::string("prima della fine: ") + c.nome);
+        b.servizi.Risposte.assign(c.risposte.begin(), c.risposte.end());
+        EXPECT_EQ(protezione.FineSessione(c.interazione), c.prosegue);
+        EXPECT_EQ(b.servizi.Chiamate, c.chiamate);
+        EXPECT_EQ(Copia(), c.copia);
+        EXPECT_EQ(b.servizi.RisposteAvanzate(), "");
+    }
+}
+
 // SIGTERM, SIGHUP and SIGINT keep the changes, then end the program with the
 // status of a process the signal ended.
 TEST_F(ProtezioneModificheTest, aSignalKeepsTheChangesThenEndsTheProgram)
