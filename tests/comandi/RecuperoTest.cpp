@@ -45,10 +45,6 @@ std::string DomandaRecupero(std::int64_t quando, const std::string& dettagli)
 const std::string Danneggiata =
     "MostraMessaggio(\"La copia delle modifiche non salvate di Brenvalo.Dat è danneggiata e non "
     "può essere recuperata: è stata messa da parte.\", IconaAvviso, PulsanteOk, \"Recupero\")";
-const std::string CopiaImpossibile =
-    "MostraMessaggio(\"Impossibile salvare la copia di recupero delle modifiche: se il programma "
-    "si interrompe, le modifiche non salvate andranno perse.\", IconaAvviso, PulsanteOk, "
-    "\"Recupero\")";
 
 // A working folder holding Brenvalo.Dat with Uno and Due, a started window
 // over it, and recovery copies in a state folder of the test's own. Further

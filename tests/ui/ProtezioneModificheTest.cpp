@@ -8,7 +8,9 @@
 #include "ui/CampoTesto.h"
 #include "ui/Programma.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -69,6 +71,38 @@ TEST_F(ProtezioneModificheTest, theCopyFollowsAboutASecondAfterTheLastKey)
     }
     EXPECT_TRUE(QTest::qWaitFor([this] { return Copia(); }, 2000));
     EXPECT_NE(ContenutoFile(b.recupero.FileProprio()).find("\"nota 5\""), std::string::npos);
+}
+
+// With the state folder unusable, the copy's write fails; its warning is
+// not shown over an open dialog, whose keys it would take, but with the
+// write after the dialog has closed.
+TEST_F(ProtezioneModificheTest, noRecoveryWarningOverAnOpenDialog)
+{
+    ScriviFile(stato / "brenvalo", "a file where the folder should be");
+    b.recupero = Recupero(stato / "brenvalo");
+    ProtezioneModifiche protezione(b.file, b.record);
+    b.servizi.Risposte = {RispostaOk};
+    QDialog dialogo;
+    dialogo.setModal(true);
+    dialogo.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialogo);
+
+    Digita("nel dialogo");
+    // Started after the key's timer, precise and longer than its 5 % slack:
+    // once it fires, the copy's write has been tried, however slow the machine.
+    QTimer dopo;
+    dopo.setSingleShot(true);
+    dopo.setTimerType(Qt::PreciseTimer);
+    bool scaduto = false;
+    QObject::connect(&dopo, &QTimer::timeout, [&scaduto] { scaduto = true; });
+    dopo.start(1200);
+    ASSERT_TRUE(QTest::qWaitFor([&scaduto] { return scaduto; }, 60000));
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
+
+    dialogo.hide();
+    Digita("dopo il dialogo");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !b.servizi.Chiamate.empty(); }, 60000));
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{CopiaImpossibile});
 }
 
 // Text dropped into a box changes the record as typing does, and so is
