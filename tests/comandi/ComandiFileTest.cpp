@@ -795,6 +795,29 @@ TEST_F(ComandiFileTest, aFileThatCouldNotBeReadIsOneNotReadWhole)
     EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Due}));
 }
 
+namespace {
+
+// Brenvalo.Dat holding Due, nobody's, in the working folder made one only
+// root may write while the object lives, and a state folder of nobody's:
+// Salva as nobody rewrites the file in place, after the recovery copy.
+struct SoloInPosto {
+    explicit SoloInPosto(const CartellaDiProva& lavoro) : cartella(lavoro.Percorso())
+    {
+        EXPECT_EQ(::chown(stato.Percorso().c_str(), Nessuno, GruppoNessuno), 0);
+        ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Due}));
+        EXPECT_EQ(::chown((cartella / "Brenvalo.Dat").c_str(), Nessuno, GruppoNessuno), 0);
+        fs::permissions(cartella, fs::perms(0555));
+    }
+    ~SoloInPosto() { fs::permissions(cartella, fs::perms(0755)); }
+    SoloInPosto(const SoloInPosto&) = delete;
+    SoloInPosto& operator=(const SoloInPosto&) = delete;
+
+    fs::path cartella;
+    prova::CartellaTemporanea stato;
+};
+
+} // namespace
+
 // A folder only root may write, with a file the librarian may: the file is
 // rewritten in place once the recovery copy holds the catalogue, so the save
 // goes ahead, without the backup, which cannot be made there. Where no copy
@@ -802,13 +825,9 @@ TEST_F(ComandiFileTest, aFileThatCouldNotBeReadIsOneNotReadWhole)
 // the file is not touched.
 TEST_F(ComandiFileTest, aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecoveryCopy)
 {
-    prova::CartellaTemporanea stato;
-    ASSERT_EQ(::chown(stato.Percorso().c_str(), Nessuno, GruppoNessuno), 0);
-    ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Due}));
-    ASSERT_EQ(::chown((cartella / "Brenvalo.Dat").c_str(), Nessuno, GruppoNessuno), 0);
-    fs::permissions(cartella.Percorso(), fs::perms(0555));
+    const SoloInPosto inPosto(cartella);
     const auto esito = ComeNessuno([&] {
-        b.recupero = Recupero(stato / "brenvalo");
+        b.recupero = Recupero(inPosto.stato / "brenvalo");
         b.file.AvvioForm1();
         const auto salva = [&](const std::vector<Scheda>& libri) {
             b.Riempi(libri);
@@ -819,15 +838,14 @@ TEST_F(ComandiFileTest, aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecovery
             return Riassunto(b) + " salvato=" + std::to_string(salvato) + "\n";
         };
         std::string r = salva({Uno});
-        r += "copie=" + std::to_string(prova::Voci(stato / "brenvalo").size()) + "\n";
+        r += "copie=" + std::to_string(prova::Voci(inPosto.stato / "brenvalo").size()) + "\n";
         // Where no copy can be written.
-        fs::remove_all(stato / "brenvalo");
-        ScriviFile(stato / "brenvalo", "a file where the folder should be");
+        fs::remove_all(inPosto.stato / "brenvalo");
+        ScriviFile(inPosto.stato / "brenvalo", "a file where the folder should be");
         r += salva({Uno, Tre});
         b.recupero = Recupero("");
         return r + salva({Tre});
     });
-    fs::permissions(cartella.Percorso(), fs::perms(0755));
     if (!esito)
         GTEST_SKIP() << "cannot run as an unprivileged user";
     const std::string fine = " NomeFile=Brenvalo.Dat cwd=" + cartella.Percorso().string();
@@ -847,15 +865,11 @@ TEST_F(ComandiFileTest, aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecovery
 // another program.
 TEST_F(ComandiFileTest, aRewriteInPlaceCutShortKeepsTheCopyAndIsOurOwn)
 {
-    prova::CartellaTemporanea stato;
-    ASSERT_EQ(::chown(stato.Percorso().c_str(), Nessuno, GruppoNessuno), 0);
-    ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Due}));
-    ASSERT_EQ(::chown((cartella / "Brenvalo.Dat").c_str(), Nessuno, GruppoNessuno), 0);
-    fs::permissions(cartella.Percorso(), fs::perms(0555));
+    const SoloInPosto inPosto(cartella);
     constexpr rlim_t Limite = 4096;
     const std::vector<Scheda> molti(100, Libro(std::string(60, 'a'), std::string(60, 't'), "x"));
     const auto esito = ComeNessuno([&] {
-        b.recupero = Recupero(stato / "brenvalo");
+        b.recupero = Recupero(inPosto.stato / "brenvalo");
         b.file.AvvioForm1();
         b.Riempi(molti);
         b.form.Modificato = true;
@@ -876,9 +890,8 @@ TEST_F(ComandiFileTest, aRewriteInPlaceCutShortKeepsTheCopyAndIsOurOwn)
         b.servizi.Risposte = {RispostaOk};
         const bool salvato = b.file.Salva();
         return r + Riassunto(b) + " salvato=" + std::to_string(salvato) +
-               " copie=" + std::to_string(prova::Voci(stato / "brenvalo").size());
+               " copie=" + std::to_string(prova::Voci(inPosto.stato / "brenvalo").size());
     });
-    fs::permissions(cartella.Percorso(), fs::perms(0755));
     if (!esito)
         GTEST_SKIP() << "cannot run as an unprivileged user";
     EXPECT_EQ(*esito, "salvato=0 dimensione=" + std::to_string(Limite) + " copia=1\n" +
