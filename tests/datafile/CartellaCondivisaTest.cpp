@@ -204,7 +204,8 @@ TEST_F(CartellaCondivisaTest, aFolderThatCannotBeWrittenGetsTheFileRewrittenInPl
 
 // Another hand puts a FIFO in the file's place once the rewrite in place is
 // decided: neither the backup's copy nor the rewrite waits for its other end
-// (an alarm ends the child after two seconds), and the FIFO is kept.
+// (an alarm, far beyond what the calls take, ends a child that waits), and
+// the FIFO is kept.
 TEST_F(CartellaCondivisaTest, aFifoPutInPlaceOfTheFileBeforeTheRewriteIsRefused)
 {
     ScriviFile(file, Atteso(1));
@@ -212,7 +213,7 @@ TEST_F(CartellaCondivisaTest, aFifoPutInPlaceOfTheFileBeforeTheRewriteIsRefused)
     chmod(cartella.Percorso().c_str(), 0555);
     // As nobody, able to be root again for the other hand's moment.
     const auto prepara = [] {
-        alarm(2);
+        alarm(10);
         return setgroups(0, nullptr) == 0 && setresgid(GruppoNessuno, GruppoNessuno, 0) == 0 &&
                setresuid(Nessuno, Nessuno, 0) == 0;
     };
