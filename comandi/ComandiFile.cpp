@@ -169,6 +169,7 @@ CodiceErrore ComandiFile::ScriviDestinazione()
         if (copiaFatta && destinazione) {
             m_destinazione.versione = VersioneDi(percorso);
             m_destinazione.catalogo = m_destinazione.versione->impronta.value_or(Impronta{});
+            m_destinazione.tagliato = true;
         }
         return codice;
     }
@@ -197,7 +198,11 @@ bool ComandiFile::SalvaSeRichiesto(const TestoUtf8& domanda, const TestoUtf8& ti
     case RispostaSi:
         return Salva();
     case RispostaNo:
-        if (m_recupero)
+        // Over a file our own rewrite cut short, the copy stays for the next
+        // start: No drops the changes, never the catalogue the file lost.
+        if (m_recupero && m_destinazione.tagliato)
+            m_recupero->Lascia();
+        else if (m_recupero)
             m_recupero->Rimuovi();
         return true;
     default:
@@ -309,6 +314,7 @@ void ComandiFile::RicordaDestinazione(const VersioneFile& versione, bool incompl
     m_destinazione.nome = m_form.NomeFile;
     m_destinazione.versione = versione;
     m_destinazione.incompleta = incompleta;
+    m_destinazione.tagliato = false;
     m_destinazione.catalogo = catalogo ? *catalogo : ImprontaDi(ComponiDati(m_form.schedario()));
 }
 

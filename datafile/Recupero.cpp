@@ -40,8 +40,10 @@ std::string Esadecimale(std::uint64_t valore)
 }
 
 constexpr std::string_view Estensione = ".recupero";
-// The first line of a copy; copies of earlier versions start with the path.
-constexpr std::string_view Intestazione = "Brenvalo recupero 2";
+// The first line of a copy; copies of the first version start with the
+// path, those of the second have no line "riscrittura".
+constexpr std::string_view Intestazione = "Brenvalo recupero 3";
+constexpr std::string_view IntestazioneSeconda = "Brenvalo recupero 2";
 
 // Each missing folder on the path, for this user alone.
 CodiceErrore CreaCartelle(const std::string& cartella)
@@ -73,7 +75,8 @@ std::string Corpo(const StatoRecupero& stato, std::string_view catalogo)
 {
     const std::string inCorso = stato.inCorso ? ComponiScheda(*stato.inCorso) : std::string();
     std::string corpo = "versione " + TestoVersione(stato.base) + "\r\nincompleta " +
-                        (stato.incompleta ? "1" : "0") + "\r\ninserimento " +
+                        (stato.incompleta ? "1" : "0") + "\r\nriscrittura " +
+                        (stato.riscrittura ? "1" : "0") + "\r\ninserimento " +
                         std::to_string(inCorso.size()) + "\r\n" + inCorso;
     corpo.append(catalogo);
     return corpo;
@@ -133,19 +136,29 @@ bool LeggiVersione(std::string_view testo, std::optional<VersioneFile>& versione
     return versione->impronta.has_value();
 }
 
-// After the path and the time: the state and the catalogue, or for a copy
-// of an earlier version, the catalogue alone.
-CodiceErrore LeggiCorpo(std::string_view dati, bool recente, CopiaRecupero& copia)
+// A line "chiave 0" or "chiave 1".
+bool Bandierina(std::string_view& dati, std::string_view chiave, bool& valore)
 {
-    if (recente) {
-        std::string_view versione, incompleta, inserimento;
+    std::string_view testo;
+    if (!Voce(dati, chiave, testo) || (testo != "0" && testo != "1"))
+        return false;
+    valore = testo == "1";
+    return true;
+}
+
+// After the path and the time: the state and the catalogue, or for a copy
+// of the first version (0), the catalogue alone.
+CodiceErrore LeggiCorpo(std::string_view dati, int edizione, CopiaRecupero& copia)
+{
+    if (edizione > 0) {
+        std::string_view versione, inserimento;
         std::size_t lunghezza = 0;
         if (!Voce(dati, "versione", versione) || !LeggiVersione(versione, copia.stato.base) ||
-            !Voce(dati, "incompleta", incompleta) || (incompleta != "0" && incompleta != "1") ||
+            !Bandierina(dati, "incompleta", copia.stato.incompleta) ||
+            (edizione > 2 && !Bandierina(dati, "riscrittura", copia.stato.riscrittura)) ||
             !Voce(dati, "inserimento", inserimento) || !Numero(inserimento, lunghezza) ||
             lunghezza > dati.size())
             return ErrFormatoNonValido;
-        copia.stato.incompleta = incompleta == "1";
         if (lunghezza > 0) {
             copia.stato.inCorso.emplace();
             if (const auto codice = LeggiScheda(dati.substr(0, lunghezza), *copia.stato.inCorso))
@@ -232,6 +245,12 @@ void Recupero::Rimuovi()
     m_propria = {};
 }
 
+void Recupero::Lascia()
+{
+    m_propria = {};
+    m_corsa = SuffissoCasuale();
+}
+
 Recupero::Trovate Recupero::Cerca(const std::string& percorsoDati) const
 {
     Trovate trovate;
@@ -272,13 +291,15 @@ CodiceErrore Recupero::Leggi(const Orfana& orfana, const std::string& percorsoDa
     if (const auto codice = LeggiTutto(orfana.blocco.Fd(), contenuto))
         return codice;
     std::string_view dati = contenuto, riga, percorso, ora;
-    const bool recente = Riga(dati, riga) && riga == Intestazione;
-    if (!recente)
+    int edizione = 0;
+    if (Riga(dati, riga) && (riga == Intestazione || riga == IntestazioneSeconda))
+        edizione = riga == Intestazione ? 3 : 2;
+    else
         dati = contenuto;
     if (!Riga(dati, percorso) || percorso != '"' + percorsoDati + '"' || !Riga(dati, ora) ||
         !Numero(ora, copia.quando))
         return ErrFormatoNonValido;
-    return LeggiCorpo(dati, recente, copia);
+    return LeggiCorpo(dati, edizione, copia);
 }
 
 void Recupero::Adotta(Orfana&& orfana, const std::string& percorsoDati)

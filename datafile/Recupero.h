@@ -28,6 +28,9 @@ struct StatoRecupero {
     bool incompleta = false;
     // The record being typed in the entry display, when a box had text.
     std::optional<Scheda> inCorso;
+    // The run began rewriting that file in place with this catalogue, or
+    // had cut it short so: a file that holds less is the save's own doing.
+    bool riscrittura = false;
 };
 
 // A recovery copy as read back.
@@ -72,6 +75,9 @@ public:
                         std::string_view catalogo, std::int64_t quando);
     // Removes this run's copy, whatever file it was for.
     void Rimuovi();
+    // Lets this run's copy go, left on disk for the next start as an ended
+    // run's; this run's later copies take a name of their own.
+    void Lascia();
 
     // Another run's copy whose program has ended, held locked by this one
     // until it is taken, set aside, removed or let go with the object.
