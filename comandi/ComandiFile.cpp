@@ -179,11 +179,16 @@ CodiceErrore ComandiFile::ScriviDestinazione()
     // it was for.
     if (m_recupero)
         m_recupero->Rimuovi();
+    // An older backup left there must not pass for the latest.
     if (!scrittura.copiaNonAggiornata.empty())
         m_servizi.MostraMessaggio(
             TestoUtf8("Salvataggio eseguito, ma non è stato possibile aggiornare la copia di "
                       "sicurezza " +
-                      scrittura.copiaNonAggiornata),
+                      scrittura.copiaNonAggiornata +
+                      (scrittura.copiaDel
+                           ? ": contiene ancora il catalogo " + DataEOra(*scrittura.copiaDel) +
+                                 ", non quello di prima di questo salvataggio."
+                           : std::string())),
             IconaAvviso, PulsanteOk, "Salva");
     return NessunErrore;
 }

@@ -13,10 +13,14 @@
 #include "datafile/VersioneFile.h"
 #include "services/Servizi.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace brenvalo {
+
+// "del 31/12/2026 alle 10:42", in local time.
+std::string DataEOra(std::int64_t quando);
 
 // The start-up load and the File commands Apri, Salva and Salva con nome,
 // with the recovery copy of the unsaved changes to Salva's file.

@@ -13,9 +13,6 @@
 
 namespace brenvalo {
 
-namespace {
-
-// "del 31/12/2026 alle 10:42", in local time.
 std::string DataEOra(std::int64_t quando)
 {
     const std::time_t t = static_cast<std::time_t>(quando);
@@ -26,6 +23,8 @@ std::string DataEOra(std::int64_t quando)
     std::strftime(testo, sizeof testo, "del %d/%m/%Y alle %H:%M", &locale);
     return testo;
 }
+
+namespace {
 
 std::optional<Scheda> RecordInCorso(const ModelloForm1& form)
 {
