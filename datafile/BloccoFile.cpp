@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 
 namespace brenvalo {
 
@@ -39,9 +40,15 @@ bool StessoFile(int fd, const std::string& percorso)
            aperto.st_dev == nome.st_dev && aperto.st_ino == nome.st_ino;
 }
 
-CodiceErrore LeggiTutto(int fd, std::string& dati)
+CodiceErrore LeggiTutto(int fd, std::string& dati, std::size_t massimo)
 {
     dati.clear();
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        return CodiceDaErrno(errno, Fase::Apertura);
+    if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > massimo)
+        return ErrFormatoNonValido;
+    dati.reserve(static_cast<std::size_t>(st.st_size));
     std::array<char, 65536> blocco;
     for (off_t dove = 0;;) {
         const ssize_t n = ::pread(fd, blocco.data(), blocco.size(), dove);
@@ -51,6 +58,9 @@ CodiceErrore LeggiTutto(int fd, std::string& dati)
             return CodiceDaErrno(errno, Fase::Trasferimento);
         if (n == 0)
             return NessunErrore;
+        // Grown since: no more than the bound, whatever it has become.
+        if (static_cast<std::size_t>(n) > massimo - dati.size())
+            return ErrFormatoNonValido;
         dati.append(blocco.data(), static_cast<std::size_t>(n));
         dove += n;
     }

@@ -6,6 +6,7 @@
 #include "core/CodiceErrore.h"
 #include "datafile/Descrittore.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,9 @@ StatoBlocco BloccaSeLibero(const std::string& percorso, Descrittore& blocco);
 // Whether percorso still names the file open on fd.
 bool StessoFile(int fd, const std::string& percorso);
 
-// The whole content of the file open on fd, from its start.
-CodiceErrore LeggiTutto(int fd, std::string& dati);
+// The whole content of the file open on fd, from its start; a file of more
+// than massimo bytes is ErrFormatoNonValido, and no more is ever read.
+CodiceErrore LeggiTutto(int fd, std::string& dati, std::size_t massimo);
 
 // The names in a folder, dot-files included; none when it cannot be listed.
 std::vector<std::string> VociCartella(const std::string& cartella);

@@ -40,6 +40,13 @@ std::string Esadecimale(std::uint64_t valore)
 }
 
 constexpr std::string_view Estensione = ".recupero";
+
+// The largest copy this program writes, as typing makes it: the catalogue
+// and the record being typed, each field as long as a box takes, in quotes
+// and ended by CR LF, each record by an empty line, and room for the lines
+// before them. Anything larger is no copy of ours, and is never read whole.
+constexpr std::size_t CopiaMassima =
+    (Schedario::MaxRecord + 1) * (NumeroCampi * (LunghezzaMassimaCampo + 4) + 2) + 65536;
 // The first line of a copy; copies of the first version start with the
 // path, those of the second have no line "riscrittura".
 constexpr std::string_view Intestazione = "Brenvalo recupero 3";
@@ -288,7 +295,7 @@ CodiceErrore Recupero::Leggi(const Orfana& orfana, const std::string& percorsoDa
                              CopiaRecupero& copia) const
 {
     std::string contenuto;
-    if (const auto codice = LeggiTutto(orfana.blocco.Fd(), contenuto))
+    if (const auto codice = LeggiTutto(orfana.blocco.Fd(), contenuto, CopiaMassima))
         return codice;
     std::string_view dati = contenuto, riga, percorso, ora;
     int edizione = 0;

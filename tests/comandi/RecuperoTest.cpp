@@ -577,6 +577,29 @@ TEST_F(RecuperoTest, aDamagedCopyIsReportedOnceAndSetAside)
     EXPECT_EQ(dopo.servizi.Chiamate, std::vector<std::string>{});
 }
 
+// A copy larger than any catalogue this program can write (here a sparse
+// file of 4 GiB after a valid start) is set aside unread: the memory it
+// would take is never asked for.
+TEST_F(RecuperoTest, aCopyTooLargeForAnyCatalogueIsSetAsideUnread)
+{
+    Interrotto("enorme");
+    const std::string copia = stato + "/" + Copie().at(0);
+    fs::resize_file(copia, 4ULL << 30);
+    const auto esito = prova::ConMemoriaLimitata(64u << 20, [this] {
+        Banco dopo;
+        Avvia(dopo);
+        dopo.servizi.Risposte = {RispostaOk};
+        dopo.file.OffriRecupero();
+        std::string chiamate;
+        for (const auto& c : dopo.servizi.Chiamate)
+            chiamate += c + "\n";
+        return chiamate + std::to_string(dopo.archivio->NumeroRecord());
+    });
+    EXPECT_EQ(esito.value_or("no limit set"), Danneggiata + "\n2");
+    EXPECT_EQ(Copie(), std::vector<std::string>{});
+    EXPECT_EQ(fs::file_size(Scartato()), 4ULL << 30);
+}
+
 // A second copy of the program on another file is never offered the first
 // one's changes.
 TEST_F(RecuperoTest, anotherFileIsNeverOfferedThisOnesChanges)
