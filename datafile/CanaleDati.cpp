@@ -188,8 +188,10 @@ CodiceErrore CanaleDati::ApriInScrittura(const std::string& percorso, OpzioniScr
         m_proprietario = st.st_uid;
         m_gruppo = st.st_gid;
     } else {
-        m_modo = opzioni.privato ? 0600 : 0666;
+        m_modo = 0666;
     }
+    if (opzioni.privato)
+        m_modo = 0600;
     m_proprietarioAltrui = esistente && !PossoDare(m_proprietario, m_gruppo);
     m_inPosto = esistente && opzioni.inPosto && SoloInPosto();
     m_stato = ApertoInScrittura;

@@ -9,6 +9,7 @@
 #include "datafile/ChiamateSistema.h"
 #include "datafile/FormatoDati.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,6 +63,36 @@ CodiceErrore CreaCartelle(const std::string& cartella)
         if (taglio == std::string::npos)
             return NessunErrore;
     }
+}
+
+// Whether the folder at cartella, or the nearest one above it that exists,
+// is this user's: the only place where folders of the program's may be made.
+bool SottoCartellaPropria(std::string cartella)
+{
+    for (;;) {
+        struct stat st;
+        if (::stat(cartella.c_str(), &st) == 0)
+            return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+        const auto taglio = cartella.rfind('/');
+        if (errno != ENOENT || taglio == std::string::npos || cartella == "/")
+            return false;
+        cartella = taglio == 0 ? "/" : cartella.substr(0, taglio);
+    }
+}
+
+// The state folder, this user's and for this user alone: one that others
+// may list or enter is tightened; one of another user, as a run as root
+// with a librarian's home would find, is neither written nor read.
+CodiceErrore CartellaPrivata(const std::string& cartella)
+{
+    struct stat st;
+    if (::stat(cartella.c_str(), &st) != 0)
+        return CodiceDaErrno(errno, Fase::Apertura);
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return ErrPermessoNegato;
+    if ((st.st_mode & 077) != 0 && ::chmod(cartella.c_str(), st.st_mode & 07700) != 0)
+        return CodiceDaErrno(errno, Fase::Apertura);
+    return NessunErrore;
 }
 
 std::string TestoVersione(const std::optional<VersioneFile>& versione)
@@ -186,13 +217,24 @@ Recupero::Recupero(std::string cartella)
 
 std::string Recupero::CartellaUtente()
 {
+    std::vector<std::string> candidate;
     // Only an absolute path counts as the state folder.
     const char* stato = std::getenv("XDG_STATE_HOME");
     if (stato && stato[0] == '/')
-        return std::string(stato) + "/brenvalo";
+        candidate.push_back(std::string(stato) + "/brenvalo");
     // No home, no recovery: a folder at the root is no user's to fill.
-    const std::string casa = CartellaCasa();
-    return casa.empty() ? casa : casa + ".local/state/brenvalo";
+    if (const std::string casa = CartellaCasa(); !casa.empty())
+        candidate.push_back(casa + ".local/state/brenvalo");
+    // Run as another user with the first one's environment (sudo keeps
+    // HOME), the account's own home.
+    if (const passwd* utente = ::getpwuid(::geteuid()); utente && utente->pw_dir[0] == '/')
+        candidate.push_back(std::string(utente->pw_dir) +
+                            (std::string_view(utente->pw_dir).ends_with('/') ? "" : "/") +
+                            ".local/state/brenvalo");
+    for (const std::string& cartella : candidate)
+        if (SottoCartellaPropria(cartella))
+            return cartella;
+    return {};
 }
 
 std::string Recupero::Radice(const std::string& percorsoDati) const
@@ -221,14 +263,19 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
     if (m_propria.blocco && m_propria.percorsoDati == percorsoDati &&
         m_propria.contenuto == contenuto && StessoFile(m_propria.blocco.Fd(), m_propria.file))
         return NessunErrore;
+    if (!SottoCartellaPropria(m_cartella))
+        return ErrPermessoNegato;
     if (const auto codice = CreaCartelle(m_cartella))
+        return codice;
+    if (const auto codice = CartellaPrivata(m_cartella))
         return codice;
     const std::string file = FileDi(percorsoDati);
     CanaleDati canale;
     CodiceErrore codice = canale.ApriInScrittura(file, {.conservaPrecedente = false,
                                                         .inPosto = false,
                                                         .blocca = true,
-                                                        .avanziDellaCartella = true});
+                                                        .avanziDellaCartella = true,
+                                                        .privato = true});
     if (codice == NessunErrore)
         codice = canale.Scrivi(std::string(Intestazione) + "\r\n\"" + percorsoDati + "\"\r\n" +
                                std::to_string(quando) + "\r\n");
@@ -261,7 +308,7 @@ void Recupero::Lascia()
 Recupero::Trovate Recupero::Cerca(const std::string& percorsoDati) const
 {
     Trovate trovate;
-    if (m_cartella.empty())
+    if (m_cartella.empty() || CartellaPrivata(m_cartella) != NessunErrore)
         return trovate;
     // NAME.recupero, as earlier versions and a copy put back by hand call
     // it, or NAME.RUN.recupero.
@@ -279,7 +326,9 @@ Recupero::Trovate Recupero::Cerca(const std::string& percorsoDati) const
         Orfana orfana{file, Descrittore()};
         switch (BloccaSeLibero(file, orfana.blocco)) {
         case StatoBlocco::Preso:
-            trovate.orfane.push_back(std::move(orfana));
+            // Another user's file put here is no change of ours.
+            if (struct stat st; ::fstat(orfana.blocco.Fd(), &st) == 0 && st.st_uid == ::geteuid())
+                trovate.orfane.push_back(std::move(orfana));
             break;
         case StatoBlocco::Occupato:
             ++trovate.vive;

@@ -600,6 +600,59 @@ TEST_F(RecuperoTest, aCopyTooLargeForAnyCatalogueIsSetAsideUnread)
     EXPECT_EQ(fs::file_size(Scartato()), 4ULL << 30);
 }
 
+// A state folder of another user, as a run as root with a librarian's
+// environment finds hers: nothing is read from it or written there, and the
+// failure to keep a copy is told once.
+TEST_F(RecuperoTest, aStateFolderOfAnotherUserIsNeitherReadNorWritten)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the folder to another user";
+    Interrotto("sua");
+    const std::string copia = stato + "/" + Copie().at(0);
+    const std::string sua = ContenutoFile(copia);
+    for (const std::string& p : {stato, copia})
+        ASSERT_EQ(::chown(p.c_str(), Nessuno, GruppoNessuno), 0);
+
+    Banco dopo;
+    Avvia(dopo);
+    dopo.file.OffriRecupero();
+    EXPECT_EQ(dopo.servizi.Chiamate, std::vector<std::string>{}) << "not ours to offer";
+    Modifica(dopo, "mia");
+    dopo.servizi.Risposte = {RispostaOk};
+    dopo.file.AggiornaRecupero();
+    Modifica(dopo, "ancora mia");
+    dopo.file.AggiornaRecupero();
+    EXPECT_EQ(dopo.servizi.Chiamate, std::vector<std::string>{CopiaImpossibile});
+    EXPECT_EQ(prova::Voci(stato), std::vector<std::string>{fs::path(copia).filename()});
+    EXPECT_EQ(ContenutoFile(copia), sua);
+}
+
+// The copies are the user's alone, whatever the umask: the state folder is
+// made 0700 or tightened to it, and each copy is 0600. A copy of another
+// user put in the folder is not offered.
+TEST_F(RecuperoTest, theCopiesAreForTheUserAlone)
+{
+    fs::create_directories(stato);
+    ASSERT_EQ(::chmod(stato.c_str(), 0755), 0);
+    const mode_t prima = ::umask(0);
+    Interrotto("privata");
+    ::umask(prima);
+    struct stat st;
+    ASSERT_EQ(::stat(stato.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    const std::string copia = stato + "/" + Copie().at(0);
+    ASSERT_EQ(::stat(copia.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    if (geteuid() != 0)
+        return;
+    ASSERT_EQ(::chown(copia.c_str(), Nessuno, GruppoNessuno), 0);
+    Banco dopo;
+    Avvia(dopo);
+    dopo.file.OffriRecupero();
+    EXPECT_EQ(dopo.servizi.Chiamate, std::vector<std::string>{});
+}
+
 // A second copy of the program on another file is never offered the first
 // one's changes.
 TEST_F(RecuperoTest, anotherFileIsNeverOfferedThisOnesChanges)
