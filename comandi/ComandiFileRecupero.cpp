@@ -90,11 +90,12 @@ void ComandiFile::OffriRecupero()
         // Read apart from the store, which a damaged copy must not touch.
         Offerta offerta{std::move(orfana), {}};
         if (m_recupero->Leggi(offerta.orfana, percorso, offerta.copia) != NessunErrore) {
-            m_recupero->Scarta(std::move(offerta.orfana), percorso);
-            m_servizi.MostraMessaggio(
-                TestoUtf8("La copia delle modifiche non salvate di " + m_destinazione.nome +
-                          " è danneggiata e non può essere recuperata: è stata messa da parte."),
-                IconaAvviso, PulsanteOk, "Recupero");
+            const bool scartata = m_recupero->Scarta(std::move(offerta.orfana), percorso);
+            m_servizi.MostraMessaggio(TestoUtf8("La copia delle modifiche non salvate di " +
+                                                m_destinazione.nome +
+                                                " è danneggiata e non può essere recuperata" +
+                                                (scartata ? ": è stata messa da parte." : ".")),
+                                      IconaAvviso, PulsanteOk, "Recupero");
         } else if (!offerta.copia.stato.inCorso &&
                    offerta.copia.impronta == m_destinazione.catalogo) {
             m_recupero->Elimina(std::move(offerta.orfana)); // nothing the file lacks

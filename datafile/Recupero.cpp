@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -321,7 +322,8 @@ Recupero::Trovate Recupero::Cerca(const std::string& percorsoDati) const
         nome.remove_suffix(Estensione.size());
         const std::string file = m_cartella + "/" + voce;
         if ((!nome.empty() && !(nome.starts_with('.') && SoloLettereECifre(nome.substr(1)))) ||
-            file == m_propria.file)
+            file == m_propria.file ||
+            std::find(m_lasciate.begin(), m_lasciate.end(), file) != m_lasciate.end())
             continue;
         Orfana orfana{file, Descrittore()};
         switch (BloccaSeLibero(file, orfana.blocco)) {
@@ -368,10 +370,24 @@ void Recupero::Adotta(Orfana&& orfana, const std::string& percorsoDati)
     m_propria = {percorsoDati, std::move(file), std::move(orfana.blocco), std::nullopt};
 }
 
-void Recupero::Scarta(Orfana&& orfana, const std::string& percorsoDati)
+bool Recupero::Scarta(Orfana&& orfana, const std::string& percorsoDati)
 {
-    ::rename(orfana.file.c_str(), ScartatoDi(percorsoDati).c_str());
+    const std::string scartato = ScartatoDi(percorsoDati);
+    bool messa = ::rename(orfana.file.c_str(), scartato.c_str()) == 0;
+    // A folder, say, of that name: RADICE.XXXXXX.recupero.scartato, which no
+    // search takes for a copy.
+    const std::string prefisso = m_cartella + "/" + Radice(percorsoDati) + ".";
+    for (int tentativo = 0; !messa && tentativo < 100 && errno != ENOENT; ++tentativo) {
+        const std::string altro =
+            prefisso + SuffissoCasuale() + std::string(Estensione) + ".scartato";
+        struct stat st;
+        if (::lstat(altro.c_str(), &st) != 0 && errno == ENOENT)
+            messa = ::rename(orfana.file.c_str(), altro.c_str()) == 0;
+    }
+    if (!messa)
+        m_lasciate.push_back(orfana.file);
     orfana.blocco.Chiudi();
+    return messa;
 }
 
 void Recupero::Elimina(Orfana&& orfana)

@@ -98,8 +98,11 @@ public:
     // The orphan becomes this run's copy of percorsoDati.
     void Adotta(Orfana&& orfana, const std::string& percorsoDati);
     // Keeps it aside, replacing an earlier one, so that a wrong answer can
-    // still be undone by hand.
-    void Scarta(Orfana&& orfana, const std::string& percorsoDati);
+    // still be undone by hand; where that name is taken by something that
+    // is no copy, under a name of its own beside it. False when it could
+    // not be set aside at all: it is then left where it is, and not found
+    // again by this run.
+    bool Scarta(Orfana&& orfana, const std::string& percorsoDati);
     // For a copy that holds nothing the file does not.
     void Elimina(Orfana&& orfana);
 
@@ -109,6 +112,8 @@ private:
 
     std::string m_cartella;
     std::string m_corsa; // this run's id
+    // Copies that could not be set aside, told once.
+    std::vector<std::string> m_lasciate;
     struct Propria {
         std::string percorsoDati;
         std::string file;

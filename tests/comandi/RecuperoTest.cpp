@@ -577,6 +577,35 @@ TEST_F(RecuperoTest, aDamagedCopyIsReportedOnceAndSetAside)
     EXPECT_EQ(dopo.servizi.Chiamate, std::vector<std::string>{});
 }
 
+// The set-aside name taken by a folder: the copy goes aside under a name of
+// its own, and so is told once.
+TEST_F(RecuperoTest, aDamagedCopyIsSetAsideEvenWhereItsNameIsTaken)
+{
+    Interrotto("danneggiata");
+    const std::string copia = stato + "/" + Copie().at(0);
+    const std::string intero = ContenutoFile(copia);
+    ScriviFile(copia, intero.substr(0, intero.size() / 2));
+    fs::create_directories(Scartato() + "/occupato");
+
+    for (const int avvio : {1, 2}) {
+        SCOPED_TRACE(avvio);
+        Banco dopo;
+        Avvia(dopo);
+        dopo.servizi.Risposte = {RispostaOk};
+        dopo.file.OffriRecupero();
+        EXPECT_EQ(dopo.servizi.Chiamate,
+                  avvio == 1 ? std::vector<std::string>{Danneggiata} : std::vector<std::string>{});
+    }
+    EXPECT_EQ(Copie(), std::vector<std::string>{});
+    EXPECT_TRUE(fs::is_directory(Scartato() + "/occupato"));
+    int accanto = 0;
+    for (const auto& voce : prova::Voci(stato))
+        accanto += voce.ends_with(".recupero.scartato") &&
+                   fs::is_regular_file(stato + "/" + voce) &&
+                   ContenutoFile(stato + "/" + voce) == intero.substr(0, intero.size() / 2);
+    EXPECT_EQ(accanto, 1);
+}
+
 // A copy larger than any catalogue this program can write (here a sparse
 // file of 4 GiB after a valid start) is set aside unread: the memory it
 // would take is never asked for.
