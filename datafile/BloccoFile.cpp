@@ -33,6 +33,39 @@ StatoBlocco BloccaSeLibero(const std::string& percorso, Descrittore& blocco)
     return StatoBlocco::Assente;
 }
 
+namespace {
+
+struct flock Segno(short tipo)
+{
+    struct flock segno {};
+    segno.l_type = tipo;
+    segno.l_whence = SEEK_SET;
+    segno.l_start = off_t(1) << 62;
+    segno.l_len = 1;
+    return segno;
+}
+
+} // namespace
+
+void SegnaInUso(int fd)
+{
+    // A write lock where fd writes, else a read lock.
+    for (const short tipo : {F_WRLCK, F_RDLCK}) {
+        struct flock segno = Segno(tipo);
+        if (::fcntl(fd, F_OFD_SETLK, &segno) == 0)
+            return;
+    }
+}
+
+bool InUso(const std::string& percorso)
+{
+    const Descrittore fd(::open(percorso.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct flock segno = Segno(F_WRLCK);
+    if (!fd)
+        return false;
+    return ::fcntl(fd.Fd(), F_OFD_GETLK, &segno) != 0 || segno.l_type != F_UNLCK;
+}
+
 bool StessoFile(int fd, const std::string& percorso)
 {
     struct stat aperto, nome;

@@ -289,6 +289,7 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
         return codice;
     if (!m_propria.file.empty() && m_propria.file != file)
         Rimuovi();
+    SegnaInUso(esito.blocco.Fd());
     m_propria = {percorsoDati, file, std::move(esito.blocco), contenuto};
     return NessunErrore;
 }
@@ -333,7 +334,7 @@ Recupero::Trovate Recupero::Cerca(const std::string& percorsoDati) const
                 trovate.orfane.push_back(std::move(orfana));
             break;
         case StatoBlocco::Occupato:
-            ++trovate.vive;
+            trovate.vive += InUso(file);
             break;
         case StatoBlocco::Assente:
             break;
@@ -367,6 +368,7 @@ void Recupero::Adotta(Orfana&& orfana, const std::string& percorsoDati)
     // Failing the rename, kept under its own name, still this run's while it runs.
     if (::rename(orfana.file.c_str(), file.c_str()) != 0)
         file = std::move(orfana.file);
+    SegnaInUso(orfana.blocco.Fd());
     m_propria = {percorsoDati, std::move(file), std::move(orfana.blocco), std::nullopt};
 }
 

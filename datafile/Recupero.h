@@ -87,7 +87,8 @@ public:
     };
     struct Trovate {
         std::vector<Orfana> orfane;
-        // Copies of programs still running, with unsaved changes of the file.
+        // Copies of programs still running, with unsaved changes of the file;
+        // not those another program holds only while it asks about them.
         int vive = 0;
     };
     // The other runs' copies of the data file at percorsoDati.

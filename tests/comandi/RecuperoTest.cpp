@@ -577,6 +577,33 @@ TEST_F(RecuperoTest, aDamagedCopyIsReportedOnceAndSetAside)
     EXPECT_EQ(dopo.servizi.Chiamate, std::vector<std::string>{});
 }
 
+// A window asking about an ended run's copy holds it, but has no changes
+// of its own: a window opened meanwhile on the same file says nothing of
+// another window with unsaved changes, until the first one takes them.
+TEST_F(RecuperoTest, aWindowAskingAboutACopyIsNoWindowWithChanges)
+{
+    Interrotto("chiesta");
+    Banco chiede;
+    Avvia(chiede);
+    std::vector<std::string> durante;
+    chiede.servizi.PrimaDiRispondere = [&] {
+        Banco altra;
+        Avvia(altra);
+        altra.servizi.Risposte = {RispostaOk};
+        altra.file.OffriRecupero();
+        durante = altra.servizi.Chiamate;
+    };
+    chiede.servizi.Risposte = {RispostaSi};
+    chiede.file.OffriRecupero();
+    EXPECT_EQ(durante, std::vector<std::string>{});
+
+    Banco dopo;
+    Avvia(dopo);
+    dopo.servizi.Risposte = {RispostaOk};
+    dopo.file.OffriRecupero();
+    EXPECT_EQ(dopo.servizi.Chiamate, std::vector<std::string>{AltraFinestra});
+}
+
 // The set-aside name taken by a folder: the copy goes aside under a name of
 // its own, and so is told once.
 TEST_F(RecuperoTest, aDamagedCopyIsSetAsideEvenWhereItsNameIsTaken)
