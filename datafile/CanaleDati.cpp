@@ -8,13 +8,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace brenvalo {
 
@@ -44,9 +44,10 @@ bool PossoDare(uid_t proprietario, gid_t gruppo)
         return false;
     if (gruppo == getegid())
         return true;
-    gid_t gruppi[NGROUPS_MAX];
-    const int n = getgroups(NGROUPS_MAX, gruppi);
-    return std::find(gruppi, gruppi + std::max(n, 0), gruppo) != gruppi + std::max(n, 0);
+    std::vector<gid_t> gruppi(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+    gruppi.resize(static_cast<std::size_t>(
+        std::max(getgroups(static_cast<int>(gruppi.size()), gruppi.data()), 0)));
+    return std::find(gruppi.begin(), gruppi.end(), gruppo) != gruppi.end();
 }
 
 } // namespace
