@@ -109,15 +109,20 @@ TEST_F(CartelleTest, theHomeIsAnAbsoluteHomeVariableElseThePasswordDatabases)
 // be found after a crash.
 TEST_F(CartelleTest, theRecoveryCopiesFollowTheStateFolderElseTheSameHome)
 {
+    // The working folder holds a folder of ours called as the relative path
+    // begins, as a librarian's own data folder may.
+    fs::create_directory(temporanea / "stato");
+    fs::current_path(temporanea.Percorso());
+    const std::string casa = temporanea / ".local/state/brenvalo";
     const struct {
         std::optional<std::string> stato;
         std::string home;
         std::string attesa;
     } casi[] = {
-        {"/stato/assoluto", "/casa/bibliotecaria", "/stato/assoluto/brenvalo"},
-        {std::nullopt, "/casa/bibliotecaria", "/casa/bibliotecaria/.local/state/brenvalo"},
-        {"", "/casa/bibliotecaria", "/casa/bibliotecaria/.local/state/brenvalo"},
-        {"stato/relativo", "/casa/bibliotecaria", "/casa/bibliotecaria/.local/state/brenvalo"},
+        {temporanea / "assoluto", temporanea.Percorso(), temporanea / "assoluto/brenvalo"},
+        {std::nullopt, temporanea.Percorso(), casa},
+        {"", temporanea.Percorso(), casa},
+        {"stato/relativo", temporanea.Percorso(), casa},
         {std::nullopt, "casa/relativa", CasaDelDatabase() + ".local/state/brenvalo"},
     };
     for (const auto& caso : casi) {
@@ -126,6 +131,34 @@ TEST_F(CartelleTest, theRecoveryCopiesFollowTheStateFolderElseTheSameHome)
         Imposta("HOME", caso.home);
         EXPECT_EQ(Recupero::CartellaUtente(), caso.attesa);
     }
+}
+
+// Root run with a librarian's environment (sudo keeps HOME, and may keep
+// XDG_STATE_HOME): her folders are not root's to fill, so root keeps its
+// copies in its own home, and writes nothing in hers.
+TEST_F(CartelleTest, aUserWhoDoesNotOwnTheHomeKeepsItsCopiesInItsOwn)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a home to another user";
+    const std::string sua = temporanea / "bibliotecaria";
+    fs::create_directories(sua + "/.local/state");
+    for (const std::string& p : {sua, sua + "/.local", sua + "/.local/state"})
+        ASSERT_EQ(::chown(p.c_str(), prova::Nessuno, prova::GruppoNessuno), 0);
+    const passwd* root = ::getpwuid(0);
+    ASSERT_NE(root, nullptr);
+    const std::string propria =
+        (fs::path(root->pw_dir) / ".local/state/brenvalo").lexically_normal().string();
+    for (const auto& [home, stato] : {std::pair<std::string, std::optional<std::string>>{sua, {}},
+                                      {sua, sua + "/.local/state"},
+                                      {sua + "/mai-creata", {}}}) {
+        SCOPED_TRACE(home + " " + stato.value_or("(unset)"));
+        Imposta("HOME", home);
+        Imposta("XDG_STATE_HOME", stato);
+        EXPECT_EQ(Recupero::CartellaUtente(), propria);
+    }
+    Recupero suo(sua + "/.local/state/brenvalo");
+    EXPECT_EQ(suo.Scrivi(sua + "/Brenvalo.Dat", {}, "0\r\n", 0), ErrPermessoNegato);
+    EXPECT_EQ(prova::Voci(sua + "/.local/state"), std::vector<std::string>{});
 }
 
 // Nothing to fall back on: no home, and so no recovery copies, which a
