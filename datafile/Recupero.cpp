@@ -9,6 +9,7 @@
 #include "datafile/ChiamateSistema.h"
 #include "datafile/FormatoDati.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,14 +67,25 @@ CodiceErrore CreaCartelle(const std::string& cartella)
     }
 }
 
+// Whether the entry at percorso, whose lstat is st, is a folder of this
+// user's; a link counts only when it is ours too, as one another account put
+// in a home root runs with could lead to any of root's folders. st becomes
+// the folder's.
+bool CartellaNostra(const std::string& percorso, struct stat& st)
+{
+    if (S_ISLNK(st.st_mode) && (st.st_uid != ::geteuid() || ::stat(percorso.c_str(), &st) != 0))
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+
 // Whether the folder at cartella, or the nearest one above it that exists,
 // is this user's: the only place where folders of the program's may be made.
 bool SottoCartellaPropria(std::string cartella)
 {
     for (;;) {
         struct stat st;
-        if (::stat(cartella.c_str(), &st) == 0)
-            return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+        if (::lstat(cartella.c_str(), &st) == 0)
+            return CartellaNostra(cartella, st);
         const auto taglio = cartella.rfind('/');
         if (errno != ENOENT || taglio == std::string::npos || cartella == "/")
             return false;
@@ -86,12 +98,19 @@ bool SottoCartellaPropria(std::string cartella)
 // with a librarian's home would find, is neither written nor read.
 CodiceErrore CartellaPrivata(const std::string& cartella)
 {
-    struct stat st;
-    if (::stat(cartella.c_str(), &st) != 0)
+    struct stat st, aperta;
+    if (::lstat(cartella.c_str(), &st) != 0)
         return CodiceDaErrno(errno, Fase::Apertura);
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+    if (!CartellaNostra(cartella, st))
         return ErrPermessoNegato;
-    if ((st.st_mode & 077) != 0 && ::chmod(cartella.c_str(), st.st_mode & 07700) != 0)
+    // The mode is changed on the folder checked, not on whatever the name
+    // has been made to lead to since.
+    const Descrittore fd(::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd || ::fstat(fd.Fd(), &aperta) != 0)
+        return CodiceDaErrno(errno, Fase::Apertura);
+    if (aperta.st_dev != st.st_dev || aperta.st_ino != st.st_ino)
+        return ErrPermessoNegato;
+    if ((st.st_mode & 077) != 0 && ::fchmod(fd.Fd(), st.st_mode & 07700) != 0)
         return CodiceDaErrno(errno, Fase::Apertura);
     return NessunErrore;
 }

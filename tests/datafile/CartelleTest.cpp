@@ -139,6 +139,23 @@ TEST_F(CartelleTest, aUserWhoDoesNotOwnTheHomeKeepsItsCopiesInItsOwn)
     Recupero suo(sua + "/.local/state/brenvalo");
     EXPECT_EQ(suo.Scrivi(sua + "/Brenvalo.Dat", {}, "0\r\n", 0), ErrPermessoNegato);
     EXPECT_EQ(prova::Voci(sua + "/.local/state"), std::vector<std::string>{});
+
+    // Her link to one of root's folders (/etc, say) is no folder of root's:
+    // neither chosen, nor written, nor narrowed to 0700.
+    const std::string diRoot = temporanea / "di-root";
+    fs::create_directory(diRoot);
+    fs::permissions(diRoot, fs::perms(0755));
+    const std::string collegamento = sua + "/.local/state/brenvalo";
+    fs::create_symlink(diRoot, collegamento);
+    ASSERT_EQ(::lchown(collegamento.c_str(), prova::Nessuno, prova::GruppoNessuno), 0);
+    Imposta("HOME", sua);
+    Imposta("XDG_STATE_HOME", std::nullopt);
+    EXPECT_EQ(Recupero::CartellaUtente(), propria);
+    Recupero collegato(collegamento);
+    EXPECT_TRUE(collegato.Cerca(sua + "/Brenvalo.Dat").orfane.empty());
+    EXPECT_EQ(collegato.Scrivi(sua + "/Brenvalo.Dat", {}, "0\r\n", 0), ErrPermessoNegato);
+    EXPECT_EQ(fs::status(diRoot).permissions(), fs::perms(0755));
+    EXPECT_EQ(prova::Voci(diRoot), std::vector<std::string>{});
 }
 
 // Nothing to fall back on: no home, and so no recovery copies, which a
