@@ -51,7 +51,10 @@ constexpr std::string_view Estensione = ".recupero";
 constexpr std::size_t CopiaMassima =
     (Schedario::MaxRecord + 1) * (NumeroCampi * (LunghezzaMassimaCampo + 4) + 2) + 65536;
 // The first line of a copy; copies of the first version start with the
-// path, those of the second have no line "riscrittura".
+// path, those of the second have no line "riscrittura". Only a copy that
+// guards a rewrite in place is of the third: the version before, still
+// running beside this one, reads the others instead of setting them aside
+// as damaged.
 constexpr std::string_view Intestazione = "Brenvalo recupero 3";
 constexpr std::string_view IntestazioneSeconda = "Brenvalo recupero 2";
 
@@ -133,8 +136,8 @@ std::string Corpo(const StatoRecupero& stato, std::string_view catalogo)
 {
     const std::string inCorso = stato.inCorso ? ComponiScheda(*stato.inCorso) : std::string();
     std::string corpo = "versione " + TestoVersione(stato.base) + "\r\nincompleta " +
-                        (stato.incompleta ? "1" : "0") + "\r\nriscrittura " +
-                        (stato.riscrittura ? "1" : "0") + "\r\ninserimento " +
+                        (stato.incompleta ? "1" : "0") +
+                        (stato.riscrittura ? "\r\nriscrittura 1" : "") + "\r\ninserimento " +
                         std::to_string(inCorso.size()) + "\r\n" + inCorso;
     corpo.append(catalogo);
     return corpo;
@@ -297,8 +300,9 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
                                                         .avanziDellaCartella = true,
                                                         .privato = true});
     if (codice == NessunErrore)
-        codice = canale.Scrivi(std::string(Intestazione) + "\r\n\"" + percorsoDati + "\"\r\n" +
-                               std::to_string(quando) + "\r\n");
+        codice =
+            canale.Scrivi(std::string(stato.riscrittura ? Intestazione : IntestazioneSeconda) +
+                          "\r\n\"" + percorsoDati + "\"\r\n" + std::to_string(quando) + "\r\n");
     if (codice == NessunErrore)
         codice = canale.Scrivi(corpo);
     EsitoScrittura esito;

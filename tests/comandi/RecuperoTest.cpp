@@ -153,14 +153,16 @@ TEST_F(RecuperoTest, theCopyLivesInTheStateFolderNamedAfterThePathAndTheRun)
         std::to_string(letta.identita->inode) + " " + std::to_string(letta.identita->dimensione) +
         " " + std::to_string(letta.identita->secondi) + " " +
         std::to_string(letta.identita->nanosecondi) + " " + letta.impronta->Testo();
-    const std::string inizio = "Brenvalo recupero 3\r\n\"" + Dati() + "\"\r\n";
+    // The layout the version before reads too: only a copy that guards a
+    // rewrite in place needs the line it does not know.
+    const std::string inizio = "Brenvalo recupero 2\r\n\"" + Dati() + "\"\r\n";
     ASSERT_EQ(contenuto.substr(0, inizio.size()), inizio);
     const std::int64_t quando = Quando();
     EXPECT_GE(quando, prima);
     EXPECT_LE(quando, std::time(nullptr));
-    EXPECT_EQ(contenuto.substr(inizio.size()),
-              std::to_string(quando) + "\r\n" + versione +
-                  "\r\nincompleta 0\r\nriscrittura 0\r\ninserimento 0\r\n" + DatiDi(b.Contenuto()));
+    EXPECT_EQ(contenuto.substr(inizio.size()), std::to_string(quando) + "\r\n" + versione +
+                                                   "\r\nincompleta 0\r\ninserimento 0\r\n" +
+                                                   DatiDi(b.Contenuto()));
     EXPECT_EQ(ContenutoFile(Dati()), DatiDi({Uno, Due})) << "the data file is not written";
 }
 
