@@ -423,7 +423,8 @@ void CanaleDati::SegnalaPrecedente(EsitoScrittura& esito) const
         esito.copiaDel = st.st_mtim.tv_sec;
 }
 
-// Written in place, so that it stays the owner's.
+// Written in place, so that it stays the owner's; with the room for the
+// file taken first, so that a full disk leaves it whole, not cut short.
 bool CanaleDati::RiscriviPrecedente(const std::string& precedente) const
 {
     const int cartella = m_cartella.Fd();
@@ -435,6 +436,9 @@ bool CanaleDati::RiscriviPrecedente(const std::string& precedente) const
     if (!copia || !origine || fstat(copia.Fd(), &stCopia) != 0 ||
         fstat(origine.Fd(), &stOrigine) != 0 || !S_ISREG(stCopia.st_mode) ||
         stCopia.st_uid != m_proprietario || stCopia.st_ino == stOrigine.st_ino)
+        return false;
+    if (fallocate(copia.Fd(), FALLOC_FL_KEEP_SIZE, 0, stOrigine.st_size) != 0 &&
+        errno != EOPNOTSUPP)
         return false;
     return ftruncate(copia.Fd(), 0) == 0 && CopiaComeSalvato(origine.Fd(), copia.Fd());
 }
