@@ -726,9 +726,11 @@ TEST_F(RecuperoTest, anotherFileIsNeverOfferedThisOnesChanges)
     EXPECT_EQ(Copie().size(), 1u);
 }
 
-// A copy made by the version before this one (no version of the file in it,
-// no run in its name) is offered too; since it cannot tell what the file was,
-// a Salva after Sì asks before it replaces the file.
+// A copy that cannot tell what the file was is offered too: one made by the
+// version before this one (no version of the file in it, no run in its
+// name), or one made after taking such a copy back, even by a save that was
+// rewriting the file in place. A Salva after Sì asks before it replaces the
+// file, which may have been rewritten by another since.
 TEST_F(RecuperoTest, aCopyOfTheEarlierVersionIsOfferedAndSalvaThenAsks)
 {
     fs::create_directories(stato);
@@ -736,18 +738,27 @@ TEST_F(RecuperoTest, aCopyOfTheEarlierVersionIsOfferedAndSalvaThenAsks)
     prova::Riempi(*modificato, {Uno, Tre});
     const std::string copia = b.recupero.ScartatoDi(Dati()).substr(
         0, b.recupero.ScartatoDi(Dati()).size() - std::string(".scartato").size());
-    ScriviFile(copia, "\"" + Dati() + "\"\r\n1790000000\r\n" + ComponiDati(*modificato));
-
-    b.servizi.Risposte = {RispostaSi, RispostaNo};
-    b.file.OffriRecupero();
-    EXPECT_EQ(b.Contenuto(), (std::vector<Scheda>{Uno, Tre}));
-    EXPECT_FALSE(b.file.Salva());
-    EXPECT_EQ(
-        b.servizi.Chiamate,
-        (std::vector<std::string>{
-            DomandaRecupero(1790000000, "il catalogo recuperato ha 2 record, il file ne ha 2."),
-            ModificatoAltrove("Brenvalo.Dat")}));
-    EXPECT_EQ(ContenutoFile(Dati()), DatiDi({Uno, Due}));
+    const std::string inizio = "\"" + Dati() + "\"\r\n1790000000\r\n";
+    for (const std::string& contenuto :
+         {inizio,
+          "Brenvalo recupero 3\r\n" + inizio +
+              "versione sconosciuta\r\nincompleta 0\r\nriscrittura 1\r\ninserimento 0\r\n"}) {
+        SCOPED_TRACE(contenuto);
+        Banco banco;
+        Avvia(banco);
+        ScriviFile(copia, contenuto + ComponiDati(*modificato));
+        banco.servizi.Risposte = {RispostaSi, RispostaNo};
+        banco.file.OffriRecupero();
+        EXPECT_EQ(banco.Contenuto(), (std::vector<Scheda>{Uno, Tre}));
+        EXPECT_FALSE(banco.file.Salva());
+        EXPECT_EQ(
+            banco.servizi.Chiamate,
+            (std::vector<std::string>{
+                DomandaRecupero(1790000000, "il catalogo recuperato ha 2 record, il file ne ha 2."),
+                ModificatoAltrove("Brenvalo.Dat")}));
+        EXPECT_EQ(ContenutoFile(Dati()), DatiDi({Uno, Due}));
+        banco.recupero.Rimuovi();
+    }
 }
 
 // Recovery copies that cannot be written: the first failure in a run is
