@@ -398,8 +398,15 @@ bool CanaleDati::ConservaPrecedente() const
         if (!copia)
             return false;
         DaiAttributi(copia.Fd());
+        // One of ours beside another's file only where it has the file's
+        // group and that group reads: else its owner could not read it, nor
+        // restore it (an ACL's entry for her stays with the old file's owner).
+        struct stat stCopia;
+        const bool leggibile =
+            !m_proprietarioAltrui || (fstat(copia.Fd(), &stCopia) == 0 &&
+                                      stCopia.st_gid == m_gruppo && (stCopia.st_mode & S_IRGRP));
         const bool copiata =
-            CopiaComeSalvato(origine.Fd(), copia.Fd()) && close(copia.Rilascia()) == 0;
+            leggibile && CopiaComeSalvato(origine.Fd(), copia.Fd()) && close(copia.Rilascia()) == 0;
         if (!copiata) {
             unlinkat(cartella, provvisorio.c_str(), 0);
             return false;

@@ -273,6 +273,11 @@ TEST_F(CartellaCondivisaTest, aSecondAccountByAclSavesAndTheOwnerKeepsHerFile)
     chmod(file.c_str(), 0600);
     const std::string acl = AclConUtente(Bruno);
     ASSERT_EQ(::setxattr(file.c_str(), AttributoAcl, acl.data(), acl.size(), 0), 0);
+    // While she has no backup, one of Bruno's would be one she cannot read,
+    // and so never restore.
+    EXPECT_EQ(SalvaCome(Bruno, {}, 5),
+              "0 in place, announced over " + Atteso(1).substr(0, 3) + " without Brenvalo.Dat~");
+    EXPECT_EQ(Voci(cartella.Percorso()), std::vector<std::string>{"Brenvalo.Dat"});
     EXPECT_EQ(SalvaCome(Anna, {}, 2), "0") << "a backup of Anna's";
 
     EXPECT_EQ(SalvaCome(Bruno, {}, 3), "0 in place, announced over " + Atteso(2).substr(0, 3));
