@@ -71,12 +71,13 @@ CodiceErrore CreaCartelle(const std::string& cartella)
 }
 
 // Whether the entry at percorso, whose lstat is st, is a folder of this
-// user's; a link counts only when it is ours too, as one another account put
-// in a home root runs with could lead to any of root's folders. st becomes
-// the folder's.
+// user's; a link counts only when it is ours or root's (a home linked by the
+// administrator), as one another account put in a home root runs with could
+// lead to any of root's folders. st becomes the folder's.
 bool CartellaNostra(const std::string& percorso, struct stat& st)
 {
-    if (S_ISLNK(st.st_mode) && (st.st_uid != ::geteuid() || ::stat(percorso.c_str(), &st) != 0))
+    if (S_ISLNK(st.st_mode) &&
+        ((st.st_uid != ::geteuid() && st.st_uid != 0) || ::stat(percorso.c_str(), &st) != 0))
         return false;
     return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
 }

@@ -158,6 +158,26 @@ TEST_F(CartelleTest, aUserWhoDoesNotOwnTheHomeKeepsItsCopiesInItsOwn)
     EXPECT_EQ(prova::Voci(diRoot), std::vector<std::string>{});
 }
 
+// A home that is a link the administrator made, to a folder of the user's
+// that holds nothing yet, is the user's all the same.
+TEST_F(CartelleTest, aHomeLinkedByRootIsTheUsers)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a link of root's";
+    const std::string vera = temporanea / "vera";
+    fs::create_directory(vera);
+    ASSERT_EQ(::chown(vera.c_str(), prova::Nessuno, prova::GruppoNessuno), 0);
+    ASSERT_EQ(::chmod(temporanea.Percorso().c_str(), 0755), 0);
+    const std::string casa = temporanea / "casa";
+    fs::create_symlink(vera, casa);
+    const auto cartella = prova::ComeNessuno([&] {
+        ::setenv("HOME", casa.c_str(), 1);
+        ::unsetenv("XDG_STATE_HOME");
+        return Recupero::CartellaUtente();
+    });
+    EXPECT_EQ(cartella.value_or("not run"), casa + "/.local/state/brenvalo");
+}
+
 // Nothing to fall back on: no home, and so no recovery copies, which a
 // folder at the root would otherwise take.
 TEST_F(CartelleTest, aUserUnknownToThePasswordDatabaseWithoutHomeHasNone)
