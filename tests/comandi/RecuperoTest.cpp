@@ -761,6 +761,33 @@ TEST_F(RecuperoTest, aCopyOfTheEarlierVersionIsOfferedAndSalvaThenAsks)
     }
 }
 
+// A save cut short leaves the backup holding the save before it: the save
+// that puts the catalogue back keeps that backup, not the cut file.
+TEST_F(RecuperoTest, theSaveAfterACutOneKeepsTheBackupOfTheSaveBefore)
+{
+    const std::string intero = DatiDi({Uno, Due, Tre});
+    ScriviFile(Dati(), intero.substr(0, 100));
+    ScriviFile(Dati() + "~", DatiDi({Uno, Due}));
+    fs::create_directories(stato);
+    const std::string copia = b.recupero.ScartatoDi(Dati()).substr(
+        0, b.recupero.ScartatoDi(Dati()).size() - std::string(".scartato").size());
+    ScriviFile(copia, "Brenvalo recupero 3\r\n\"" + Dati() +
+                          "\"\r\n1790000000\r\nversione sconosciuta\r\nincompleta 0\r\n"
+                          "riscrittura 1\r\ninserimento 0\r\n" +
+                          intero);
+
+    Banco banco;
+    banco.recupero = Recupero(stato);
+    EXPECT_NE(banco.file.AvvioForm1(), NessunErrore) << "the cut file";
+    banco.servizi.Risposte = {RispostaSi, RispostaOk};
+    banco.file.OffriRecupero();
+    EXPECT_FALSE(banco.file.Salva()) << "the channel the failed load left open";
+    EXPECT_TRUE(banco.file.Salva());
+    EXPECT_EQ(ContenutoFile(Dati()), intero);
+    EXPECT_EQ(ContenutoFile(Dati() + "~"), DatiDi({Uno, Due}));
+    EXPECT_EQ(banco.servizi.RisposteAvanzate(), "");
+}
+
 // Recovery copies that cannot be written: the first failure in a run is
 // told, later ones are not, and a copy written again re-arms the warning.
 TEST_F(RecuperoTest, aCopyThatCannotBeWrittenIsToldOnce)
