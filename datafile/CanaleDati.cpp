@@ -412,8 +412,15 @@ bool CanaleDati::ConservaPrecedente() const
         if (!copia)
             return false;
         DaiAttributi(copia.Fd());
+        // One of ours beside another's file only where it has the file's
+        // group and that group reads: else its owner could not read it, nor
+        // restore it (an ACL's entry for her stays with the old file's owner).
+        struct stat stCopia;
+        const bool leggibile =
+            !m_proprietarioAltrui || (fstat(copia.Fd(), &stCopia) == 0 &&
+                                      stCopia.st_gid == m_gruppo && (stCopia.st_mode & S_IRGRP));
         const bool copiata =
-            CopiaComeSalvato(origine.Fd(), copia.Fd()) && close(copia.Rilascia()) == 0;
+            leggibile && CopiaComeSalvato(origine.Fd(), copia.Fd()) && close(copia.Rilascia()) == 0;
         if (!copiata) {
             unlinkat(cartella, provvisorio.c_str(), 0);
             return false;
@@ -437,7 +444,8 @@ void CanaleDati::SegnalaPrecedente(EsitoScrittura& esito) const
         esito.copiaDel = st.st_mtim.tv_sec;
 }
 
-// Written in place, so that it stays the owner's.
+// Written in place, so that it stays the owner's; with the room for the
+// file taken first, so that a full disk leaves it whole, not cut short.
 bool CanaleDati::RiscriviPrecedente(const std::string& precedente) const
 {
     const int cartella = m_cartella.Fd();
@@ -452,6 +460,9 @@ bool CanaleDati::RiscriviPrecedente(const std::string& precedente) const
         fstat(origine.Fd(), &stOrigine) != 0 || !S_ISREG(stCopia.st_mode) ||
         !S_ISREG(stOrigine.st_mode) || stCopia.st_uid != m_proprietario ||
         stCopia.st_ino == stOrigine.st_ino)
+        return false;
+    if (fallocate(copia.Fd(), FALLOC_FL_KEEP_SIZE, 0, stOrigine.st_size) != 0 &&
+        errno != EOPNOTSUPP)
         return false;
     return ftruncate(copia.Fd(), 0) == 0 && CopiaComeSalvato(origine.Fd(), copia.Fd());
 }

@@ -9,6 +9,7 @@
 #include "datafile/ChiamateSistema.h"
 #include "datafile/FormatoDati.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,7 +51,10 @@ constexpr std::string_view Estensione = ".recupero";
 constexpr std::size_t CopiaMassima =
     (Schedario::MaxRecord + 1) * (NumeroCampi * (LunghezzaMassimaCampo + 4) + 2) + 65536;
 // The first line of a copy; copies of the first version start with the
-// path, those of the second have no line "riscrittura".
+// path, those of the second have no line "riscrittura". Only a copy that
+// guards a rewrite in place is of the third: the version before, still
+// running beside this one, reads the others instead of setting them aside
+// as damaged.
 constexpr std::string_view Intestazione = "Brenvalo recupero 3";
 constexpr std::string_view IntestazioneSeconda = "Brenvalo recupero 2";
 
@@ -66,14 +70,26 @@ CodiceErrore CreaCartelle(const std::string& cartella)
     }
 }
 
+// Whether the entry at percorso, whose lstat is st, is a folder of this
+// user's; a link counts only when it is ours or root's (a home linked by the
+// administrator), as one another account put in a home root runs with could
+// lead to any of root's folders. st becomes the folder's.
+bool CartellaNostra(const std::string& percorso, struct stat& st)
+{
+    if (S_ISLNK(st.st_mode) &&
+        ((st.st_uid != ::geteuid() && st.st_uid != 0) || ::stat(percorso.c_str(), &st) != 0))
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+
 // Whether the folder at cartella, or the nearest one above it that exists,
 // is this user's: the only place where folders of the program's may be made.
 bool SottoCartellaPropria(std::string cartella)
 {
     for (;;) {
         struct stat st;
-        if (::stat(cartella.c_str(), &st) == 0)
-            return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+        if (::lstat(cartella.c_str(), &st) == 0)
+            return CartellaNostra(cartella, st);
         const auto taglio = cartella.rfind('/');
         if (errno != ENOENT || taglio == std::string::npos || cartella == "/")
             return false;
@@ -86,12 +102,19 @@ bool SottoCartellaPropria(std::string cartella)
 // with a librarian's home would find, is neither written nor read.
 CodiceErrore CartellaPrivata(const std::string& cartella)
 {
-    struct stat st;
-    if (::stat(cartella.c_str(), &st) != 0)
+    struct stat st, aperta;
+    if (::lstat(cartella.c_str(), &st) != 0)
         return CodiceDaErrno(errno, Fase::Apertura);
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+    if (!CartellaNostra(cartella, st))
         return ErrPermessoNegato;
-    if ((st.st_mode & 077) != 0 && ::chmod(cartella.c_str(), st.st_mode & 07700) != 0)
+    // The mode is changed on the folder checked, not on whatever the name
+    // has been made to lead to since.
+    const Descrittore fd(::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd || ::fstat(fd.Fd(), &aperta) != 0)
+        return CodiceDaErrno(errno, Fase::Apertura);
+    if (aperta.st_dev != st.st_dev || aperta.st_ino != st.st_ino)
+        return ErrPermessoNegato;
+    if ((st.st_mode & 077) != 0 && ::fchmod(fd.Fd(), st.st_mode & 07700) != 0)
         return CodiceDaErrno(errno, Fase::Apertura);
     return NessunErrore;
 }
@@ -114,8 +137,8 @@ std::string Corpo(const StatoRecupero& stato, std::string_view catalogo)
 {
     const std::string inCorso = stato.inCorso ? ComponiScheda(*stato.inCorso) : std::string();
     std::string corpo = "versione " + TestoVersione(stato.base) + "\r\nincompleta " +
-                        (stato.incompleta ? "1" : "0") + "\r\nriscrittura " +
-                        (stato.riscrittura ? "1" : "0") + "\r\ninserimento " +
+                        (stato.incompleta ? "1" : "0") +
+                        (stato.riscrittura ? "\r\nriscrittura 1" : "") + "\r\ninserimento " +
                         std::to_string(inCorso.size()) + "\r\n" + inCorso;
     corpo.append(catalogo);
     return corpo;
@@ -278,8 +301,9 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
                                                         .avanziDellaCartella = true,
                                                         .privato = true});
     if (codice == NessunErrore)
-        codice = canale.Scrivi(std::string(Intestazione) + "\r\n\"" + percorsoDati + "\"\r\n" +
-                               std::to_string(quando) + "\r\n");
+        codice =
+            canale.Scrivi(std::string(stato.riscrittura ? Intestazione : IntestazioneSeconda) +
+                          "\r\n\"" + percorsoDati + "\"\r\n" + std::to_string(quando) + "\r\n");
     if (codice == NessunErrore)
         codice = canale.Scrivi(corpo);
     EsitoScrittura esito;
