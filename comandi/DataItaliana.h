@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include <compare>
 #include <optional>
 #include <string_view>
+#include <tuple>
 
 namespace brenvalo {
 
@@ -15,7 +15,12 @@ struct Data {
     int anno = 0;
     int mese = 0;
     int giorno = 0;
-    auto operator<=>(const Data&) const = default;
+    bool operator==(const Data&) const = default;
+    // Written out rather than <=>: Qt's moc cannot read <compare>.
+    bool operator<(const Data& altra) const
+    {
+        return std::tie(anno, mese, giorno) < std::tie(altra.anno, altra.mese, altra.giorno);
+    }
 };
 
 // A date as Italians write it: day, month and year in that order, separated
