@@ -110,7 +110,7 @@ DocumentoElenco ComponiElenco(const RegistroPrestiti& registro, bool perClasse, 
     DocumentoElenco documento;
     documento.titolo = "Libri in prestito al " + DataScritta(oggi);
     documento.colonne = Colonne();
-    documento.larghezze = {0.28, 0.18, 0.18, 0.08, 0.14, 0.14};
+    documento.larghezze = {0.28, 0.18, 0.17, 0.10, 0.13, 0.14};
     documento.paginaPerGruppo = perClasse;
     const auto& righe = registro.Righe();
     if (!perClasse) {

@@ -3,6 +3,8 @@
 
 #include "qt/DocumentoStampato.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
 #include <QPrinter>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -87,15 +89,42 @@ void ComponiDocumento(QTextDocument& testo, const DocumentoElenco& documento)
         inizio.deleteChar();
 }
 
+// Paged here rather than by QTextDocument::print, so that each copy is
+// pages of its own, as with the window's picture, whatever the printer does
+// with a count of copies, and the foot says "Pagina n di N".
 bool StampaDocumento(QPrinter& printer, const DocumentoElenco& documento, int copie)
 {
+    QPainter pittore;
+    if (!pittore.begin(&printer))
+        return false;
     QTextDocument testo;
+    // Composed first: laid out for the printer only once it is whole.
     ComponiDocumento(testo, documento);
-    // Without copies of its own the printer gets each copy's pages in turn.
-    printer.setCopyCount(copie);
-    testo.print(&printer);
-    printer.setCopyCount(1);
-    return printer.printerState() != QPrinter::Error;
+    testo.documentLayout()->setPaintDevice(&printer);
+    pittore.setFont(QFont(testo.defaultFont(), &printer));
+    const double piede = pittore.fontMetrics().height() * 2.0;
+    const QSizeF area(printer.width(), printer.height() - piede);
+    testo.setPageSize(area);
+    const int pagine = testo.pageCount();
+    bool riuscita = true;
+    for (int copia = 0; copia < copie && riuscita; ++copia) {
+        for (int n = 0; n < pagine && riuscita; ++n) {
+            if ((copia > 0 || n > 0) && !printer.newPage()) {
+                riuscita = false;
+                break;
+            }
+            const QRectF foglio(0, n * area.height(), area.width(), area.height());
+            pittore.save();
+            pittore.translate(0, -foglio.top());
+            testo.drawContents(&pittore, foglio);
+            pittore.restore();
+            pittore.drawText(QRectF(0, area.height(), area.width(), piede),
+                             Qt::AlignHCenter | Qt::AlignBottom,
+                             QStringLiteral("Pagina %1 di %2").arg(n + 1).arg(pagine));
+        }
+    }
+    pittore.end();
+    return riuscita && printer.printerState() != QPrinter::Error;
 }
 
 } // namespace brenvalo

@@ -15,8 +15,8 @@ namespace brenvalo {
 // heading row comes again on every page and whose cells wrap long texts.
 void ComponiDocumento(QTextDocument& testo, const DocumentoElenco& documento);
 
-// Prints documento on printer, copies times, with the page number at the
-// foot of every page; false when the printer fails.
+// Prints documento on printer as one job, copies times, with "Pagina n di
+// N" at the foot of every page; false when the printer fails.
 bool StampaDocumento(QPrinter& printer, const DocumentoElenco& documento, int copie);
 
 } // namespace brenvalo
