@@ -65,6 +65,11 @@ FormPrestiti::FormPrestiti(RegistroPrestiti& registro, Azioni azioni, QWidget* p
     m_tabella->setWordWrap(false);
     m_tabella->verticalHeader()->hide();
     m_tabella->horizontalHeader()->setStretchLastSection(true);
+    // Widths of their own rather than measured: measuring a thousand rows'
+    // texts would take longer than all the rest of the opening.
+    const int larghezze[] = {230, 140, 140, 60, 95};
+    for (int c = 0; c < int(std::size(larghezze)); ++c)
+        m_tabella->horizontalHeader()->resizeSection(c, larghezze[c]);
     m_tabella->horizontalHeader()->setSortIndicator(int(m_registro.Colonna()),
                                                     m_registro.Crescente() ? Qt::AscendingOrder
                                                                            : Qt::DescendingOrder);
@@ -119,7 +124,6 @@ void FormPrestiti::Aggiorna()
     if (!m_registro.Righe().empty())
         m_tabella->setCurrentIndex(
             m_modello->index(riga, corrente.isValid() ? corrente.column() : 0));
-    m_tabella->resizeColumnsToContents();
 }
 
 void FormPrestiti::Mostra()
