@@ -96,7 +96,7 @@ void Prestiti_QTableView(benchmark::State& stato)
         QTableView tabella;
         tabella.setModel(&modello);
         tabella.setSortingEnabled(true);
-        tabella.resize(760, 420);
+        tabella.resize(780, 420);
         tabella.show();
         tabella.sortByColumn(ColonnaClasse, Qt::AscendingOrder);
         tabella.repaint();

@@ -48,7 +48,7 @@ FormPrestiti::FormPrestiti(RegistroPrestiti& registro, Azioni azioni, QWidget* p
     setWindowTitle(QStringLiteral("Prestiti"));
     setWindowIcon(IconaTrova());
     ImpostaFinestraSecondaria(*this);
-    resize(760, 420);
+    resize(780, 420);
 
     m_riepilogo = new QLabel(this);
     m_riepilogo->setObjectName(QStringLiteral("LabelRiepilogo"));
@@ -67,7 +67,7 @@ FormPrestiti::FormPrestiti(RegistroPrestiti& registro, Azioni azioni, QWidget* p
     m_tabella->horizontalHeader()->setStretchLastSection(true);
     // Widths of their own rather than measured: measuring a thousand rows'
     // texts would take longer than all the rest of the opening.
-    const int larghezze[] = {230, 140, 140, 60, 95};
+    const int larghezze[] = {190, 120, 120, 55, 95};
     for (int c = 0; c < int(std::size(larghezze)); ++c)
         m_tabella->horizontalHeader()->resizeSection(c, larghezze[c]);
     m_tabella->horizontalHeader()->setSortIndicator(int(m_registro.Colonna()),
