@@ -18,7 +18,6 @@
 #include "ui/FinestraPrestiti.h"
 #include "ui/FormPrestiti.h"
 
-#include <QApplication>
 #include <QStandardItemModel>
 #include <QTableView>
 
@@ -146,12 +145,3 @@ BENCHMARK(Prestiti_Registro)->Unit(benchmark::kMillisecond);
 BENCHMARK(Prestiti_QTableView)->Unit(benchmark::kMillisecond);
 BENCHMARK(Esporta_Catalogo)->Unit(benchmark::kMillisecond);
 BENCHMARK(Esporta_UnaWriteFsyncRename)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication applicazione(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}
