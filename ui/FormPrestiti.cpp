@@ -148,8 +148,10 @@ bool FormPrestiti::ApriSelezionata()
 
 bool FormPrestiti::event(QEvent* evento)
 {
-    // Whatever the main window changed meanwhile shows once this one is back.
-    if (evento->type() == QEvent::WindowActivate)
+    // Whatever the main window changed meanwhile shows once this one is
+    // back: as it becomes active, and as the mouse comes in, since a click
+    // may reach a row before the window manager activates the window.
+    if (evento->type() == QEvent::WindowActivate || evento->type() == QEvent::Enter)
         Aggiorna();
     return QWidget::event(evento);
 }

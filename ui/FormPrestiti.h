@@ -20,8 +20,9 @@ class ModelloTabellaPrestiti;
 
 // Strumenti > Prestiti: the books on loan, the counts above them, and the
 // list's print and export. Read again from the catalogue each time the
-// window becomes active, so it never shows a book the catalogue no longer
-// lends. Escape and Chiudi hide it; its close box destroys it.
+// window becomes active or the mouse enters it, so that no row the user
+// reaches shows a book the catalogue no longer lends. Escape and Chiudi
+// hide it; its close box destroys it.
 class FormPrestiti : public QWidget {
     Q_OBJECT
 

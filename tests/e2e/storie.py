@@ -636,6 +636,20 @@ def presta(p, parola, prestito, tranne=()):
     return risultati
 
 
+def conferma_nome(p, dialogo, percorso):
+    """Types a path into a dialog's name field and confirms it. The field's
+    completer may still show its list as Return comes, and take it: then
+    Return again."""
+    p.tasti("ctrl+a", finestra=dialogo)
+    p.scrivi(percorso, finestra=dialogo)
+    p.tasti("Return", finestra=dialogo)
+    try:
+        p.sparita(dialogo, attesa=3)
+    except Fallimento:
+        p.tasti("Return", finestra=dialogo)
+        p.sparita(dialogo, attesa=10)
+
+
 def celle(foglio):
     """The cells of a spreadsheet file's first sheet, row by row."""
     lettore = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comandi",
@@ -679,10 +693,8 @@ def prestiti(p):
     pdf = os.path.join(p.cartella, "classi.pdf")
     p.tasti("alt+c", "alt+s", finestra=elenco)
     stampa = p.finestra("Stampa", tranne=aperte)
-    p.tasti("alt+f", "ctrl+a", finestra=stampa)
-    p.scrivi(pdf, finestra=stampa)
-    p.tasti("Return", finestra=stampa)
-    p.sparita(stampa)
+    p.tasti("alt+f", finestra=stampa)
+    conferma_nome(p, stampa, pdf)
     attendi(lambda: os.path.exists(pdf) and subprocess.run(
         ["pdfinfo", pdf], capture_output=True).returncode == 0, 10,
         lambda: "no PDF printed at %s" % pdf)
@@ -697,11 +709,7 @@ def prestiti(p):
     # The list as shown exported, then read back by LibreOffice Calc.
     csv = os.path.join(p.cartella, "prestiti.csv")
     p.tasti("alt+e", finestra=elenco)
-    dialogo = p.finestra(".+", tranne=aperte)
-    p.tasti("ctrl+a", finestra=dialogo)
-    p.scrivi(csv, finestra=dialogo)
-    p.tasti("Return", finestra=dialogo)
-    p.sparita(dialogo)
+    conferma_nome(p, p.finestra(".+", tranne=aperte), csv)
     attendi(lambda: os.path.exists(csv), 10, lambda: "no file exported at %s" % csv)
     subprocess.run(["soffice", "-env:UserInstallation=file://%s/profilo" % p.cartella,
                     "--headless", "--infilter=CSV:59,34,76,1,,0,true,false", "--convert-to",
