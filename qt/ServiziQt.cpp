@@ -4,6 +4,7 @@
 #include "qt/ServiziQt.h"
 
 #include "qt/Codifica1252.h"
+#include "qt/DocumentoStampato.h"
 #include "qt/ValidatoreCampo.h"
 
 #include <QApplication>
@@ -130,6 +131,11 @@ bool ServiziQt::StampaFinestra()
 void ServiziQt::FineStampa()
 {
     m_stampante.Concludi();
+}
+
+bool ServiziQt::StampaElenco(const DocumentoElenco& documento, int copie)
+{
+    return StampaDocumento(m_stampante.Printer(), documento, copie);
 }
 
 void ServiziQt::SegnaleAcustico()

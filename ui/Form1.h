@@ -21,8 +21,10 @@ namespace brenvalo {
 
 class CampoTesto;
 class ComandiFile;
+class ComandiPrestiti;
 class ComandiRecord;
 class FinestraInformazioni;
+class FinestraPrestiti;
 class Ricerca;
 class Servizi;
 class Sfondo;
@@ -34,6 +36,8 @@ struct ComandiForm1 {
     Ricerca& ricerca;
     Servizi& servizi;
     FinestraInformazioni& informazioni;
+    ComandiPrestiti& prestiti;
+    FinestraPrestiti& finestraPrestiti;
 };
 
 // The main window: the widgets that mirror ModelloForm1, the menus and the

@@ -6,13 +6,13 @@
 #include "qt/Caratteri.h"
 #include "qt/Codifica1252.h"
 #include "qt/FinestraSecondaria.h"
+#include "qt/OrdineItaliano.h"
 #include "qt/RuoloFinestra.h"
 #include "qt/SenzaIngrandimento.h"
 #include "qt/Twips.h"
 #include "ui/Immagini.h"
 #include "ui/ListaTrovaAccessibile.h"
 
-#include <QCollator>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -34,12 +34,7 @@ public:
 
     bool operator<(const QListWidgetItem& altra) const override
     {
-        static const QCollator ordine = [] {
-            QCollator italiano{QLocale(QLocale::Italian, QLocale::Italy)};
-            italiano.setCaseSensitivity(Qt::CaseInsensitive);
-            return italiano;
-        }();
-        return ordine.compare(text(), altra.text()) < 0;
+        return ConfrontaItaliano(text(), altra.text()) < 0;
     }
 };
 

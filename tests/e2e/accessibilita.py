@@ -229,10 +229,33 @@ def informazioni(lettore, p):
         raise Fallimento("the web page window is a %s" % finestra.getRoleName())
 
 
+def prestiti(lettore, p):
+    # The loans window read as a screen reader reads a table: its name, the
+    # counts above it, each column's heading and each row's cells, the late
+    # book saying so in words.
+    principale = lettore.finestra("Brenvalo biblioteca", "frame")
+    lettore.scegli(principale, "Strumenti", "Prestiti")
+    elenco = lettore.finestra("Prestiti", "frame")
+    lettore.trova(elenco, "4 libri nel catalogo, 2 in prestito, 1 in ritardo", "label")
+    tabella = lettore.trova(elenco, "Libri in prestito", "table").queryTable()
+    intestazioni = [tabella.getColumnHeader(c).name for c in range(tabella.nColumns)]
+    righe = [[tabella.getAccessibleAt(r, c).name for c in range(tabella.nColumns)]
+             for r in range(tabella.nRows)]
+    attese = [["Favole al telefono", "Rodari Gianni", "Bianchi Luca", "1A", "02/04/2002", ""],
+              ["Il barone rampante", "Calvino Italo", "Rossi Giulia", "2B", "12/03/2002",
+               "26/03/2002 (in ritardo)"]]
+    if intestazioni != ["Titolo", "Autore", "Alunno", "Classe", "Data prestito",
+                        "Data rientro"] or righe != attese:
+        raise Fallimento("the table reads %r under %r" % (righe, intestazioni))
+    p.tasti("Escape", finestra=p.finestra("Prestiti"))
+    lettore.sparita("Prestiti", "frame")
+
+
 STORIE = {
     "storia": (e2e("due-libri.dat"), storia),
     "inserimento": (e2e("due-libri.dat"), inserimento),
     "informazioni": (None, informazioni),
+    "prestiti": (riferimento("catalogo-di-esempio.dat"), prestiti),
 }
 
 
