@@ -155,17 +155,40 @@ void Form1::MostraVista(StatoVista vista)
         m_pulsanti[i]->setVisible(scorrimento ? vista == VistaScorrimento
                                               : vista == VistaInserimento);
     }
-    if (!pannello)
+    if (!pannello) {
+        FocusVisibile();
         return;
+    }
     // Whatever chose the command (a key, the menu, a button, a result in the
     // results window), the keys typed next belong in the record's first box.
     activateWindow();
-    for (QWidget* controllo : OrdineControlli()) {
-        if (controllo->isVisible()) {
-            controllo->setFocus();
-            return;
-        }
-    }
+    PrimoControllo()->setFocus();
+}
+
+QWidget* Form1::PrimoControllo() const
+{
+    for (QWidget* controllo : OrdineControlli())
+        if (controllo->isVisible())
+            return controllo;
+    return const_cast<Form1*>(this);
+}
+
+// Qt leaves the keyboard on a hidden control when the panel and its buttons
+// go together, and a screen reader announces that control. With the panel
+// hidden the window itself takes it: the menus' keys work from there, and
+// the reader names the window.
+void Form1::FocusVisibile()
+{
+    QWidget* attuale = focusWidget();
+    if (!attuale || !attuale->isVisible())
+        PrimoControllo()->setFocus();
+}
+
+void Form1::changeEvent(QEvent* evento)
+{
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        FocusVisibile();
 }
 
 void Form1::MostraTesto(Campo campo, const Testo& testo)

@@ -50,6 +50,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
@@ -58,6 +59,10 @@ private:
     void ImpostaOrdineFocus();
     // The focusable controls in Tab order.
     std::vector<QWidget*> OrdineControlli() const;
+    // The first shown control in Tab order; the window itself when none is.
+    QWidget* PrimoControllo() const;
+    // Moves the keyboard off a control that is hidden.
+    void FocusVisibile();
     bool ScorciatoiaDelMenu(const QKeySequence& tasti) const;
     void Collega(QAction* azione, const std::function<void()>& comando);
 
