@@ -4,6 +4,7 @@
 #include "ui/Form1.h"
 
 #include "comandi/ComandiRecord.h"
+#include "qt/Annuncio.h"
 #include "qt/Caratteri.h"
 #include "qt/SenzaIngrandimento.h"
 #include "qt/Twips.h"
@@ -70,6 +71,7 @@ void Form1::CreaControlli()
     cliente->setFont(CarattereMsSansSerif(false));
     setCentralWidget(cliente);
 
+    m_annuncio = new Annuncio(*this);
     m_picture1 = new Sfondo(cliente);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
     m_picture1->setGeometry(RettangoloTwips(120, 0, 6210, 4665));
@@ -194,6 +196,23 @@ void Form1::changeEvent(QEvent* evento)
 void Form1::MostraTesto(Campo campo, const Testo& testo)
 {
     m_campi[std::size_t(campo)]->MostraTesto(testo);
+}
+
+// The three frames are the record panel: a screen reader finds the place
+// on whichever it enters, and hears it when the record shown changes.
+void Form1::MostraPosto(const std::string& posto, bool annuncia)
+{
+    const QString testo = QString::fromUtf8(posto);
+    for (QGroupBox* riquadro : m_riquadri)
+        riquadro->setAccessibleDescription(testo);
+    if (m_modello.Vista() == VistaNascosta) {
+        m_postoDetto.clear();
+        return;
+    }
+    if (annuncia && testo != m_postoDetto) {
+        m_postoDetto = testo;
+        m_annuncio->Di(testo);
+    }
 }
 
 void Form1::closeEvent(QCloseEvent* evento)

@@ -22,6 +22,7 @@ namespace brenvalo {
 class CampoTesto;
 class ComandiFile;
 class ComandiRecord;
+class Annuncio;
 class FinestraInformazioni;
 class Ricerca;
 class Servizi;
@@ -47,6 +48,7 @@ public:
 
     void MostraVista(StatoVista vista) override;
     void MostraTesto(Campo campo, const Testo& testo) override;
+    void MostraPosto(const std::string& posto, bool annuncia) override;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -73,6 +75,9 @@ private:
     std::array<CampoTesto*, NumeroCampi> m_campi{};
     std::array<QPushButton*, 5> m_pulsanti{};
     QList<QKeySequence> m_scorciatoie;
+    Annuncio* m_annuncio = nullptr;
+    // The place last spoken while the panel shows.
+    QString m_postoDetto;
     // A shortcut, not a menu, is triggering an action.
     bool m_daScorciatoia = false;
 };

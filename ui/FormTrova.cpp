@@ -117,6 +117,14 @@ void FormTrova::Aggiungi(const Testo& titolo)
     m_listTrova->addItem(voce);
 }
 
+void FormTrova::Rimuovi(const Testo& titolo)
+{
+    const QByteArray byte(titolo.data(), static_cast<qsizetype>(titolo.size()));
+    for (int riga = m_listTrova->count() - 1; riga >= 0; --riga)
+        if (m_listTrova->item(riga)->data(RuoloTesto).toByteArray() == byte)
+            delete m_listTrova->takeItem(riga);
+}
+
 void FormTrova::Mostra()
 {
     show();
