@@ -12,12 +12,14 @@
 #include "ui/Immagini.h"
 #include "ui/ListaTrovaAccessibile.h"
 
+#include <QAccessible>
 #include <QCollator>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace brenvalo {
 
@@ -160,8 +162,24 @@ void FormTrova::keyPressEvent(QKeyEvent* evento)
     QWidget::keyPressEvent(evento);
 }
 
+// Qt tells a screen reader of the list as it takes the keyboard, not of
+// the entry selected in it: Orca said "List with 5 items" and never which
+// one Enter would open. The entry follows, whenever the list takes the
+// keyboard: the window shown, shown again, or gone back to.
+void FormTrova::AnnunciaSelezionata()
+{
+    const int riga = m_listTrova->currentRow();
+    if (riga < 0 || !m_listTrova->hasFocus())
+        return;
+    QAccessibleEvent evento(m_listTrova, QAccessible::Focus);
+    evento.setChild(riga);
+    QAccessible::updateAccessibility(&evento);
+}
+
 bool FormTrova::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    if (oggetto == m_listTrova && evento->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, &FormTrova::AnnunciaSelezionata);
     // Enter on the selected entry opens it, as a double-click does.
     if (oggetto == m_listTrova && Invio(evento) && ApriSelezionata())
         return true;

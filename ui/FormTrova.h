@@ -47,6 +47,8 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    void AnnunciaSelezionata();
+
     QListWidget* m_listTrova;
     QPushButton* m_commandChiudi;
 };
