@@ -6,6 +6,7 @@
 #include "comandi/ComandiRecord.h"
 #include "qt/Annuncio.h"
 #include "qt/Caratteri.h"
+#include "qt/DentroSchermo.h"
 #include "qt/SenzaIngrandimento.h"
 #include "qt/Twips.h"
 #include "ui/CampoTesto.h"
@@ -41,6 +42,7 @@ Form1::Form1(ModelloForm1& modello, const ComandiForm1& comandi, QWidget* parent
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     new SenzaIngrandimento(*this);
+    TieniDentroSchermo(*this);
 
     CreaControlli();
     CreaMenu();

@@ -5,6 +5,7 @@
 
 #include "qt/Caratteri.h"
 #include "qt/Codifica1252.h"
+#include "qt/DentroSchermo.h"
 #include "qt/FinestraSecondaria.h"
 #include "qt/RuoloFinestra.h"
 #include "qt/SenzaIngrandimento.h"
@@ -80,6 +81,7 @@ FormTrova::FormTrova(QWidget* parent) : QWidget(parent, Qt::Window)
                    Qt::WindowCloseButtonHint);
     ImpostaFinestraSecondaria(*this);
     new SenzaIngrandimento(*this);
+    TieniDentroSchermo(*this);
     setGeometry(RettangoloTwips(9240, 2835, 4305, 3690));
 
     static const bool fabbrica = (QAccessible::installFactory(FabbricaAccessibili), true);
