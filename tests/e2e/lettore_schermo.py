@@ -160,7 +160,8 @@ def main():
     eseguibile = sys.argv[1]
     cartella = tempfile.mkdtemp(prefix="brenvalo-orca-")
     server, gestore = gestore_proprio("1024x768x24")
-    demone = sessione_propria()
+    # The flag off as the program starts: Orca turns it on as it starts.
+    demone = sessione_propria(acceso=False)
     orca = None
     try:
         with Programma(eseguibile, riferimento(os.path.join("e2e", "lettore-schermo.dat"))) as p:
