@@ -114,7 +114,7 @@ def compito(orca, p):
     passo("Tab", detta("Alighieri Dante selected"), "the author whole, selected")
     # A letter the box refuses: the text and its selection stay, and Orca
     # says so rather than that the selection went.
-    passo(lambda: xdotool_scrivi("\u0142"), detta("notification Carattere non ammesso"),
+    passo(lambda: p.tasti_al_focus("lstroke"), detta("notification Carattere non ammesso"),
           "that the character is refused", mai=["Selection deleted."])
     passo("Tab", detta("La divina commedia selected"), "the next box, the text whole",
           mai=["Selection deleted."])
@@ -147,6 +147,17 @@ def compito(orca, p):
         raise Fallimento("\n".join(sbagliati))
 
 
+def tasto_per_lstroke():
+    """Gives ł a key of its own on the display, so that it is typed with a
+    key of the map: xdotool lends a key for a letter the map lacks and takes
+    it back at once, and a program that reads the map after that has lost
+    the letter."""
+    liberi = [riga.split()[1] for riga in subprocess.run(
+        ["xmodmap", "-pke"], capture_output=True, text=True, check=True).stdout.splitlines()
+        if riga.rstrip().endswith("=") and int(riga.split()[1]) > 8]
+    subprocess.run(["xmodmap", "-e", "keycode %s = lstroke Lstroke" % liberi[0]], check=True)
+
+
 def xdotool_scrivi(testo):
     subprocess.run(["xdotool", "type", "--clearmodifiers", "--delay", "20", testo], check=True,
                    timeout=20)
@@ -156,7 +167,7 @@ def main():
     if len(sys.argv) != 2:
         print("usage: lettore_schermo.py BRENVALO")
         return 2
-    controlla_ambiente("Xvfb", "dbus-daemon", "openbox", "orca", display=False)
+    controlla_ambiente("Xvfb", "dbus-daemon", "openbox", "orca", "xmodmap", display=False)
     eseguibile = sys.argv[1]
     cartella = tempfile.mkdtemp(prefix="brenvalo-orca-")
     server, gestore = gestore_proprio("1024x768x24")
@@ -164,6 +175,7 @@ def main():
     demone = sessione_propria(acceso=False)
     orca = None
     try:
+        tasto_per_lstroke()
         with Programma(eseguibile, riferimento(os.path.join("e2e", "lettore-schermo.dat"))) as p:
             orca = Orca(cartella)
             compito(orca, p)
