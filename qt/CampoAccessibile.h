@@ -14,12 +14,12 @@ class ValidatoreCampo;
 // A box under the entry rule as a screen reader reads and edits it. Qt
 // 6.4's own line edit answers each text attribute run as an empty range at
 // the offset asked (0-0, 1-1...), from which Orca builds the line one
-// character short ("NAR " for "NAR 4"), and has no line boundary of its
-// own for AT-SPI's GetStringAtOffset: here the attributes run over the
-// whole text and a line or paragraph is the whole text. An edit the rule
-// refuses changes nothing, so no change event tells of a text the box never
-// took; it is beeped and announced instead. Name, role, labels and states
-// stay Qt's.
+// character short ("NAR " for "NAR 4"); its AT-SPI adaptor has no
+// GetStringAtOffset (the call fails), so clients fall back on the line
+// boundary. Here the one attribute run, and a line or a paragraph, span the
+// whole text. An edit the rule refuses changes nothing, so no change event
+// tells of a text the box never took; it is beeped and announced instead.
+// Name, role, labels and states stay Qt's.
 class CampoAccessibile : public QAccessibleWidget,
                          public QAccessibleTextInterface,
                          public QAccessibleEditableTextInterface {
