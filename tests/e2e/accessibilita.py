@@ -20,21 +20,29 @@ def e2e(nome):
     return riferimento(os.path.join("e2e", nome))
 
 
-def sessione_propria():
+def sessione_propria(acceso=True):
     """Starts a D-Bus session bus of the run's own, whose services (the
-    accessibility bus among them) start on this run's display, and turns
-    accessibility on as a screen reader does; returns the daemon."""
+    accessibility bus among them) start on this run's display, starts the
+    accessibility bus and turns accessibility on as a screen reader does,
+    unless acceso is false (then accendi does it later); returns the
+    daemon."""
     demone = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
                               start_new_session=True)
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = demone.stdout.readline().strip()
+    accendi(acceso)
+    return demone
+
+
+def accendi(acceso=True):
+    """The desktop's accessibility flag on, as Orca sets it as it starts,
+    or off; either way the accessibility bus is running afterwards."""
     from gi.repository import Gio, GLib
     bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
     bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
                   GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled",
-                                         GLib.Variant("b", True))),
+                                         GLib.Variant("b", acceso))),
                   None, Gio.DBusCallFlags.NONE, 10000, None)
-    return demone
 
 
 class Lettore:
@@ -251,11 +259,21 @@ def prestiti(lettore, p):
     lettore.sparita("Prestiti", "frame")
 
 
+def acceso_dopo(lettore, p):
+    # Started while the desktop's accessibility flag was off, the program is
+    # found once a screen reader turns it on, and reads as ever.
+    principale = lettore.finestra("Brenvalo biblioteca", "frame")
+    lettore.voce_di_menu(principale, "Strumenti", "Visualizza")
+
+
+# Each story: the data file, the steps, and whether the flag is on before
+# the program starts (else it goes on once the program's window shows).
 STORIE = {
-    "storia": (e2e("due-libri.dat"), storia),
-    "inserimento": (e2e("due-libri.dat"), inserimento),
-    "informazioni": (None, informazioni),
-    "prestiti": (riferimento("catalogo-di-esempio.dat"), prestiti),
+    "storia": (e2e("due-libri.dat"), storia, True),
+    "inserimento": (e2e("due-libri.dat"), inserimento, True),
+    "informazioni": (None, informazioni, True),
+    "prestiti": (riferimento("catalogo-di-esempio.dat"), prestiti, True),
+    "acceso_dopo": (e2e("due-libri.dat"), acceso_dopo, False),
 }
 
 
@@ -271,9 +289,9 @@ def main():
     except (ImportError, ValueError):
         salta("pyatspi's AT-SPI bindings are missing (python3-pyatspi)")
     nome, eseguibile = sys.argv[1:]
-    contenuto, passi = STORIE[nome]
+    contenuto, passi, acceso = STORIE[nome]
     server = schermo_proprio("1024x768x24")
-    demone = sessione_propria()
+    demone = sessione_propria(acceso)
     try:
         import pyatspi
         # The page is never fetched: the engine's error page stands in for it.
@@ -282,6 +300,8 @@ def main():
         if os.geteuid() == 0:
             ambiente["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
         with Programma(eseguibile, contenuto, ambiente=ambiente) as p:
+            if not acceso:
+                accendi()
             passi(Lettore(pyatspi, p), p)
     except Fallimento as errore:
         print("%s: %s" % (nome, errore))

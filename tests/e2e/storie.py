@@ -433,17 +433,12 @@ def trova_superato(p):
         p.scrivi(altro, finestra=dialogo)
         p.tasti("Return", finestra=dialogo)
         p.sparita(dialogo)
-        # The stale entry again: the panel shows record 2 of the new file,
-        # and what typing writes there is what the box shows (Verdi, not
-        # the old file's London).
+        # The stale entry again: a message says the book is gone, and the
+        # panel stays hidden; the file saved is the new one, untouched.
         p.clic(risultati, 60, 16, volte=2)
-        # Into AUTORE's box by a click (208, 24 in the first frame), so that
-        # the keys do not depend on where the focus was left.
-        p.clic(p.principale, 254, 60)
-        p.tasti("End")
-        p.scrivi("X")
+        p.rispondi("Trova", tranne=[risultati])
         p.tasti("ctrl+s")
-        p.attendi_file(e2e("tre-libri-secondo-di-verdix.dat"), file=altro)
+        p.attendi_file(TRE, file=altro)
     finally:
         shutil.rmtree(altrove, ignore_errors=True)
 
