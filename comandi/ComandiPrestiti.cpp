@@ -194,8 +194,10 @@ void ComandiPrestiti::Esporta(const std::string& nome, const std::function<std::
         dialogo.CancelError = true;
         codice = dialogo.ShowSave();
         lavoro.Rientra();
-        // Never the catalogue's own file, nor any other that is not a table.
-        if (codice != NessunErrore || HaEstensioneCsv(dialogo.FileName))
+        // Never the catalogue's own file, nor any other that is not a table,
+        // also where a link named as a table leads to it: the write follows it.
+        if (codice != NessunErrore || (HaEstensioneCsv(dialogo.FileName) &&
+                                       HaEstensioneCsv(PercorsoFinale(dialogo.FileName))))
             break;
         m_servizi.MostraMessaggio("L'estensione del file deve essere .csv", IconaErrore, PulsanteOk,
                                   "Errore");

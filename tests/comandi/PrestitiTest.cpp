@@ -340,6 +340,18 @@ TEST(Esporta, refusesOtherNamesAsksBeforeReplacingAndReportsFailures)
         EXPECT_EQ(std::filesystem::current_path(), b.lavoro);
     }
     {
+        SCOPED_TRACE("a .csv link to the data file asks again, as the data file's name does");
+        BancoEsporta b;
+        std::filesystem::create_symlink(b.lavoro / "Brenvalo.Dat", b.File("vecchio.csv"));
+        b.servizi.ScegliFile(b.File("vecchio.csv"));
+        b.servizi.Risposte = {RispostaOk};
+        b.servizi.AnnullaDialogo();
+        b.prestiti.EsportaCatalogo();
+        ASSERT_EQ(b.servizi.Chiamate.size(), 3u);
+        EXPECT_EQ(b.servizi.Chiamate[1], Estensione);
+        EXPECT_EQ(ContenutoFile(b.lavoro / "Brenvalo.Dat"), "dati");
+    }
+    {
         SCOPED_TRACE("No to replacing keeps the file");
         BancoEsporta b;
         ScriviFile(b.File("c.csv"), "mio");
