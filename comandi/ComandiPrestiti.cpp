@@ -26,11 +26,13 @@ bool Uguale(const Schedario& schedario, std::int16_t i, const RigaPrestito& riga
     return schedario.TestoDi(i, campo) == riga[colonna];
 }
 
-bool StessoLibro(const Schedario& schedario, std::int16_t i, const RigaPrestito& riga)
+// Two copies of one book are told apart by who holds them.
+bool StessoPrestito(const Schedario& schedario, std::int16_t i, const RigaPrestito& riga)
 {
     return InPrestito(schedario, i) &&
            Uguale(schedario, i, riga, Campo::Titolo, ColonnaPrestiti::Titolo) &&
-           Uguale(schedario, i, riga, Campo::Autore, ColonnaPrestiti::Autore);
+           Uguale(schedario, i, riga, Campo::Autore, ColonnaPrestiti::Autore) &&
+           Uguale(schedario, i, riga, Campo::Alunno, ColonnaPrestiti::Alunno);
 }
 
 bool HaEstensioneCsv(const std::string& percorso)
@@ -66,11 +68,10 @@ bool SenzaClasse(const Testo& classe)
 std::int16_t RecordDelPrestito(const Schedario& schedario, const RigaPrestito& riga)
 {
     if (riga.record >= 1 && riga.record <= schedario.NumeroRecord() &&
-        StessoLibro(schedario, riga.record, riga))
+        StessoPrestito(schedario, riga.record, riga))
         return riga.record;
     for (std::int16_t i = 1; i <= schedario.NumeroRecord(); ++i)
-        if (StessoLibro(schedario, i, riga) &&
-            Uguale(schedario, i, riga, Campo::Alunno, ColonnaPrestiti::Alunno))
+        if (StessoPrestito(schedario, i, riga))
             return i;
     return 0;
 }

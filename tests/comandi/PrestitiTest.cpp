@@ -183,6 +183,11 @@ TEST(ApriPrestito, showsTheBookOfTheRowOrSaysItIsNoLongerOut)
         {"unchanged", [](BancoPrestiti&) {}, 2},
         {"a book added before it moved it",
          [](BancoPrestiti& b) { b.archivio->InserisciInOrdine(Prestito("0", "", "", "", "")); }, 3},
+        {"another copy, lent to another pupil, takes its record",
+         [](BancoPrestiti& b) {
+             b.archivio->InserisciInOrdine(Prestito("B", "Verdi", "", "", ""));
+         },
+         3},
         {"returned",
          [](BancoPrestiti& b) {
              b.archivio->ImpostaRecordCorrente(2);
