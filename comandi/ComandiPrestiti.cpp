@@ -58,9 +58,15 @@ std::vector<std::string> RigaStampata(const RigaPrestito& riga)
     return testi;
 }
 
-bool SenzaClasse(const Testo& classe)
+// The class a row is printed under: its text without the blanks around it,
+// which no reader sees, so "3A " goes with "3A"; empty for none.
+Testo ClasseDi(const RigaPrestito& riga)
 {
-    return classe.find_first_not_of(' ') == Testo::npos;
+    const Testo& classe = riga[ColonnaPrestiti::Classe];
+    const auto inizio = classe.find_first_not_of(' ');
+    if (inizio == Testo::npos)
+        return {};
+    return classe.substr(inizio, classe.find_last_not_of(' ') + 1 - inizio);
 }
 
 } // namespace
@@ -122,18 +128,18 @@ DocumentoElenco ComponiElenco(const RegistroPrestiti& registro, bool perClasse, 
     }
     std::vector<Testo> classi;
     for (const RigaPrestito& riga : righe)
-        if (std::find(classi.begin(), classi.end(), riga[ColonnaPrestiti::Classe]) == classi.end())
-            classi.push_back(riga[ColonnaPrestiti::Classe]);
+        if (std::find(classi.begin(), classi.end(), ClasseDi(riga)) == classi.end())
+            classi.push_back(ClasseDi(riga));
     std::stable_sort(classi.begin(), classi.end(), [&](const Testo& a, const Testo& b) {
-        if (SenzaClasse(a) || SenzaClasse(b))
-            return !SenzaClasse(a) && SenzaClasse(b);
+        if (a.empty() || b.empty())
+            return !a.empty() && b.empty();
         return registro.Confronta(a, b) < 0;
     });
     for (const Testo& classe : classi) {
         DocumentoElenco::Gruppo gruppo;
-        gruppo.titolo = SenzaClasse(classe) ? "Senza classe" : "Classe " + Utf8Da1252(classe);
+        gruppo.titolo = classe.empty() ? "Senza classe" : "Classe " + Utf8Da1252(classe);
         for (const RigaPrestito& riga : righe)
-            if (riga[ColonnaPrestiti::Classe] == classe)
+            if (ClasseDi(riga) == classe)
                 gruppo.righe.push_back(RigaStampata(riga));
         documento.gruppi.push_back(std::move(gruppo));
     }

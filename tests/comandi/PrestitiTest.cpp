@@ -393,7 +393,7 @@ TEST(StampaElenco, printsTheListAsShownOrOneClassAPage)
 {
     BancoPrestiti b;
     b.Riempi({Prestito("a", "x", "3A", "", "1/1/2027"), Prestito("b", "x", "", "", ""),
-              Prestito("c", "x", "1B", "", "20/1/2027"), Prestito("d", "x", "3A", "", "")});
+              Prestito("c", "x", "1B", "", "20/1/2027"), Prestito("d", "x", "3A ", "", "")});
     b.Leggi();
     b.registro.Ordina(ColonnaPrestiti::Titolo, false);
 
@@ -433,6 +433,7 @@ TEST(StampaElenco, printsTheListAsShownOrOneClassAPage)
               (std::vector<std::string>{"d|", "c|20/1/2027", "b|", "a|1/1/2027 (in ritardo)"}));
     const DocumentoElenco& classi = b.servizi.ElenchiStampati[1];
     EXPECT_TRUE(classi.paginaPerGruppo);
-    EXPECT_EQ(classi.gruppi[1].righe[0][0], "d") << "the order shown, within a class";
+    EXPECT_EQ(classi.gruppi[1].righe[0][0], "d")
+        << "the order shown, within a class, whatever blanks follow its name";
     EXPECT_EQ(classi.gruppi[1].righe[1][0], "a");
 }
