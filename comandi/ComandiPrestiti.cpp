@@ -120,7 +120,8 @@ DocumentoElenco ComponiElenco(const RegistroPrestiti& registro, bool perClasse, 
     documento.larghezze = {0.28, 0.18, 0.17, 0.10, 0.13, 0.14};
     documento.paginaPerGruppo = perClasse;
     const auto& righe = registro.Righe();
-    if (!perClasse) {
+    // With no class to give a page, the document would have no title either.
+    if (!perClasse || righe.empty()) {
         documento.gruppi.push_back({});
         for (const RigaPrestito& riga : righe)
             documento.gruppi.back().righe.push_back(RigaStampata(riga));

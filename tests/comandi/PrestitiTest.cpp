@@ -436,4 +436,11 @@ TEST(StampaElenco, printsTheListAsShownOrOneClassAPage)
     EXPECT_EQ(classi.gruppi[1].righe[0][0], "d")
         << "the order shown, within a class, whatever blanks follow its name";
     EXPECT_EQ(classi.gruppi[1].righe[1][0], "a");
+
+    // No book out: still the title and the headings, not a blank sheet.
+    BancoPrestiti vuoto;
+    vuoto.Leggi();
+    vuoto.servizi.ScegliCopie(1);
+    vuoto.prestiti.StampaElenco(vuoto.registro, true, Oggi);
+    EXPECT_EQ(vuoto.servizi.Chiamate.back(), "StampaElenco(\"" + Titolo + "\", [:0], 1)");
 }
