@@ -26,11 +26,13 @@ bool Uguale(const Schedario& schedario, std::int16_t i, const RigaPrestito& riga
     return schedario.TestoDi(i, campo) == riga[colonna];
 }
 
-bool StessoLibro(const Schedario& schedario, std::int16_t i, const RigaPrestito& riga)
+// Two copies of one book are told apart by who holds them.
+bool StessoPrestito(const Schedario& schedario, std::int16_t i, const RigaPrestito& riga)
 {
     return InPrestito(schedario, i) &&
            Uguale(schedario, i, riga, Campo::Titolo, ColonnaPrestiti::Titolo) &&
-           Uguale(schedario, i, riga, Campo::Autore, ColonnaPrestiti::Autore);
+           Uguale(schedario, i, riga, Campo::Autore, ColonnaPrestiti::Autore) &&
+           Uguale(schedario, i, riga, Campo::Alunno, ColonnaPrestiti::Alunno);
 }
 
 bool HaEstensioneCsv(const std::string& percorso)
@@ -56,9 +58,15 @@ std::vector<std::string> RigaStampata(const RigaPrestito& riga)
     return testi;
 }
 
-bool SenzaClasse(const Testo& classe)
+// The class a row is printed under: its text without the blanks around it,
+// which no reader sees, so "3A " goes with "3A"; empty for none.
+Testo ClasseDi(const RigaPrestito& riga)
 {
-    return classe.find_first_not_of(' ') == Testo::npos;
+    const Testo& classe = riga[ColonnaPrestiti::Classe];
+    const auto inizio = classe.find_first_not_of(' ');
+    if (inizio == Testo::npos)
+        return {};
+    return classe.substr(inizio, classe.find_last_not_of(' ') + 1 - inizio);
 }
 
 } // namespace
@@ -66,11 +74,10 @@ bool SenzaClasse(const Testo& classe)
 std::int16_t RecordDelPrestito(const Schedario& schedario, const RigaPrestito& riga)
 {
     if (riga.record >= 1 && riga.record <= schedario.NumeroRecord() &&
-        StessoLibro(schedario, riga.record, riga))
+        StessoPrestito(schedario, riga.record, riga))
         return riga.record;
     for (std::int16_t i = 1; i <= schedario.NumeroRecord(); ++i)
-        if (StessoLibro(schedario, i, riga) &&
-            Uguale(schedario, i, riga, Campo::Alunno, ColonnaPrestiti::Alunno))
+        if (StessoPrestito(schedario, i, riga))
             return i;
     return 0;
 }
@@ -113,7 +120,8 @@ DocumentoElenco ComponiElenco(const RegistroPrestiti& registro, bool perClasse, 
     documento.larghezze = {0.28, 0.18, 0.17, 0.10, 0.13, 0.14};
     documento.paginaPerGruppo = perClasse;
     const auto& righe = registro.Righe();
-    if (!perClasse) {
+    // With no class to give a page, the document would have no title either.
+    if (!perClasse || righe.empty()) {
         documento.gruppi.push_back({});
         for (const RigaPrestito& riga : righe)
             documento.gruppi.back().righe.push_back(RigaStampata(riga));
@@ -121,18 +129,18 @@ DocumentoElenco ComponiElenco(const RegistroPrestiti& registro, bool perClasse, 
     }
     std::vector<Testo> classi;
     for (const RigaPrestito& riga : righe)
-        if (std::find(classi.begin(), classi.end(), riga[ColonnaPrestiti::Classe]) == classi.end())
-            classi.push_back(riga[ColonnaPrestiti::Classe]);
+        if (std::find(classi.begin(), classi.end(), ClasseDi(riga)) == classi.end())
+            classi.push_back(ClasseDi(riga));
     std::stable_sort(classi.begin(), classi.end(), [&](const Testo& a, const Testo& b) {
-        if (SenzaClasse(a) || SenzaClasse(b))
-            return !SenzaClasse(a) && SenzaClasse(b);
+        if (a.empty() || b.empty())
+            return !a.empty() && b.empty();
         return registro.Confronta(a, b) < 0;
     });
     for (const Testo& classe : classi) {
         DocumentoElenco::Gruppo gruppo;
-        gruppo.titolo = SenzaClasse(classe) ? "Senza classe" : "Classe " + Utf8Da1252(classe);
+        gruppo.titolo = classe.empty() ? "Senza classe" : "Classe " + Utf8Da1252(classe);
         for (const RigaPrestito& riga : righe)
-            if (riga[ColonnaPrestiti::Classe] == classe)
+            if (ClasseDi(riga) == classe)
                 gruppo.righe.push_back(RigaStampata(riga));
         documento.gruppi.push_back(std::move(gruppo));
     }
@@ -194,8 +202,10 @@ void ComandiPrestiti::Esporta(const std::string& nome, const std::function<std::
         dialogo.CancelError = true;
         codice = dialogo.ShowSave();
         lavoro.Rientra();
-        // Never the catalogue's own file, nor any other that is not a table.
-        if (codice != NessunErrore || HaEstensioneCsv(dialogo.FileName))
+        // Never the catalogue's own file, nor any other that is not a table,
+        // also where a link named as a table leads to it: the write follows it.
+        if (codice != NessunErrore || (HaEstensioneCsv(dialogo.FileName) &&
+                                       HaEstensioneCsv(PercorsoFinale(dialogo.FileName))))
             break;
         m_servizi.MostraMessaggio("L'estensione del file deve essere .csv", IconaErrore, PulsanteOk,
                                   "Errore");

@@ -37,8 +37,8 @@ private:
 };
 
 // The record that holds the book of riga on loan now: its own when it still
-// bears the row's title and author, else the first such record whose pupil
-// is the row's (records move as others are added or deleted); 0 for none.
+// lends the row's title and author to the row's pupil, else the first such
+// record (records move as others are added or deleted); 0 for none.
 std::int16_t RecordDelPrestito(const Schedario& schedario, const RigaPrestito& riga);
 
 // The printed list: the rows as shown, or in one group a class, the classes

@@ -82,6 +82,23 @@ void RegistroPrestiti::Ordina(ColonnaPrestiti colonna, bool crescente)
     std::sort(m_righe.begin(), m_righe.end(), prima);
 }
 
+std::optional<std::size_t> RegistroPrestiti::Posizione(const RigaPrestito& riga) const
+{
+    std::optional<std::size_t> altrove;
+    for (std::size_t r = 0; r < m_righe.size(); ++r) {
+        const RigaPrestito& altra = m_righe[r];
+        if (altra[ColonnaPrestiti::Titolo] != riga[ColonnaPrestiti::Titolo] ||
+            altra[ColonnaPrestiti::Autore] != riga[ColonnaPrestiti::Autore] ||
+            altra[ColonnaPrestiti::Alunno] != riga[ColonnaPrestiti::Alunno])
+            continue;
+        if (altra.record == riga.record)
+            return r;
+        if (!altrove)
+            altrove = r;
+    }
+    return altrove;
+}
+
 std::string RegistroPrestiti::Riepilogo() const
 {
     return Conta(m_libri, "libro", "libri") + " nel catalogo, " + std::to_string(m_righe.size()) +

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace brenvalo {
@@ -54,6 +55,10 @@ public:
     ColonnaPrestiti Colonna() const { return m_colonna; }
     bool Crescente() const { return m_crescente; }
     int Confronta(const Testo& a, const Testo& b) const { return m_confronto(a, b); }
+    // The row, read again, of the loan riga was read from: the same book and
+    // pupil in riga's record, else in the first other one (records move as
+    // others are added or deleted); none when it is no longer out.
+    std::optional<std::size_t> Posizione(const RigaPrestito& riga) const;
     // "N libri nel catalogo, M in prestito, K in ritardo".
     std::string Riepilogo() const;
 

@@ -3,6 +3,8 @@
 
 #include "datafile/Cartelle.h"
 
+#include "datafile/ChiamateSistema.h"
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,6 +60,12 @@ bool EsisteVoce(const std::string& percorso)
 {
     struct stat st;
     return ::lstat(percorso.c_str(), &st) == 0;
+}
+
+std::string PercorsoFinale(const std::string& percorso)
+{
+    std::string finale = percorso;
+    return SeguiCollegamenti(finale) == 0 ? finale : percorso;
 }
 
 } // namespace brenvalo

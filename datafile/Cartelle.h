@@ -27,4 +27,8 @@ bool EsisteCartella(const std::string& percorso);
 // link, even one that leads nowhere.
 bool EsisteVoce(const std::string& percorso);
 
+// The file a write at percorso replaces: the path its symlinks finally lead
+// to; percorso itself when they cannot be followed.
+std::string PercorsoFinale(const std::string& percorso);
+
 } // namespace brenvalo

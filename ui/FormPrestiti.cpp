@@ -110,20 +110,20 @@ FormPrestiti::FormPrestiti(RegistroPrestiti& registro, Azioni azioni, QWidget* p
 void FormPrestiti::Aggiorna()
 {
     const QModelIndex corrente = m_tabella->currentIndex();
-    const std::int16_t record =
-        corrente.isValid() ? m_registro.Righe()[std::size_t(corrente.row())].record : 0;
+    // The book, not its record's number, which a deletion or an insertion
+    // in the main window gives to another.
+    std::optional<RigaPrestito> scelta;
+    if (corrente.isValid())
+        scelta = m_registro.Righe()[std::size_t(corrente.row())];
     m_azioni.aggiorna();
     m_modello->Ricarica();
     const QString riepilogo = QString::fromUtf8(m_registro.Riepilogo());
     m_riepilogo->setText(riepilogo);
     m_tabella->setAccessibleDescription(riepilogo);
-    int riga = 0;
-    for (std::size_t r = 0; r < m_registro.Righe().size(); ++r)
-        if (m_registro.Righe()[r].record == record)
-            riga = int(r);
+    const std::size_t riga = scelta ? m_registro.Posizione(*scelta).value_or(0) : 0;
     if (!m_registro.Righe().empty())
         m_tabella->setCurrentIndex(
-            m_modello->index(riga, corrente.isValid() ? corrente.column() : 0));
+            m_modello->index(int(riga), corrente.isValid() ? corrente.column() : 0));
 }
 
 void FormPrestiti::Mostra()

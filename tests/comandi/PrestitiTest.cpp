@@ -183,6 +183,11 @@ TEST(ApriPrestito, showsTheBookOfTheRowOrSaysItIsNoLongerOut)
         {"unchanged", [](BancoPrestiti&) {}, 2},
         {"a book added before it moved it",
          [](BancoPrestiti& b) { b.archivio->InserisciInOrdine(Prestito("0", "", "", "", "")); }, 3},
+        {"another copy, lent to another pupil, takes its record",
+         [](BancoPrestiti& b) {
+             b.archivio->InserisciInOrdine(Prestito("B", "Verdi", "", "", ""));
+         },
+         3},
         {"returned",
          [](BancoPrestiti& b) {
              b.archivio->ImpostaRecordCorrente(2);
@@ -340,6 +345,18 @@ TEST(Esporta, refusesOtherNamesAsksBeforeReplacingAndReportsFailures)
         EXPECT_EQ(std::filesystem::current_path(), b.lavoro);
     }
     {
+        SCOPED_TRACE("a .csv link to the data file asks again, as the data file's name does");
+        BancoEsporta b;
+        std::filesystem::create_symlink(b.lavoro / "Brenvalo.Dat", b.File("vecchio.csv"));
+        b.servizi.ScegliFile(b.File("vecchio.csv"));
+        b.servizi.Risposte = {RispostaOk};
+        b.servizi.AnnullaDialogo();
+        b.prestiti.EsportaCatalogo();
+        ASSERT_EQ(b.servizi.Chiamate.size(), 3u);
+        EXPECT_EQ(b.servizi.Chiamate[1], Estensione);
+        EXPECT_EQ(ContenutoFile(b.lavoro / "Brenvalo.Dat"), "dati");
+    }
+    {
         SCOPED_TRACE("No to replacing keeps the file");
         BancoEsporta b;
         ScriviFile(b.File("c.csv"), "mio");
@@ -376,7 +393,7 @@ TEST(StampaElenco, printsTheListAsShownOrOneClassAPage)
 {
     BancoPrestiti b;
     b.Riempi({Prestito("a", "x", "3A", "", "1/1/2027"), Prestito("b", "x", "", "", ""),
-              Prestito("c", "x", "1B", "", "20/1/2027"), Prestito("d", "x", "3A", "", "")});
+              Prestito("c", "x", "1B", "", "20/1/2027"), Prestito("d", "x", "3A ", "", "")});
     b.Leggi();
     b.registro.Ordina(ColonnaPrestiti::Titolo, false);
 
@@ -416,6 +433,14 @@ TEST(StampaElenco, printsTheListAsShownOrOneClassAPage)
               (std::vector<std::string>{"d|", "c|20/1/2027", "b|", "a|1/1/2027 (in ritardo)"}));
     const DocumentoElenco& classi = b.servizi.ElenchiStampati[1];
     EXPECT_TRUE(classi.paginaPerGruppo);
-    EXPECT_EQ(classi.gruppi[1].righe[0][0], "d") << "the order shown, within a class";
+    EXPECT_EQ(classi.gruppi[1].righe[0][0], "d")
+        << "the order shown, within a class, whatever blanks follow its name";
     EXPECT_EQ(classi.gruppi[1].righe[1][0], "a");
+
+    // No book out: still the title and the headings, not a blank sheet.
+    BancoPrestiti vuoto;
+    vuoto.Leggi();
+    vuoto.servizi.ScegliCopie(1);
+    vuoto.prestiti.StampaElenco(vuoto.registro, true, Oggi);
+    EXPECT_EQ(vuoto.servizi.Chiamate.back(), "StampaElenco(\"" + Titolo + "\", [:0], 1)");
 }

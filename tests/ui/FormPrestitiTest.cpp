@@ -166,5 +166,25 @@ TEST_F(FormPrestitiTest, enterOpensTheRowInTheMainWindowAndTheListFollowsTheCata
     EXPECT_EQ(Riepilogo(form), "3 libri nel catalogo, 0 in prestito, 0 in ritardo");
 }
 
+TEST_F(FormPrestitiTest, theSelectionStaysOnItsBookWhenOthersMoveItsRecord)
+{
+    Carica({"Eco", "Calvino", "Verga", "Moravia"});
+    Presta(3, "Rossi", "3A", "");
+    Presta(4, "Bianchi", "1B", "");
+    FormPrestiti& form = Apri();
+    QTableView* tabella = Tabella(form);
+    tabella->setCurrentIndex(tabella->model()->index(0, 0));
+    ASSERT_EQ(tabella->currentIndex().data().toString(), QStringLiteral("T3"));
+
+    // Record 1 deleted in the main window: T3 is record 2 now, and T4 record 3.
+    Attiva(form1());
+    schedario().ImpostaRecordCorrente(1);
+    schedario().EliminaCorrente();
+    Attiva(form);
+    ASSERT_EQ(Riepilogo(form), "3 libri nel catalogo, 2 in prestito, 0 in ritardo");
+    EXPECT_EQ(tabella->currentIndex().data().toString(), QStringLiteral("T3"))
+        << "Enter opens the book the librarian chose";
+}
+
 } // namespace
 } // namespace brenvalo
