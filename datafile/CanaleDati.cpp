@@ -305,20 +305,26 @@ CodiceErrore CanaleDati::ConfermaScrittura(EsitoScrittura& esito)
 // then puts it over the old backup, which stays until that moment.
 bool CanaleDati::ConservaPrecedente() const
 {
+    // A link to another user's file in a sticky folder could not be removed
+    // again, by us or by its owner's next save; a link to a file that another
+    // program holds open cannot be renamed on Windows: a copy instead.
+    return (!m_nomeAltrui && Conserva(true)) || Conserva(false);
+}
+
+bool CanaleDati::Conserva(bool collegamento) const
+{
     const std::string precedente = NomePrecedente(m_nome);
     std::string provvisorio;
-    bool collegato = false;
-    // A link to another user's file in a sticky folder could not be removed
-    // again, by us or by its owner's next save: a copy instead.
-    for (int tentativo = 0; tentativo < 100 && !collegato && !m_nomeAltrui; ++tentativo) {
+    bool fatto = false;
+    for (int tentativo = 0; tentativo < 100 && collegamento && !fatto; ++tentativo) {
         provvisorio = "." + precedente + "." + SuffissoCasuale() + std::string(SuffissoTemporaneo);
         const Guasto guasto = sistema::Collega(m_cartella, m_nome, provvisorio);
         if (guasto == Guasto::Nessuno)
-            collegato = true;
+            fatto = true;
         else if (guasto != Guasto::Esistente)
-            break;
+            return false;
     }
-    if (!collegato) {
+    if (!collegamento) {
         Descrittore origine;
         Guasto guasto = sistema::ApriInLettura(m_cartella, m_nome, origine);
         Descrittore copia = guasto == Guasto::Nessuno
@@ -326,20 +332,16 @@ bool CanaleDati::ConservaPrecedente() const
                                 : Descrittore();
         if (!copia)
             return false;
-        const bool copiata = CopiaContenuto(origine, copia) &&
-                             sistema::Sincronizza(copia) == Guasto::Nessuno &&
-                             sistema::Chiudi(copia) == Guasto::Nessuno;
-        if (!copiata) {
-            sistema::Elimina(m_cartella, provvisorio);
-            return false;
-        }
+        fatto = CopiaContenuto(origine, copia) && sistema::Sincronizza(copia) == Guasto::Nessuno &&
+                sistema::Chiudi(copia) == Guasto::Nessuno;
     }
     const bool rinominato =
-        sistema::Rinomina(m_cartella, provvisorio, precedente) == Guasto::Nessuno;
+        fatto && sistema::Rinomina(m_cartella, provvisorio, precedente) == Guasto::Nessuno;
     // Also after a rename that succeeded: when the backup already was a link
     // to the file (a save killed right after making it), the rename does
     // nothing and leaves both names.
-    sistema::Elimina(m_cartella, provvisorio);
+    if (!provvisorio.empty())
+        sistema::Elimina(m_cartella, provvisorio);
     return rinominato;
 }
 

@@ -120,6 +120,8 @@ private:
     CodiceErrore PreparaTemporaneo();
     CodiceErrore PreparaInPosto();
     bool ConservaPrecedente() const;
+    // The backup by a hard link, or by a copy.
+    bool Conserva(bool collegamento) const;
     // Whether the folder lets no new file take the target's place.
     bool SoloInPosto() const;
 

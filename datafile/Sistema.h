@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -139,5 +140,8 @@ bool Rientra(const Descrittore& cartella);
 std::string CartellaCasa();
 // Where the program keeps its state for the user; empty when there is none.
 std::string CartellaStato();
+
+// The local time of secondi since the epoch; false when it has none.
+bool OraLocale(std::int64_t secondi, std::tm& ora);
 
 } // namespace brenvalo::sistema

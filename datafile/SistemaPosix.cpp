@@ -498,5 +498,11 @@ std::string CartellaStato()
     return casa.empty() ? casa : casa + ".local/state/brenvalo";
 }
 
+bool OraLocale(std::int64_t secondi, std::tm& ora)
+{
+    const std::time_t t = static_cast<std::time_t>(secondi);
+    return ::localtime_r(&t, &ora) != nullptr;
+}
+
 } // namespace sistema
 } // namespace brenvalo

@@ -694,5 +694,11 @@ std::string CartellaStato()
     return locale.empty() ? locale : Unisci(locale, "Brenvalo");
 }
 
+bool OraLocale(std::int64_t secondi, std::tm& ora)
+{
+    const std::time_t t = static_cast<std::time_t>(secondi);
+    return ::localtime_s(&ora, &t) == 0;
+}
+
 } // namespace sistema
 } // namespace brenvalo
