@@ -208,7 +208,12 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
         return NessunErrore;
     if (const auto codice = CreaCartelle(m_cartella))
         return codice;
-    const std::string file = FileDi(percorsoDati);
+    std::string file = FileDi(percorsoDati);
+    // Where no rename replaces an open file, the copy held open is replaced
+    // by one under a second name, which the next write takes back.
+    if (!sistema::SostituisceFileAperti && file == m_propria.file)
+        file = Unisci(m_cartella,
+                      Radice(percorsoDati) + "." + m_corsa + "b" + std::string(Estensione));
     CanaleDati canale;
     CodiceErrore codice = canale.ApriInScrittura(file, {.conservaPrecedente = false,
                                                         .inPosto = false,

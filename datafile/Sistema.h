@@ -63,6 +63,9 @@ struct Cartella {
     Descrittore blocco;
 };
 
+// Whether a rename may replace a file that is open, as POSIX lets it.
+extern const bool SostituisceFileAperti;
+
 // Paths.
 // The one a path is joined with; EUnSeparatore also knows the others.
 extern const char Separatore;

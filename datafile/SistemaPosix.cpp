@@ -29,6 +29,7 @@ void ChiudiManiglia(Maniglia maniglia) noexcept
 namespace sistema {
 
 const char Separatore = '/';
+const bool SostituisceFileAperti = true;
 
 namespace {
 

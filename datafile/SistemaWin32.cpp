@@ -30,6 +30,9 @@ void ChiudiManiglia(Maniglia maniglia) noexcept
 namespace sistema {
 
 const char Separatore = '\\';
+// Not even one opened with FILE_SHARE_DELETE, before Windows 10's POSIX
+// rename, which Wine lacks.
+const bool SostituisceFileAperti = false;
 
 namespace {
 

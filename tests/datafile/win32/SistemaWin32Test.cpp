@@ -225,6 +225,22 @@ TEST_F(Win32Test, theRecoveryCopyIsFoundUnderAnotherSpellingOfItsFile)
     EXPECT_EQ(dopo.Cerca(File()).orfane.size(), 0u) << "the orphan is held by the first search";
 }
 
+// A run holds its copy locked, and open, while it writes the next one over
+// it, which Windows lets no plain rename do.
+TEST_F(Win32Test, aRunRewritesTheCopyItHoldsLocked)
+{
+    const std::string stato = Rovescia(cartella / "stato");
+    Recupero corsa(stato);
+    ASSERT_EQ(corsa.Scrivi(File(), {}, "0,\r\n", 1), NessunErrore);
+    const std::string prima = ContenutoFile(corsa.FileProprio());
+    ASSERT_EQ(corsa.Scrivi(File(), {}, "0,\r\n", 2), NessunErrore);
+    EXPECT_EQ(corsa.Scrivi(File(), {.incompleta = true}, "0,\r\n", 3), NessunErrore);
+    EXPECT_NE(ContenutoFile(corsa.FileProprio()), prima);
+    EXPECT_EQ(Voci(stato).size(), 1u);
+    Descrittore blocco;
+    EXPECT_EQ(BloccaSeLibero(corsa.FileProprio(), blocco), StatoBlocco::Occupato);
+}
+
 // The state folder's missing parents are made along backslashes; a copy
 // set aside replaces the one set aside before, so no orphan comes back.
 TEST_F(Win32Test, setAsideCopiesReplaceEachOtherAndTheFolderIsMadeAlongBackslashes)
