@@ -16,6 +16,13 @@ namespace {
 
 constexpr std::string_view SuffissoTemporaneo = ".tmp";
 
+bool Regolare(const Descrittore& file)
+{
+    sistema::Informazioni info;
+    return sistema::InformazioniDi(file, info) == Guasto::Nessuno &&
+           info.tipo == sistema::Tipo::File;
+}
+
 } // namespace
 
 std::string CanaleDati::NomePrecedente(std::string_view nome)
@@ -237,10 +244,15 @@ CodiceErrore CanaleDati::PreparaInPosto()
 {
     // The backup goes first, while the target still holds what it keeps.
     m_precedenteMancato = m_opzioni.conservaPrecedente && !ConservaPrecedente();
+    // Another hand may have put a FIFO in the target's place since it was
+    // looked at: not waiting for a reader, it is refused as ApriInScrittura
+    // refuses it.
     Descrittore fd;
     if (const Guasto guasto = sistema::ApriInScrittura(m_cartella, m_nome, fd);
         guasto != Guasto::Nessuno)
         return CodiceDa(guasto, Fase::Apertura);
+    if (!Regolare(fd))
+        return ErrAccessoPercorso;
     if (const Guasto guasto = sistema::Tronca(fd); guasto != Guasto::Nessuno)
         return CodiceDa(guasto, Fase::Trasferimento);
     m_file = std::move(fd);
@@ -325,9 +337,10 @@ bool CanaleDati::Conserva(bool collegamento) const
             return false;
     }
     if (!collegamento) {
+        // Not waiting for a writer, should it be a FIFO now.
         Descrittore origine;
         Guasto guasto = sistema::ApriInLettura(m_cartella, m_nome, origine);
-        Descrittore copia = guasto == Guasto::Nessuno
+        Descrittore copia = guasto == Guasto::Nessuno && Regolare(origine)
                                 ? CreaTemporaneo("." + precedente, provvisorio, guasto)
                                 : Descrittore();
         if (!copia)

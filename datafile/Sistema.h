@@ -29,6 +29,7 @@ enum class Guasto {
     InUso,            // another program holds the file open
     Negato,
     Cartella, // a folder where a file was meant
+    NonFile,  // a FIFO or device where a file was meant
     IO,
     DiscoPieno,
     DiscoNonPronto,

@@ -320,10 +320,13 @@ Guasto ApriInLettura(const Cartella& cartella, const std::string& nome, Descritt
                                O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
 }
 
+// Non-blocking: a FIFO without a reader fails (ENXIO) instead of waiting.
 Guasto ApriInScrittura(const Cartella& cartella, const std::string& nome, Descrittore& file)
 {
-    return Apri(file,
-                ::openat(Fd(cartella.maniglia), nome.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (Apri(file, ::openat(Fd(cartella.maniglia), nome.c_str(),
+                            O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)) == Guasto::Nessuno)
+        return Guasto::Nessuno;
+    return errno == ENXIO ? Guasto::NonFile : Ultimo();
 }
 
 Guasto CreaNuovo(const Cartella& cartella, const std::string& nome, const Permessi& permessi,

@@ -111,17 +111,21 @@ void ProtezioneModifiche::SegnaleRicevuto()
     QCoreApplication::exit(128 + numero);
 }
 
-// Logging out: the close box's question when the session lets the program
-// ask, else the recovery copy.
 void ProtezioneModifiche::RichiestaDellaSessione(QSessionManager& sessione)
 {
-    if (!sessione.allowsInteraction()) {
-        m_file.AggiornaRecupero(false);
-        return;
-    }
-    if (!m_record.ChiudiFinestra())
+    const bool interazione = sessione.allowsInteraction();
+    if (!FineSessione(interazione))
         sessione.cancel();
-    sessione.release();
+    if (interazione)
+        sessione.release();
+}
+
+bool ProtezioneModifiche::FineSessione(bool interazione)
+{
+    if (interazione)
+        return m_record.ChiudiFinestra();
+    m_file.AggiornaRecupero(false);
+    return true;
 }
 
 } // namespace brenvalo

@@ -26,6 +26,11 @@ public:
     ProtezioneModifiche(const ProtezioneModifiche&) = delete;
     ProtezioneModifiche& operator=(const ProtezioneModifiche&) = delete;
 
+    // The desktop session asks the program to end: with interazione, the
+    // close box's question; without, the recovery copy at once. False when
+    // the logout must be cancelled.
+    bool FineSessione(bool interazione);
+
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 

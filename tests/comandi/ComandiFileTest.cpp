@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <grp.h>
 #include <pwd.h>
 
+#include <csignal>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -624,6 +626,13 @@ TEST_F(ComandiFileTest, hostFailuresShowTheirMessage)
              return fs::path();
          },
          Salvataggio},
+        // Nothing on Salva's way may wait for the FIFO's other end.
+        {"Salva, a FIFO in place of the file", CmdSalva,
+         [](const fs::path& qui) {
+             ::mkfifo((qui / "Brenvalo.Dat").c_str(), 0644);
+             return fs::path();
+         },
+         Salvataggio},
         {"Salva, the working folder removed", CmdSalva,
          [](const fs::path& qui) {
              fs::create_directory(qui / "via");
@@ -786,48 +795,113 @@ TEST_F(ComandiFileTest, aFileThatCouldNotBeReadIsOneNotReadWhole)
     EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Due}));
 }
 
+namespace {
+
+// Brenvalo.Dat holding Due, nobody's, in the working folder made one only
+// root may write while the object lives, and a state folder of nobody's:
+// Salva as nobody rewrites the file in place, after the recovery copy.
+struct SoloInPosto {
+    explicit SoloInPosto(const CartellaDiProva& lavoro) : cartella(lavoro.Percorso())
+    {
+        EXPECT_EQ(::chown(stato.Percorso().c_str(), Nessuno, GruppoNessuno), 0);
+        ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Due}));
+        EXPECT_EQ(::chown((cartella / "Brenvalo.Dat").c_str(), Nessuno, GruppoNessuno), 0);
+        fs::permissions(cartella, fs::perms(0555));
+    }
+    ~SoloInPosto() { fs::permissions(cartella, fs::perms(0755)); }
+    SoloInPosto(const SoloInPosto&) = delete;
+    SoloInPosto& operator=(const SoloInPosto&) = delete;
+
+    fs::path cartella;
+    prova::CartellaTemporanea stato;
+};
+
+} // namespace
+
 // A folder only root may write, with a file the librarian may: the file is
 // rewritten in place once the recovery copy holds the catalogue, so the save
 // goes ahead, without the backup, which cannot be made there. Where no copy
-// can be written, the file is not touched.
+// can be written, or there is no folder for copies (a user without a home),
+// the file is not touched.
 TEST_F(ComandiFileTest, aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecoveryCopy)
 {
-    prova::CartellaTemporanea stato;
-    ASSERT_EQ(::chown(stato.Percorso().c_str(), Nessuno, GruppoNessuno), 0);
-    ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Due}));
-    ASSERT_EQ(::chown((cartella / "Brenvalo.Dat").c_str(), Nessuno, GruppoNessuno), 0);
-    fs::permissions(cartella.Percorso(), fs::perms(0555));
+    const SoloInPosto inPosto(cartella);
     const auto esito = ComeNessuno([&] {
-        b.recupero = Recupero(stato / "brenvalo");
+        b.recupero = Recupero(inPosto.stato / "brenvalo");
         b.file.AvvioForm1();
-        b.Riempi({Uno});
-        b.form.Modificato = true;
-        b.servizi.Risposte = {RispostaOk};
-        const bool salvato = b.file.Salva();
-        std::string r = Riassunto(b) + " salvato=" + std::to_string(salvato) +
-                        " copie=" + std::to_string(prova::Voci(stato / "brenvalo").size()) + "\n";
+        const auto salva = [&](const std::vector<Scheda>& libri) {
+            b.Riempi(libri);
+            b.form.Modificato = true;
+            b.servizi.Chiamate.clear();
+            b.servizi.Risposte = {RispostaOk};
+            const bool salvato = b.file.Salva();
+            return Riassunto(b) + " salvato=" + std::to_string(salvato) + "\n";
+        };
+        std::string r = salva({Uno});
+        r += "copie=" + std::to_string(prova::Voci(inPosto.stato / "brenvalo").size()) + "\n";
         // Where no copy can be written.
-        fs::remove_all(stato / "brenvalo");
-        ScriviFile(stato / "brenvalo", "a file where the folder should be");
-        b.Riempi({Uno, Tre});
-        b.form.Modificato = true;
-        b.servizi.Chiamate.clear();
-        b.servizi.Risposte = {RispostaOk};
-        const bool ancora = b.file.Salva();
-        return r + Riassunto(b) + " salvato=" + std::to_string(ancora);
+        fs::remove_all(inPosto.stato / "brenvalo");
+        ScriviFile(inPosto.stato / "brenvalo", "a file where the folder should be");
+        r += salva({Uno, Tre});
+        b.recupero = Recupero("");
+        return r + salva({Tre});
     });
-    fs::permissions(cartella.Percorso(), fs::perms(0755));
     if (!esito)
         GTEST_SKIP() << "cannot run as an unprivileged user";
     const std::string fine = " NomeFile=Brenvalo.Dat cwd=" + cartella.Percorso().string();
+    const std::string rifiutato = Salvataggio + "\nModificato=1" + fine + " salvato=0\n";
     EXPECT_EQ(*esito, "MostraMessaggio(\"Salvataggio eseguito, ma non è stato possibile aggiornare "
                       "la copia di sicurezza Brenvalo.Dat~\", IconaAvviso, PulsanteOk, \"Salva\")\n"
                       "Modificato=0" +
-                          fine + " salvato=1 copie=0\n" + Salvataggio + "\nModificato=1" + fine +
-                          " salvato=0");
+                          fine + " salvato=1\ncopie=0\n" + rifiutato + rifiutato);
     EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Uno}));
     EXPECT_EQ(prova::Voci(cartella.Percorso()),
               (std::vector<std::string>{"Brenvalo.Dat", "altrove"}));
+}
+
+// A rewrite in place that fails after the truncate, as on a full disk (here
+// the file size limit): the file is cut short by our own hand, so the copy
+// stays, through the next tick too, and the next Salva asks nothing about
+// another program.
+TEST_F(ComandiFileTest, aRewriteInPlaceCutShortKeepsTheCopyAndIsOurOwn)
+{
+    const SoloInPosto inPosto(cartella);
+    constexpr rlim_t Limite = 4096;
+    const std::vector<Scheda> molti(100, Libro(std::string(60, 'a'), std::string(60, 't'), "x"));
+    const auto esito = ComeNessuno([&] {
+        b.recupero = Recupero(inPosto.stato / "brenvalo");
+        b.file.AvvioForm1();
+        b.Riempi(molti);
+        b.form.Modificato = true;
+        // The copy is written whole before the limit; Salva finds it up to date.
+        b.file.AggiornaRecupero();
+        const std::string copia = b.recupero.FileProprio();
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit libero;
+        ::getrlimit(RLIMIT_FSIZE, &libero);
+        const rlimit stretto{Limite, libero.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &stretto);
+        b.servizi.Risposte = {RispostaOk};
+        std::string r = "salvato=" + std::to_string(b.file.Salva());
+        r += " dimensione=" + std::to_string(fs::file_size(cartella / "Brenvalo.Dat"));
+        ::setrlimit(RLIMIT_FSIZE, &libero);
+        b.file.AggiornaRecupero();
+        r += " copia=" + std::to_string(prova::Esiste(copia)) + "\n";
+        b.servizi.Risposte = {RispostaOk};
+        const bool salvato = b.file.Salva();
+        return r + Riassunto(b) + " salvato=" + std::to_string(salvato) +
+               " copie=" + std::to_string(prova::Voci(inPosto.stato / "brenvalo").size());
+    });
+    if (!esito)
+        GTEST_SKIP() << "cannot run as an unprivileged user";
+    EXPECT_EQ(*esito, "salvato=0 dimensione=" + std::to_string(Limite) + " copia=1\n" +
+                          Messaggio("Errore I/O periferica") +
+                          "\nMostraMessaggio(\"Salvataggio eseguito, ma non è stato possibile "
+                          "aggiornare la copia di sicurezza Brenvalo.Dat~\", IconaAvviso, "
+                          "PulsanteOk, \"Salva\")\nModificato=0 NomeFile=Brenvalo.Dat cwd=" +
+                          cartella.Percorso().string() + " salvato=1 copie=0");
+    EXPECT_TRUE(ContenutoFile(cartella / "Brenvalo.Dat") == DatiDi(molti))
+        << "the second Salva wrote the catalogue whole";
 }
 
 // The panel is hidden before each dialog opens, again on the run after a
@@ -960,6 +1034,7 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
         const char* nome;
         std::function<void(const fs::path&)> cambia; // what the other program does
         bool chiede;
+        std::string letto = DatiDi({Uno, Due}); // the file at start
     };
     // The times a file had, put back after it was written.
     const auto conTempi = [](const fs::path& p, long spostamento, const std::function<void()>& f) {
@@ -1008,15 +1083,24 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
          },
          false},
         {"removed", [](const fs::path& p) { fs::remove(p); }, false},
+        // Read to its end but not whole, so its digest is known: the other
+        // program's work is at stake, not only what the store lacks.
+        {"not read whole, then rewritten in place",
+         [](const fs::path& p) {
+             ScriviFile(p, DatiDi({Uno, Tre}));
+         },
+         true, DatiDi({Uno, Due}).replace(0, 1, "3")},
     };
     for (const Caso& c : casi) {
         for (const Risposta risposta : {RispostaNo, RispostaSi}) {
             SCOPED_TRACE(std::string(c.nome) + (risposta == RispostaSi ? ", Sì" : ", No"));
             CartellaDiProva sua;
             const fs::path file = sua / "Brenvalo.Dat";
-            ScriviFile(file, DatiDi({Uno, Due}));
+            ScriviFile(file, c.letto);
             Banco banco;
-            ASSERT_EQ(banco.file.AvvioForm1(), NessunErrore);
+            ASSERT_EQ(banco.file.AvvioForm1() == NessunErrore, c.letto == DatiDi({Uno, Due}));
+            // A read that failed left the channel open, for the next command.
+            banco.file.ChiudiCanale();
             banco.archivio->ScriviSlot(1, Campo::Note, "mia");
             banco.form.Modificato = true;
             c.cambia(file);

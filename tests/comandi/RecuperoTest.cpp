@@ -45,10 +45,6 @@ std::string DomandaRecupero(std::int64_t quando, const std::string& dettagli)
 const std::string Danneggiata =
     "MostraMessaggio(\"La copia delle modifiche non salvate di Brenvalo.Dat è danneggiata e non "
     "può essere recuperata: è stata messa da parte.\", IconaAvviso, PulsanteOk, \"Recupero\")";
-const std::string CopiaImpossibile =
-    "MostraMessaggio(\"Impossibile salvare la copia di recupero delle modifiche: se il programma "
-    "si interrompe, le modifiche non salvate andranno perse.\", IconaAvviso, PulsanteOk, "
-    "\"Recupero\")";
 
 // A working folder holding Brenvalo.Dat with Uno and Due, a started window
 // over it, and recovery copies in a state folder of the test's own. Further
@@ -269,6 +265,22 @@ TEST_F(RecuperoTest, salvaConNomeLeavesNoCopyOfEitherFile)
     EXPECT_EQ(ContenutoFile(Dati()), DatiDi(b.Contenuto()));
     EXPECT_EQ(Copie(), std::vector<std::string>{});
     EXPECT_EQ(b.recupero.FileProprio(), "");
+}
+
+// A run keeps one copy: written for another file (as Salva con nome does
+// before a rewrite in place, which may then fail), it takes the first one's
+// place and is held locked as a live run's.
+TEST_F(RecuperoTest, aCopyForAnotherFileReplacesTheFirstAndStaysLocked)
+{
+    const std::string altro = cartella / "Altro.dat";
+    ASSERT_EQ(b.recupero.Scrivi(Dati(), {}, DatiDi({Uno}), 1), NessunErrore);
+    ASSERT_EQ(b.recupero.Scrivi(altro, {}, DatiDi({Due}), 2), NessunErrore);
+    EXPECT_EQ(Copie(),
+              std::vector<std::string>{fs::path(b.recupero.FileDi(altro)).filename().string()});
+    const Recupero altraCorsa(stato);
+    const Recupero::Trovate trovate = altraCorsa.Cerca(altro);
+    EXPECT_EQ(trovate.vive, 1);
+    EXPECT_TRUE(trovate.orfane.empty());
 }
 
 // Before a question that may be the program's last moment (Esci, Nuovo,

@@ -12,11 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -198,6 +200,43 @@ TEST_F(CartellaCondivisaTest, aFolderThatCannotBeWrittenGetsTheFileRewrittenInPl
     EXPECT_EQ(rifiutato, std::to_string(ErrSalvataggio));
     EXPECT_EQ(ContenutoFile(file), Atteso(2));
     chmod(cartella.Percorso().c_str(), 0755);
+}
+
+// Another hand puts a FIFO in the file's place once the rewrite in place is
+// decided: neither the backup's copy nor the rewrite waits for its other end
+// (an alarm ends the child after two seconds), and the FIFO is kept.
+TEST_F(CartellaCondivisaTest, aFifoPutInPlaceOfTheFileBeforeTheRewriteIsRefused)
+{
+    ScriviFile(file, Atteso(1));
+    ASSERT_EQ(chown(file.c_str(), Nessuno, Nessuno), 0);
+    chmod(cartella.Percorso().c_str(), 0555);
+    // As nobody, able to be root again for the other hand's moment.
+    const auto prepara = [] {
+        alarm(2);
+        return setgroups(0, nullptr) == 0 && setresgid(GruppoNessuno, GruppoNessuno, 0) == 0 &&
+               setresuid(Nessuno, Nessuno, 0) == 0;
+    };
+    std::optional<std::string> esito;
+    try {
+        esito = InUnFiglio(prepara, [&] {
+            RiempiCatalogo(*schedario, 3, 2);
+            CanaleDati canale;
+            const CodiceErrore codice =
+                ScriviFileDati(canale, file, *schedario, nullptr, [&]() -> CodiceErrore {
+                    const bool scambiato = seteuid(0) == 0 && unlink(file.c_str()) == 0 &&
+                                           mkfifo(file.c_str(), 0666) == 0 &&
+                                           chmod(file.c_str(), 0666) == 0 && seteuid(Nessuno) == 0;
+                    return scambiato ? NessunErrore : ErrSalvataggio;
+                });
+            return std::to_string(codice);
+        });
+    } catch (const std::runtime_error& e) {
+        ADD_FAILURE() << "blocked on the FIFO: " << e.what();
+    }
+    chmod(cartella.Percorso().c_str(), 0755);
+    EXPECT_EQ(esito, std::to_string(ErrAccessoPercorso));
+    EXPECT_TRUE(std::filesystem::is_fifo(file));
+    EXPECT_EQ(Voci(cartella.Percorso()), std::vector<std::string>{"Brenvalo.Dat"});
 }
 
 } // namespace

@@ -104,13 +104,28 @@ TEST_F(CartelleTest, theHomeIsAnAbsoluteHomeVariableElseThePasswordDatabases)
     }
 }
 
-TEST_F(CartelleTest, theRecoveryCopiesFollowTheSameHome)
+// An absolute $XDG_STATE_HOME, else the same home; a relative one would
+// follow the working folder, which each Apri moves, and the copies would not
+// be found after a crash.
+TEST_F(CartelleTest, theRecoveryCopiesFollowTheStateFolderElseTheSameHome)
 {
-    Imposta("XDG_STATE_HOME", std::nullopt);
-    Imposta("HOME", "/casa/bibliotecaria");
-    EXPECT_EQ(Recupero::CartellaUtente(), "/casa/bibliotecaria/.local/state/brenvalo");
-    Imposta("HOME", "casa/relativa");
-    EXPECT_EQ(Recupero::CartellaUtente(), CasaDelDatabase() + ".local/state/brenvalo");
+    const struct {
+        std::optional<std::string> stato;
+        std::string home;
+        std::string attesa;
+    } casi[] = {
+        {"/stato/assoluto", "/casa/bibliotecaria", "/stato/assoluto/brenvalo"},
+        {std::nullopt, "/casa/bibliotecaria", "/casa/bibliotecaria/.local/state/brenvalo"},
+        {"", "/casa/bibliotecaria", "/casa/bibliotecaria/.local/state/brenvalo"},
+        {"stato/relativo", "/casa/bibliotecaria", "/casa/bibliotecaria/.local/state/brenvalo"},
+        {std::nullopt, "casa/relativa", CasaDelDatabase() + ".local/state/brenvalo"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.stato.value_or("(unset)") + ", HOME " + caso.home);
+        Imposta("XDG_STATE_HOME", caso.stato);
+        Imposta("HOME", caso.home);
+        EXPECT_EQ(Recupero::CartellaUtente(), caso.attesa);
+    }
 }
 
 // Nothing to fall back on: no home, and so no recovery copies, which a

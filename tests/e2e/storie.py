@@ -455,7 +455,7 @@ def modifica_da_recuperare(p):
 
 
 def attendi_copia(p):
-    attendi(lambda: p.copie_di_recupero(), 5, "no recovery copy appeared")
+    attendi(lambda: p.copie_di_recupero(), 5, lambda: "no recovery copy appeared")
 
 
 def recupera_e_salva(p):

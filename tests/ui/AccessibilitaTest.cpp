@@ -6,9 +6,11 @@
 #include "ui/FormTrova.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <optional>
 #include <vector>
@@ -123,6 +125,33 @@ TEST(AccessibilitaTrova, theResultsListAndItsEntriesAreNamed)
     EXPECT_EQ(lista->child(1)->text(QAccessible::Name), QString::fromUtf8("Perché no"));
 
     EXPECT_EQ(Nome(trova.findChild<QPushButton*>("CommandChiudi")), "Chiudi");
+}
+
+// The current entry is focused only while the list has the keyboard: with
+// the focus on Chiudi, a screen reader must not announce the entry too.
+TEST(AccessibilitaTrova, anEntryIsFocusedOnlyWhileTheListHasTheFocus)
+{
+    FormTrova trova;
+    trova.Aggiungi("Alfa");
+    trova.Aggiungi("Beta");
+    trova.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&trova));
+    QApplication::setActiveWindow(&trova);
+    auto* lista = trova.findChild<QListWidget*>("ListTrova");
+    auto* chiudi = trova.findChild<QPushButton*>("CommandChiudi");
+    lista->setCurrentRow(0);
+    QAccessibleInterface* voci = Interfaccia(lista);
+
+    chiudi->setFocus();
+    ASSERT_TRUE(chiudi->hasFocus());
+    EXPECT_FALSE(voci->child(0)->state().focused);
+    EXPECT_EQ(voci->focusChild(), nullptr);
+
+    lista->setFocus();
+    ASSERT_TRUE(lista->hasFocus());
+    EXPECT_TRUE(voci->child(0)->state().focused);
+    EXPECT_FALSE(voci->child(1)->state().focused);
+    EXPECT_EQ(voci->focusChild(), voci->child(0));
 }
 
 // A screen reader announces a window by its role: none is a mere "client"

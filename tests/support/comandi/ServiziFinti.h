@@ -88,5 +88,10 @@ inline const std::string UscireSalvando = R"(MostraMessaggio("Vuoi salvare prima
 inline const std::string AltraFinestra =
     R"(MostraMessaggio("Il file Brenvalo.Dat è aperto anche in un'altra finestra di Brenvalo, )"
     R"(con modifiche non salvate.", IconaInformazione, PulsanteOk, "Recupero"))";
+// The warning that the recovery copy could not be written.
+inline const std::string CopiaImpossibile =
+    R"(MostraMessaggio("Impossibile salvare la copia di recupero delle modifiche: se il )"
+    R"(programma si interrompe, le modifiche non salvate andranno perse.", IconaAvviso, )"
+    R"(PulsanteOk, "Recupero"))";
 
 } // namespace brenvalo
