@@ -23,6 +23,13 @@ bool Regolare(const Descrittore& file)
            info.tipo == sistema::Tipo::File;
 }
 
+// The content of origine, on disk, into copia, which keeps origine's time
+// as a link would: a backup's time is that of the save it holds.
+bool CopiaComeSalvato(const Descrittore& origine, const Descrittore& copia)
+{
+    return CopiaContenuto(origine, copia) && sistema::CopiaTempi(origine, copia) == Guasto::Nessuno;
+}
+
 } // namespace
 
 std::string CanaleDati::NomePrecedente(std::string_view nome)
@@ -156,8 +163,11 @@ CodiceErrore CanaleDati::ApriInScrittura(const std::string& percorso, OpzioniScr
     m_esistente = esistente;
     m_opzioni = opzioni;
     m_nomeAltrui = esistente && sistema::NomeAltrui(m_cartella, info);
-    m_inPosto = esistente && opzioni.inPosto && SoloInPosto();
     m_permessi = esistente ? info.permessi : sistema::Permessi{};
+    if (opzioni.privato)
+        m_permessi.modo = 0600;
+    m_proprietarioAltrui = esistente && !sistema::PossoDare(m_permessi);
+    m_inPosto = esistente && opzioni.inPosto && SoloInPosto();
     m_stato = ApertoInScrittura;
     m_percorso = percorso;
     BloccaCartella();
@@ -165,10 +175,12 @@ CodiceErrore CanaleDati::ApriInScrittura(const std::string& percorso, OpzioniScr
 }
 
 // Only a privileged user may replace a name in a folder that cannot be
-// written, or another user's name in a sticky one.
+// written, or another user's name in a sticky one. A file replaced by a
+// save that cannot give it the old owner and group would become the
+// saver's, its owner left to whatever the mode and ACL grant others.
 bool CanaleDati::SoloInPosto() const
 {
-    if (m_nomeAltrui)
+    if (m_nomeAltrui || m_proprietarioAltrui)
         return true;
     return sistema::Scrivibile(m_cartella, ".") == Guasto::Negato;
 }
@@ -293,14 +305,14 @@ CodiceErrore CanaleDati::ConfermaScrittura(EsitoScrittura& esito)
         return Abbandona(CodiceDa(guasto, Fase::Trasferimento));
     if (m_inPosto) {
         if (m_precedenteMancato)
-            esito.copiaNonAggiornata = NomePrecedente(m_nome);
+            SegnalaPrecedente(esito);
         Chiudi();
         return NessunErrore;
     }
 
     // The file comes first: a backup that cannot be made is only reported.
     if (m_esistente && m_opzioni.conservaPrecedente && !ConservaPrecedente())
-        esito.copiaNonAggiornata = NomePrecedente(m_nome);
+        SegnalaPrecedente(esito);
     if (const Guasto guasto = sistema::Rinomina(m_cartella, m_temporaneo, m_nome);
         guasto != Guasto::Nessuno)
         return Abbandona(CodiceDa(guasto, Fase::Trasferimento));
@@ -317,10 +329,18 @@ CodiceErrore CanaleDati::ConfermaScrittura(EsitoScrittura& esito)
 // then puts it over the old backup, which stays until that moment.
 bool CanaleDati::ConservaPrecedente() const
 {
-    // A link to another user's file in a sticky folder could not be removed
-    // again, by us or by its owner's next save; a link to a file that another
-    // program holds open cannot be renamed on Windows: a copy instead.
-    return (!m_nomeAltrui && Conserva(true)) || Conserva(false);
+    // A backup of ours beside another user's file would be one its owner
+    // could not update, nor, in a sticky folder, remove: the owner's own
+    // backup is rewritten instead, and there none is made where there is
+    // none.
+    if (m_proprietarioAltrui && RiscriviPrecedente(NomePrecedente(m_nome)))
+        return true;
+    if (m_nomeAltrui)
+        return false;
+    // A link would be cut short with the file it names by a rewrite in
+    // place; a link to a file that another program holds open cannot be
+    // renamed on Windows: a copy instead.
+    return (!m_inPosto && Conserva(true)) || Conserva(false);
 }
 
 bool CanaleDati::Conserva(bool collegamento) const
@@ -345,8 +365,8 @@ bool CanaleDati::Conserva(bool collegamento) const
                                 : Descrittore();
         if (!copia)
             return false;
-        fatto = CopiaContenuto(origine, copia) && sistema::Sincronizza(copia) == Guasto::Nessuno &&
-                sistema::Chiudi(copia) == Guasto::Nessuno;
+        sistema::CopiaSicurezza(copia, m_permessi, m_finale);
+        fatto = CopiaComeSalvato(origine, copia) && sistema::Chiudi(copia) == Guasto::Nessuno;
     }
     const bool rinominato =
         fatto && sistema::Rinomina(m_cartella, provvisorio, precedente) == Guasto::Nessuno;
@@ -356,6 +376,32 @@ bool CanaleDati::Conserva(bool collegamento) const
     if (!provvisorio.empty())
         sistema::Elimina(m_cartella, provvisorio);
     return rinominato;
+}
+
+void CanaleDati::SegnalaPrecedente(EsitoScrittura& esito) const
+{
+    esito.copiaNonAggiornata = NomePrecedente(m_nome);
+    sistema::Informazioni info;
+    if (sistema::InformazioniDi(m_cartella, esito.copiaNonAggiornata, info) == Guasto::Nessuno &&
+        info.tipo == sistema::Tipo::File)
+        esito.copiaDel = info.identita.secondi;
+}
+
+// Written in place, so that it stays the owner's.
+bool CanaleDati::RiscriviPrecedente(const std::string& precedente) const
+{
+    Descrittore copia, origine;
+    sistema::Informazioni suaCopia, suoFile;
+    // The owner's, and not the file itself under a second name.
+    if (sistema::ApriInScrittura(m_cartella, precedente, copia) != Guasto::Nessuno ||
+        sistema::ApriInLettura(m_cartella, m_nome, origine) != Guasto::Nessuno ||
+        sistema::InformazioniDi(copia, suaCopia) != Guasto::Nessuno ||
+        sistema::InformazioniDi(origine, suoFile) != Guasto::Nessuno ||
+        suaCopia.tipo != sistema::Tipo::File ||
+        suaCopia.permessi.proprietario != m_permessi.proprietario ||
+        suaCopia.identita.inode == suoFile.identita.inode)
+        return false;
+    return sistema::Tronca(copia) == Guasto::Nessuno && CopiaComeSalvato(origine, copia);
 }
 
 } // namespace brenvalo

@@ -217,6 +217,26 @@ bool EUnSeparatore(char c)
     return c == '/';
 }
 
+bool DiQuestoUtente(const Informazioni& info)
+{
+    return info.permessi.proprietario == ::geteuid();
+}
+
+bool PossoDare(const Permessi& permessi)
+{
+    const uid_t io = ::geteuid();
+    if (io == 0)
+        return true;
+    if (permessi.proprietario != io)
+        return false;
+    if (permessi.gruppo == ::getegid())
+        return true;
+    std::vector<gid_t> gruppi(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    gruppi.resize(static_cast<std::size_t>(
+        std::max(::getgroups(static_cast<int>(gruppi.size()), gruppi.data()), 0)));
+    return std::find(gruppi.begin(), gruppi.end(), permessi.gruppo) != gruppi.end();
+}
+
 std::size_t LunghezzaRadice(std::string_view percorso)
 {
     return percorso.starts_with('/') ? 1 : 0;
@@ -281,6 +301,13 @@ Guasto Rinomina(const std::string& da, const std::string& a)
 Guasto CreaCartella(const std::string& percorso)
 {
     return Esito(::mkdir(percorso.c_str(), 0700));
+}
+
+Guasto SoloPerMe(const std::string& cartella, const Permessi& attuali)
+{
+    if ((attuali.modo & 077) == 0)
+        return Guasto::Nessuno;
+    return Esito(::chmod(cartella.c_str(), static_cast<mode_t>(attuali.modo & 07700)));
 }
 
 std::vector<std::string> Voci(const std::string& cartella)
@@ -446,6 +473,47 @@ Guasto Blocca(const Descrittore& file)
     return Esito(::flock(Fd(file), LOCK_EX | LOCK_NB));
 }
 
+namespace {
+
+// An open file description's lock (fcntl), apart from flock's.
+struct flock Segno(short tipo)
+{
+    struct flock segno {};
+    segno.l_type = tipo;
+    segno.l_whence = SEEK_SET;
+    segno.l_start = off_t(1) << 62;
+    segno.l_len = 1;
+    return segno;
+}
+
+} // namespace
+
+void SegnaInUso(const Descrittore& file)
+{
+    // A write lock where it writes, else a read lock.
+    for (const short tipo : {F_WRLCK, F_RDLCK}) {
+        struct flock segno = Segno(tipo);
+        if (::fcntl(Fd(file), F_OFD_SETLK, &segno) == 0)
+            return;
+    }
+}
+
+bool InUso(const Descrittore& file)
+{
+    struct flock segno = Segno(F_WRLCK);
+    return ::fcntl(Fd(file), F_OFD_GETLK, &segno) != 0 || segno.l_type != F_UNLCK;
+}
+
+Guasto CopiaTempi(const Descrittore& da, const Descrittore& a)
+{
+    struct stat st;
+    if (::fstat(Fd(da), &st) != 0)
+        return Ultimo();
+    const timespec tempi[2] = {st.st_atim, st.st_mtim};
+    ::futimens(Fd(a), tempi);
+    return Sincronizza(a);
+}
+
 void CopiaSicurezza(const Descrittore& file, const Permessi& permessi, const std::string& origine)
 {
     // The new file belongs to whom the old one did, where we may give it
@@ -491,15 +559,21 @@ std::string CartellaCasa()
 }
 
 // $XDG_STATE_HOME/brenvalo, else ~/.local/state/brenvalo.
-std::string CartellaStato()
+std::vector<std::string> CartelleStato()
 {
+    std::vector<std::string> candidate;
     // Only an absolute path counts as the state folder.
     const char* stato = std::getenv("XDG_STATE_HOME");
     if (stato && stato[0] == '/')
-        return std::string(stato) + "/brenvalo";
+        candidate.push_back(std::string(stato) + "/brenvalo");
     // No home, no recovery: a folder at the root is no user's to fill.
-    const std::string casa = CartellaCasa();
-    return casa.empty() ? casa : casa + ".local/state/brenvalo";
+    if (const std::string casa = CartellaCasa(); !casa.empty())
+        candidate.push_back(casa + ".local/state/brenvalo");
+    // Run as another user with the first one's environment (sudo keeps
+    // HOME), the account's own home.
+    if (const passwd* utente = ::getpwuid(::geteuid()); utente && utente->pw_dir[0] == '/')
+        candidate.push_back(ConBarra(utente->pw_dir) + ".local/state/brenvalo");
+    return candidate;
 }
 
 bool OraLocale(std::int64_t secondi, std::tm& ora)

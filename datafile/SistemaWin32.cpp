@@ -304,6 +304,19 @@ bool EUnSeparatore(char c)
     return c == '\\' || c == '/';
 }
 
+// The user's profile and the state folder made owner-only hold no other
+// user's files; an owner's SID is not compared.
+bool DiQuestoUtente(const Informazioni&)
+{
+    return true;
+}
+
+// A new file is given the old one's DACL, whoever saves it.
+bool PossoDare(const Permessi&)
+{
+    return true;
+}
+
 std::size_t LunghezzaRadice(std::string_view percorso)
 {
     const auto sep = [&](std::size_t i) {
@@ -423,6 +436,12 @@ Guasto CreaCartella(const std::string& percorso)
         return Ultimo();
     SECURITY_ATTRIBUTES attributi{sizeof attributi, proprio.sd, FALSE};
     return Esito(::CreateDirectoryW(Largo(percorso).c_str(), &attributi));
+}
+
+// Made owner-only by CreaCartella; no mode bits to narrow.
+Guasto SoloPerMe(const std::string&, const Permessi&)
+{
+    return Guasto::Nessuno;
 }
 
 std::vector<std::string> Voci(const std::string& cartella)
@@ -636,6 +655,33 @@ Guasto Blocca(const Descrittore& file)
     return Ultimo();
 }
 
+void SegnaInUso(const Descrittore& file)
+{
+    OVERLAPPED ov = A(ByteBlocco + 1);
+    ::LockFileEx(H(file), LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &ov);
+}
+
+// Held when even a lock of ours cannot be taken; the one taken to see is
+// let go at once.
+bool InUso(const Descrittore& file)
+{
+    OVERLAPPED ov = A(ByteBlocco + 1);
+    if (!::LockFileEx(H(file), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &ov))
+        return true;
+    ov = A(ByteBlocco + 1);
+    ::UnlockFileEx(H(file), 0, 1, 0, &ov);
+    return false;
+}
+
+Guasto CopiaTempi(const Descrittore& da, const Descrittore& a)
+{
+    FILETIME creazione, accesso, scrittura;
+    if (!::GetFileTime(H(da), &creazione, &accesso, &scrittura))
+        return Ultimo();
+    ::SetFileTime(H(a), nullptr, &accesso, &scrittura);
+    return Sincronizza(a);
+}
+
 // Owner and mode have no meaning here; the DACL is what lets a second
 // account go on saving, so the new file takes the old one's, inherited
 // entries and protection as they were.
@@ -691,10 +737,12 @@ std::string CartellaCasa()
 }
 
 // %LOCALAPPDATA%\Brenvalo: state of this machine, never roamed.
-std::string CartellaStato()
+std::vector<std::string> CartelleStato()
 {
     const std::string locale = CartellaNota(FOLDERID_LocalAppData);
-    return locale.empty() ? locale : Unisci(locale, "Brenvalo");
+    if (locale.empty())
+        return {};
+    return {Unisci(locale, "Brenvalo")};
 }
 
 bool OraLocale(std::int64_t secondi, std::tm& ora)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/Scheda.h"
+
 #include <QValidator>
 
 #include <optional>
@@ -27,8 +29,7 @@ class ValidatoreCampo : public QValidator {
     Q_OBJECT
 
 public:
-    // Qt's default length limit of a line edit.
-    static constexpr qsizetype LunghezzaMassima = 32767;
+    static constexpr qsizetype LunghezzaMassima = LunghezzaMassimaCampo;
 
     // Gives the box a validator of its own and lifts the box's own length
     // limit, which would cut a paste before the validator sees it.

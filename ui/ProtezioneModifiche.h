@@ -17,8 +17,9 @@ class ComandiRecord;
 // Keeps the recovery copy of unsaved changes up to date: about a second
 // after the last keystroke or click (a burst of typing is one write), and
 // when the program is asked to end by SIGTERM, SIGHUP or SIGINT or by the
-// desktop session. The signals reach the event loop through a pipe: their
-// handler only writes to it. One instance at a time.
+// desktop session, or is ended by exit() while it runs, as a lost display
+// ends it. The signals reach the event loop through a pipe: their handler
+// only writes to it. One instance at a time.
 class ProtezioneModifiche : public QObject {
 public:
     ProtezioneModifiche(ComandiFile& file, ComandiRecord& record);

@@ -17,6 +17,7 @@
 
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <optional>
 
@@ -1167,6 +1168,42 @@ TEST_F(ComandiFileTest, aBackupThatCannotBeMadeIsReportedAfterTheSave)
     EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Uno, Due}));
     EXPECT_FALSE(b.form.Modificato);
     EXPECT_TRUE(fs::is_directory(cartella / "Brenvalo.Dat~"));
+}
+
+// A backup another account left in a shared sticky folder cannot be
+// replaced: the warning says which older save it still holds, so that it
+// is not restored as the latest.
+TEST_F(ComandiFileTest, aBackupLeftBehindIsToldWithTheSaveItHolds)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as nobody";
+    fs::permissions(cartella.Percorso(), fs::perms(01777));
+    ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Uno}));
+    ASSERT_EQ(::chown((cartella / "Brenvalo.Dat").c_str(), Nessuno, GruppoNessuno), 0);
+    ScriviFile(cartella / "Brenvalo.Dat~", DatiDi({Due}));
+    const std::time_t quando = 1798711200; // 2026-12-31 10:40 UTC
+    const timespec tempi[2] = {{quando, 0}, {quando, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (cartella / "Brenvalo.Dat~").c_str(), tempi, 0), 0);
+    const auto esito = ComeNessuno([&] {
+        Banco suo;
+        suo.file.AvvioForm1();
+        suo.Riempi({Uno, Tre});
+        suo.form.Modificato = true;
+        suo.servizi.Risposte = {RispostaOk};
+        const bool salvato = suo.file.Salva();
+        return suo.servizi.Chiamate.at(0) + " salvato=" + std::to_string(salvato);
+    });
+    fs::permissions(cartella.Percorso(), fs::perms(0755));
+    ASSERT_TRUE(esito.has_value());
+    char data[40];
+    std::strftime(data, sizeof data, "del %d/%m/%Y alle %H:%M", std::localtime(&quando));
+    EXPECT_EQ(*esito, "MostraMessaggio(\"Salvataggio eseguito, ma non è stato possibile aggiornare "
+                      "la copia di sicurezza Brenvalo.Dat~: contiene ancora il catalogo " +
+                          std::string(data) +
+                          ", non quello di prima di questo salvataggio.\", IconaAvviso, "
+                          "PulsanteOk, \"Salva\") salvato=1");
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Uno, Tre}));
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat~"), DatiDi({Due}));
 }
 
 // The catalogue's folder deleted, or its USB stick pulled out: Salva cannot

@@ -149,14 +149,14 @@ TEST_F(RecuperoTest, theCopyLivesInTheStateFolderNamedAfterThePathAndTheRun)
         std::to_string(letta.identita->inode) + " " + std::to_string(letta.identita->dimensione) +
         " " + std::to_string(letta.identita->secondi) + " " +
         std::to_string(letta.identita->nanosecondi) + " " + letta.impronta->Testo();
-    const std::string inizio = "Brenvalo recupero 2\r\n\"" + Dati() + "\"\r\n";
+    const std::string inizio = "Brenvalo recupero 3\r\n\"" + Dati() + "\"\r\n";
     ASSERT_EQ(contenuto.substr(0, inizio.size()), inizio);
     const std::int64_t quando = Quando();
     EXPECT_GE(quando, prima);
     EXPECT_LE(quando, std::time(nullptr));
-    EXPECT_EQ(contenuto.substr(inizio.size()), std::to_string(quando) + "\r\n" + versione +
-                                                   "\r\nincompleta 0\r\ninserimento 0\r\n" +
-                                                   DatiDi(b.Contenuto()));
+    EXPECT_EQ(contenuto.substr(inizio.size()),
+              std::to_string(quando) + "\r\n" + versione +
+                  "\r\nincompleta 0\r\nriscrittura 0\r\ninserimento 0\r\n" + DatiDi(b.Contenuto()));
     EXPECT_EQ(ContenutoFile(Dati()), DatiDi({Uno, Due})) << "the data file is not written";
 }
 
@@ -585,6 +585,138 @@ TEST_F(RecuperoTest, aDamagedCopyIsReportedOnceAndSetAside)
     EXPECT_EQ(Copie(), std::vector<std::string>{});
     EXPECT_TRUE(prova::Esiste(Scartato()));
     dopo.servizi.Chiamate.clear();
+    dopo.file.OffriRecupero();
+    EXPECT_EQ(dopo.servizi.Chiamate, std::vector<std::string>{});
+}
+
+// A window asking about an ended run's copy holds it, but has no changes
+// of its own: a window opened meanwhile on the same file says nothing of
+// another window with unsaved changes, until the first one takes them.
+TEST_F(RecuperoTest, aWindowAskingAboutACopyIsNoWindowWithChanges)
+{
+    Interrotto("chiesta");
+    Banco chiede;
+    Avvia(chiede);
+    std::vector<std::string> durante;
+    chiede.servizi.PrimaDiRispondere = [&] {
+        Banco altra;
+        Avvia(altra);
+        altra.servizi.Risposte = {RispostaOk};
+        altra.file.OffriRecupero();
+        durante = altra.servizi.Chiamate;
+    };
+    chiede.servizi.Risposte = {RispostaSi};
+    chiede.file.OffriRecupero();
+    EXPECT_EQ(durante, std::vector<std::string>{});
+
+    Banco dopo;
+    Avvia(dopo);
+    dopo.servizi.Risposte = {RispostaOk};
+    dopo.file.OffriRecupero();
+    EXPECT_EQ(dopo.servizi.Chiamate, std::vector<std::string>{AltraFinestra});
+}
+
+// The set-aside name taken by a folder: the copy goes aside under a name of
+// its own, and so is told once.
+TEST_F(RecuperoTest, aDamagedCopyIsSetAsideEvenWhereItsNameIsTaken)
+{
+    Interrotto("danneggiata");
+    const std::string copia = stato + "/" + Copie().at(0);
+    const std::string intero = ContenutoFile(copia);
+    ScriviFile(copia, intero.substr(0, intero.size() / 2));
+    fs::create_directories(Scartato() + "/occupato");
+
+    for (const int avvio : {1, 2}) {
+        SCOPED_TRACE(avvio);
+        Banco dopo;
+        Avvia(dopo);
+        dopo.servizi.Risposte = {RispostaOk};
+        dopo.file.OffriRecupero();
+        EXPECT_EQ(dopo.servizi.Chiamate,
+                  avvio == 1 ? std::vector<std::string>{Danneggiata} : std::vector<std::string>{});
+    }
+    EXPECT_EQ(Copie(), std::vector<std::string>{});
+    EXPECT_TRUE(fs::is_directory(Scartato() + "/occupato"));
+    int accanto = 0;
+    for (const auto& voce : prova::Voci(stato))
+        accanto += voce.ends_with(".recupero.scartato") &&
+                   fs::is_regular_file(stato + "/" + voce) &&
+                   ContenutoFile(stato + "/" + voce) == intero.substr(0, intero.size() / 2);
+    EXPECT_EQ(accanto, 1);
+}
+
+// A copy larger than any catalogue this program can write (here a sparse
+// file of 4 GiB after a valid start) is set aside unread: the memory it
+// would take is never asked for.
+TEST_F(RecuperoTest, aCopyTooLargeForAnyCatalogueIsSetAsideUnread)
+{
+    Interrotto("enorme");
+    const std::string copia = stato + "/" + Copie().at(0);
+    fs::resize_file(copia, 4ULL << 30);
+    const auto esito = prova::ConMemoriaLimitata(64u << 20, [this] {
+        Banco dopo;
+        Avvia(dopo);
+        dopo.servizi.Risposte = {RispostaOk};
+        dopo.file.OffriRecupero();
+        std::string chiamate;
+        for (const auto& c : dopo.servizi.Chiamate)
+            chiamate += c + "\n";
+        return chiamate + std::to_string(dopo.archivio->NumeroRecord());
+    });
+    EXPECT_EQ(esito.value_or("no limit set"), Danneggiata + "\n2");
+    EXPECT_EQ(Copie(), std::vector<std::string>{});
+    EXPECT_EQ(fs::file_size(Scartato()), 4ULL << 30);
+}
+
+// A state folder of another user, as a run as root with a librarian's
+// environment finds hers: nothing is read from it or written there, and the
+// failure to keep a copy is told once.
+TEST_F(RecuperoTest, aStateFolderOfAnotherUserIsNeitherReadNorWritten)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the folder to another user";
+    Interrotto("sua");
+    const std::string copia = stato + "/" + Copie().at(0);
+    const std::string sua = ContenutoFile(copia);
+    for (const std::string& p : {stato, copia})
+        ASSERT_EQ(::chown(p.c_str(), Nessuno, GruppoNessuno), 0);
+
+    Banco dopo;
+    Avvia(dopo);
+    dopo.file.OffriRecupero();
+    EXPECT_EQ(dopo.servizi.Chiamate, std::vector<std::string>{}) << "not ours to offer";
+    Modifica(dopo, "mia");
+    dopo.servizi.Risposte = {RispostaOk};
+    dopo.file.AggiornaRecupero();
+    Modifica(dopo, "ancora mia");
+    dopo.file.AggiornaRecupero();
+    EXPECT_EQ(dopo.servizi.Chiamate, std::vector<std::string>{CopiaImpossibile});
+    EXPECT_EQ(prova::Voci(stato), std::vector<std::string>{fs::path(copia).filename()});
+    EXPECT_EQ(ContenutoFile(copia), sua);
+}
+
+// The copies are the user's alone, whatever the umask: the state folder is
+// made 0700 or tightened to it, and each copy is 0600. A copy of another
+// user put in the folder is not offered.
+TEST_F(RecuperoTest, theCopiesAreForTheUserAlone)
+{
+    fs::create_directories(stato);
+    ASSERT_EQ(::chmod(stato.c_str(), 0755), 0);
+    const mode_t prima = ::umask(0);
+    Interrotto("privata");
+    ::umask(prima);
+    struct stat st;
+    ASSERT_EQ(::stat(stato.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    const std::string copia = stato + "/" + Copie().at(0);
+    ASSERT_EQ(::stat(copia.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    if (geteuid() != 0)
+        return;
+    ASSERT_EQ(::chown(copia.c_str(), Nessuno, GruppoNessuno), 0);
+    Banco dopo;
+    Avvia(dopo);
     dopo.file.OffriRecupero();
     EXPECT_EQ(dopo.servizi.Chiamate, std::vector<std::string>{});
 }

@@ -104,28 +104,41 @@ TEST_F(CartelleTest, theHomeIsAnAbsoluteHomeVariableElseThePasswordDatabases)
     }
 }
 
-// An absolute $XDG_STATE_HOME, else the same home; a relative one would
-// follow the working folder, which each Apri moves, and the copies would not
-// be found after a crash.
-TEST_F(CartelleTest, theRecoveryCopiesFollowTheStateFolderElseTheSameHome)
+TEST_F(CartelleTest, theRecoveryCopiesFollowTheSameHome)
 {
-    const struct {
-        std::optional<std::string> stato;
-        std::string home;
-        std::string attesa;
-    } casi[] = {
-        {"/stato/assoluto", "/casa/bibliotecaria", "/stato/assoluto/brenvalo"},
-        {std::nullopt, "/casa/bibliotecaria", "/casa/bibliotecaria/.local/state/brenvalo"},
-        {"", "/casa/bibliotecaria", "/casa/bibliotecaria/.local/state/brenvalo"},
-        {"stato/relativo", "/casa/bibliotecaria", "/casa/bibliotecaria/.local/state/brenvalo"},
-        {std::nullopt, "casa/relativa", CasaDelDatabase() + ".local/state/brenvalo"},
-    };
-    for (const auto& caso : casi) {
-        SCOPED_TRACE(caso.stato.value_or("(unset)") + ", HOME " + caso.home);
-        Imposta("XDG_STATE_HOME", caso.stato);
-        Imposta("HOME", caso.home);
-        EXPECT_EQ(Recupero::CartellaUtente(), caso.attesa);
+    Imposta("XDG_STATE_HOME", std::nullopt);
+    Imposta("HOME", temporanea.Percorso());
+    EXPECT_EQ(Recupero::CartellaUtente(), temporanea / ".local/state/brenvalo");
+    Imposta("HOME", "casa/relativa");
+    EXPECT_EQ(Recupero::CartellaUtente(), CasaDelDatabase() + ".local/state/brenvalo");
+}
+
+// Root run with a librarian's environment (sudo keeps HOME, and may keep
+// XDG_STATE_HOME): her folders are not root's to fill, so root keeps its
+// copies in its own home, and writes nothing in hers.
+TEST_F(CartelleTest, aUserWhoDoesNotOwnTheHomeKeepsItsCopiesInItsOwn)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a home to another user";
+    const std::string sua = temporanea / "bibliotecaria";
+    fs::create_directories(sua + "/.local/state");
+    for (const std::string& p : {sua, sua + "/.local", sua + "/.local/state"})
+        ASSERT_EQ(::chown(p.c_str(), prova::Nessuno, prova::GruppoNessuno), 0);
+    const passwd* root = ::getpwuid(0);
+    ASSERT_NE(root, nullptr);
+    const std::string propria =
+        (fs::path(root->pw_dir) / ".local/state/brenvalo").lexically_normal().string();
+    for (const auto& [home, stato] : {std::pair<std::string, std::optional<std::string>>{sua, {}},
+                                      {sua, sua + "/.local/state"},
+                                      {sua + "/mai-creata", {}}}) {
+        SCOPED_TRACE(home + " " + stato.value_or("(unset)"));
+        Imposta("HOME", home);
+        Imposta("XDG_STATE_HOME", stato);
+        EXPECT_EQ(Recupero::CartellaUtente(), propria);
     }
+    Recupero suo(sua + "/.local/state/brenvalo");
+    EXPECT_EQ(suo.Scrivi(sua + "/Brenvalo.Dat", {}, "0\r\n", 0), ErrPermessoNegato);
+    EXPECT_EQ(prova::Voci(sua + "/.local/state"), std::vector<std::string>{});
 }
 
 // Nothing to fall back on: no home, and so no recovery copies, which a

@@ -484,14 +484,19 @@ def recupero_dopo_sigterm(p):
 
 
 def recupero_dopo_server_x(p):
-    # The program on an X server of its own, which then goes away.
+    # The program on an X server of its own, which goes away right after the
+    # last keystroke, before the second of quiet after which the copy is
+    # written: the program writes it as it ends.
     principale = os.environ["DISPLAY"]
     p.uccidi()
     server = schermo_proprio("1024x768x24")
     try:
         p.avvia(DISPLAY=os.environ["DISPLAY"])
-        modifica_da_recuperare(p)
+        p.tasti("ctrl+v", "Tab")
+        p.sostituisci_testo("Ross")
         attendi_copia(p)
+        p.scrivi("i")
+        p.eventi_gestiti()
         os.kill(server, signal.SIGTERM)
         p.processo.wait(10)
     finally:

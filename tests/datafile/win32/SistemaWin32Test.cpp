@@ -195,7 +195,7 @@ TEST_F(Win32Test, theLockOfAnotherProcessIsSeenAndGoesWithIt)
     std::string letto;
     Descrittore lettore;
     ASSERT_EQ(sistema::ApriInLettura(copia, true, lettore), sistema::Guasto::Nessuno);
-    EXPECT_EQ(LeggiTutto(lettore, letto), NessunErrore);
+    EXPECT_EQ(LeggiTutto(lettore, letto, 100), NessunErrore);
     EXPECT_EQ(letto, "contenuto");
 
     proprietario.Termina();
