@@ -76,6 +76,14 @@ protected:
     CartellaTemporanea cartella;
     std::string File() const { return Rovescia(cartella / "Brenvalo.Dat"); }
     std::string Precedente() const { return File() + "~"; }
+    // The file holds catalogue n, its backup m, and no other file is left.
+    void Attesi(int n, int m) const
+    {
+        EXPECT_EQ(Records(File()), n);
+        EXPECT_EQ(Records(Precedente()), m);
+        EXPECT_EQ(Voci(cartella.Percorso()),
+                  (std::vector<std::string>{"Brenvalo.Dat", "Brenvalo.Dat~"}));
+    }
 };
 
 } // namespace
@@ -107,26 +115,15 @@ TEST(PercorsiWin32, foldersAndNamesOfEveryFormOfPath)
     EXPECT_EQ(Unisci("C:\\x", "a"), "C:\\x\\a");
 }
 
-TEST_F(Win32Test, aSaveByBackslashPathsKeepsTheBackup)
+// By backslashes, then under another case, which Windows opens as the same
+// file: the file is replaced and its backup kept, under the names it has.
+TEST_F(Win32Test, aSaveByBackslashesAndUnderAnotherCaseKeepsTheFileAndItsBackup)
 {
     ASSERT_EQ(Salva(File(), 3), NessunErrore);
     ASSERT_EQ(Salva(File(), 4), NessunErrore);
-    EXPECT_EQ(Records(File()), 4);
-    EXPECT_EQ(Records(Precedente()), 3);
-    // No temporary file is left.
-    EXPECT_EQ(Voci(cartella.Percorso()),
-              (std::vector<std::string>{"Brenvalo.Dat", "Brenvalo.Dat~"}));
-}
-
-TEST_F(Win32Test, aSaveUnderAnotherCaseWritesTheSameFileAndItsBackup)
-{
-    ASSERT_EQ(Salva(File(), 3), NessunErrore);
-    const std::string altra = Rovescia(cartella.Percorso()) + "\\BRENVALO.DAT";
-    ASSERT_EQ(Salva(altra, 5), NessunErrore);
-    EXPECT_EQ(Records(File()), 5);
-    EXPECT_EQ(Voci(cartella.Percorso()),
-              (std::vector<std::string>{"Brenvalo.Dat", "Brenvalo.Dat~"}));
-    EXPECT_EQ(Records(Precedente()), 3);
+    Attesi(4, 3);
+    ASSERT_EQ(Salva(Rovescia(cartella.Percorso()) + "\\BRENVALO.DAT", 5), NessunErrore);
+    Attesi(5, 4);
 }
 
 TEST_F(Win32Test, identityFollowsTheFileThroughRenameAndHardLinkAndTellsFilesApart)
@@ -174,10 +171,7 @@ TEST_F(Win32Test, aFileHeldOpenByAnotherProgramIsNotReplacedAndTheBackupIsKept)
 
     editor.Termina();
     EXPECT_EQ(Salva(File(), 4), NessunErrore);
-    EXPECT_EQ(Records(File()), 4);
-    EXPECT_EQ(Records(Precedente()), 3);
-    EXPECT_EQ(Voci(cartella.Percorso()),
-              (std::vector<std::string>{"Brenvalo.Dat", "Brenvalo.Dat~"}));
+    Attesi(4, 3);
 }
 
 // The lock another process holds is seen here, lets readers read, and goes
@@ -295,7 +289,7 @@ TEST_F(Win32Test, killedSavesLeaveAWholeFileAndItsBackup)
         EXPECT_TRUE(m == n || m == (n == 1 ? 400 : n - 1)) << n << " then " << m;
     }
     // The next save removes what the killed ones left.
+    const int ultimo = Records(File());
     ASSERT_EQ(Salva(File(), 7), NessunErrore);
-    EXPECT_EQ(Voci(cartella.Percorso()),
-              (std::vector<std::string>{"Brenvalo.Dat", "Brenvalo.Dat~"}));
+    Attesi(7, ultimo);
 }
