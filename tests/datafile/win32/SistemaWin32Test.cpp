@@ -225,14 +225,18 @@ TEST_F(Win32Test, aRunRewritesTheCopyItHoldsLocked)
 {
     const std::string stato = Rovescia(cartella / "stato");
     Recupero corsa(stato);
-    ASSERT_EQ(corsa.Scrivi(File(), {}, "0,\r\n", 1), NessunErrore);
-    const std::string prima = ContenutoFile(corsa.FileProprio());
-    ASSERT_EQ(corsa.Scrivi(File(), {}, "0,\r\n", 2), NessunErrore);
-    EXPECT_EQ(corsa.Scrivi(File(), {.incompleta = true}, "0,\r\n", 3), NessunErrore);
-    EXPECT_NE(ContenutoFile(corsa.FileProprio()), prima);
-    EXPECT_EQ(Voci(stato).size(), 1u);
-    Descrittore blocco;
-    EXPECT_EQ(BloccaSeLibero(corsa.FileProprio(), blocco), StatoBlocco::Occupato);
+    StatoRecupero cambiato;
+    // Each write holds other state than the one before: none is skipped.
+    for (int volta = 0; volta < 3; ++volta) {
+        cambiato.incompleta = volta % 2 == 1;
+        ASSERT_EQ(corsa.Scrivi(File(), cambiato, "0,\r\n", volta), NessunErrore) << volta;
+        EXPECT_NE(ContenutoFile(corsa.FileProprio())
+                      .find(cambiato.incompleta ? "incompleta 1" : "incompleta 0"),
+                  std::string::npos);
+        EXPECT_EQ(Voci(stato).size(), 1u);
+        Descrittore blocco;
+        EXPECT_EQ(BloccaSeLibero(corsa.FileProprio(), blocco), StatoBlocco::Occupato);
+    }
 }
 
 // The state folder's missing parents are made along backslashes; a copy
