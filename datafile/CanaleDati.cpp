@@ -397,7 +397,7 @@ bool CanaleDati::RiscriviPrecedente(const std::string& precedente) const
         sistema::ApriInLettura(m_cartella, m_nome, origine) != Guasto::Nessuno ||
         sistema::InformazioniDi(copia, suaCopia) != Guasto::Nessuno ||
         sistema::InformazioniDi(origine, suoFile) != Guasto::Nessuno ||
-        suaCopia.tipo != sistema::Tipo::File ||
+        suaCopia.tipo != sistema::Tipo::File || suoFile.tipo != sistema::Tipo::File ||
         suaCopia.permessi.proprietario != m_permessi.proprietario ||
         suaCopia.identita.inode == suoFile.identita.inode)
         return false;

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +14,6 @@
 #include <grp.h>
 #include <pwd.h>
 
-#include <csignal>
 #include <cstring>
 #include <ctime>
 #include <functional>
@@ -802,7 +800,7 @@ namespace {
 // root may write while the object lives, and a state folder of nobody's:
 // Salva as nobody rewrites the file in place, after the recovery copy.
 struct SoloInPosto {
-    explicit SoloInPosto(const CartellaDiProva& lavoro) : cartella(lavoro.Percorso())
+    explicit SoloInPosto(fs::path dati) : cartella(std::move(dati))
     {
         EXPECT_EQ(::chown(stato.Percorso().c_str(), Nessuno, GruppoNessuno), 0);
         ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Due}));
@@ -826,7 +824,7 @@ struct SoloInPosto {
 // the file is not touched.
 TEST_F(ComandiFileTest, aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecoveryCopy)
 {
-    const SoloInPosto inPosto(cartella);
+    const SoloInPosto inPosto(cartella.Percorso());
     const auto esito = ComeNessuno([&] {
         b.recupero = Recupero(inPosto.stato / "brenvalo");
         b.file.AvvioForm1();
@@ -860,49 +858,51 @@ TEST_F(ComandiFileTest, aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecovery
               (std::vector<std::string>{"Brenvalo.Dat", "altrove"}));
 }
 
-// A rewrite in place that fails after the truncate, as on a full disk (here
-// the file size limit): the file is cut short by our own hand, so the copy
-// stays, through the next tick too, and the next Salva asks nothing about
-// another program.
+// A rewrite in place that fails after the truncate, the disk full: the file
+// is cut short by our own hand, so the copy stays, through the next tick
+// too, and the next Salva asks nothing about another program.
 TEST_F(ComandiFileTest, aRewriteInPlaceCutShortKeepsTheCopyAndIsOurOwn)
 {
-    const SoloInPosto inPosto(cartella);
-    constexpr rlim_t Limite = 4096;
-    const std::vector<Scheda> molti(100, Libro(std::string(60, 'a'), std::string(60, 't'), "x"));
+    Montaggio pieno{cartella.Percorso() / "pieno"};
+    fs::create_directory(pieno.punto);
+    if (::mount("brenvalo", pieno.punto.c_str(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    pieno.montato = true;
+    const SoloInPosto inPosto(pieno.punto);
+    fs::current_path(pieno.punto);
+    const std::string file = pieno.punto / "Brenvalo.Dat";
+    // Well over 16 KiB of text.
+    const std::vector<Scheda> molti(200, Libro(std::string(60, 'a'), std::string(60, 't'), "x"));
     const auto esito = ComeNessuno([&] {
         b.recupero = Recupero(inPosto.stato / "brenvalo");
         b.file.AvvioForm1();
         b.Riempi(molti);
         b.form.Modificato = true;
-        // The copy is written whole before the limit; Salva finds it up to date.
-        b.file.AggiornaRecupero();
-        const std::string copia = b.recupero.FileProprio();
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit libero;
-        ::getrlimit(RLIMIT_FSIZE, &libero);
-        const rlimit stretto{Limite, libero.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &stretto);
         b.servizi.Risposte = {RispostaOk};
         std::string r = "salvato=" + std::to_string(b.file.Salva());
-        r += " dimensione=" + std::to_string(fs::file_size(cartella / "Brenvalo.Dat"));
-        ::setrlimit(RLIMIT_FSIZE, &libero);
+        const auto dimensione = fs::file_size(file);
+        r += " tagliato=" + std::to_string(dimensione > 0 && dimensione < DatiDi(molti).size());
         b.file.AggiornaRecupero();
-        r += " copia=" + std::to_string(prova::Esiste(copia)) + "\n";
+        r += " copia=" +
+             std::to_string(b.recupero.FileProprio() != "" &&
+                            prova::Esiste(b.recupero.FileProprio())) +
+             "\n";
+        // Small enough for the disk.
+        b.Riempi({Uno});
         b.servizi.Risposte = {RispostaOk};
         const bool salvato = b.file.Salva();
         return r + Riassunto(b) + " salvato=" + std::to_string(salvato) +
                " copie=" + std::to_string(prova::Voci(inPosto.stato / "brenvalo").size());
     });
+    fs::current_path(cartella.Percorso());
     if (!esito)
         GTEST_SKIP() << "cannot run as an unprivileged user";
-    EXPECT_EQ(*esito, "salvato=0 dimensione=" + std::to_string(Limite) + " copia=1\n" +
-                          Messaggio("Errore I/O periferica") +
+    EXPECT_EQ(*esito, "salvato=0 tagliato=1 copia=1\n" + DiscoPieno +
                           "\nMostraMessaggio(\"Salvataggio eseguito, ma non è stato possibile "
                           "aggiornare la copia di sicurezza Brenvalo.Dat~\", IconaAvviso, "
                           "PulsanteOk, \"Salva\")\nModificato=0 NomeFile=Brenvalo.Dat cwd=" +
-                          cartella.Percorso().string() + " salvato=1 copie=0");
-    EXPECT_TRUE(ContenutoFile(cartella / "Brenvalo.Dat") == DatiDi(molti))
-        << "the second Salva wrote the catalogue whole";
+                          pieno.punto.string() + " salvato=1 copie=0");
+    EXPECT_EQ(ContenutoFile(file), DatiDi({Uno}));
 }
 
 // The panel is hidden before each dialog opens, again on the run after a

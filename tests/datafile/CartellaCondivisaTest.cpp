@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <grp.h>
 #include <memory>
@@ -250,6 +251,63 @@ TEST_F(CartellaCondivisaTest, aFolderThatCannotBeWrittenGetsTheFileRewrittenInPl
     EXPECT_EQ(rifiutato, std::to_string(ErrSalvataggio));
     EXPECT_EQ(ContenutoFile(file), Atteso(2));
     chmod(cartella.Percorso().c_str(), 0755);
+}
+
+// Another hand puts a FIFO in the file's place once the rewrite in place is
+// decided: neither the backup (a copy of ours, or the owner's rewritten) nor
+// the rewrite waits for the FIFO's other end (an alarm, far beyond what the
+// calls take, ends a child that waits), and the FIFO is kept.
+TEST_F(CartellaCondivisaTest, aFifoPutInPlaceOfTheFileBeforeTheRewriteIsRefused)
+{
+    const struct {
+        const char* nome;
+        uid_t proprietario;
+        bool precedente; // the owner's backup is there
+    } casi[] = {{"nobody's file", Nessuno, false}, {"root's file and backup", 0, true}};
+    const std::string precedente = file + "~";
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::filesystem::remove(file);
+        ScriviFile(file, Atteso(1));
+        ASSERT_EQ(chown(file.c_str(), c.proprietario, c.proprietario), 0);
+        chmod(file.c_str(), 0666);
+        if (c.precedente) {
+            ScriviFile(precedente, Atteso(3));
+            chmod(precedente.c_str(), 0666);
+        }
+        chmod(cartella.Percorso().c_str(), 0555);
+        // As nobody, able to be root again for the other hand's moment.
+        const auto prepara = [] {
+            alarm(10);
+            return setgroups(0, nullptr) == 0 && setresgid(GruppoNessuno, GruppoNessuno, 0) == 0 &&
+                   setresuid(Nessuno, Nessuno, 0) == 0;
+        };
+        std::optional<std::string> esito;
+        try {
+            esito = InUnFiglio(prepara, [&] {
+                RiempiCatalogo(*schedario, 3, 2);
+                CanaleDati canale;
+                const CodiceErrore codice =
+                    ScriviFileDati(canale, file, *schedario, nullptr, [&]() -> CodiceErrore {
+                        const bool scambiato = seteuid(0) == 0 && unlink(file.c_str()) == 0 &&
+                                               mkfifo(file.c_str(), 0666) == 0 &&
+                                               chmod(file.c_str(), 0666) == 0 &&
+                                               seteuid(Nessuno) == 0;
+                        return scambiato ? NessunErrore : ErrSalvataggio;
+                    });
+                return std::to_string(codice);
+            });
+        } catch (const std::runtime_error& e) {
+            ADD_FAILURE() << "blocked on the FIFO: " << e.what();
+        }
+        chmod(cartella.Percorso().c_str(), 0755);
+        EXPECT_EQ(esito, std::to_string(ErrAccessoPercorso));
+        EXPECT_TRUE(std::filesystem::is_fifo(file));
+        if (c.precedente) {
+            EXPECT_EQ(ContenutoFile(precedente), Atteso(3));
+        }
+        EXPECT_EQ(Voci(cartella.Percorso()).size(), c.precedente ? 2u : 1u);
+    }
 }
 
 } // namespace

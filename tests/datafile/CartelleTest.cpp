@@ -104,13 +104,33 @@ TEST_F(CartelleTest, theHomeIsAnAbsoluteHomeVariableElseThePasswordDatabases)
     }
 }
 
-TEST_F(CartelleTest, theRecoveryCopiesFollowTheSameHome)
+// An absolute $XDG_STATE_HOME, else the same home; a relative one would
+// follow the working folder, which each Apri moves, and the copies would not
+// be found after a crash.
+TEST_F(CartelleTest, theRecoveryCopiesFollowTheStateFolderElseTheSameHome)
 {
-    Imposta("XDG_STATE_HOME", std::nullopt);
-    Imposta("HOME", temporanea.Percorso());
-    EXPECT_EQ(Recupero::CartellaUtente(), temporanea / ".local/state/brenvalo");
-    Imposta("HOME", "casa/relativa");
-    EXPECT_EQ(Recupero::CartellaUtente(), CasaDelDatabase() + ".local/state/brenvalo");
+    // The working folder holds a folder of ours called as the relative path
+    // begins, as a librarian's own data folder may.
+    fs::create_directory(temporanea / "stato");
+    fs::current_path(temporanea.Percorso());
+    const std::string casa = temporanea / ".local/state/brenvalo";
+    const struct {
+        std::optional<std::string> stato;
+        std::string home;
+        std::string attesa;
+    } casi[] = {
+        {temporanea / "assoluto", temporanea.Percorso(), temporanea / "assoluto/brenvalo"},
+        {std::nullopt, temporanea.Percorso(), casa},
+        {"", temporanea.Percorso(), casa},
+        {"stato/relativo", temporanea.Percorso(), casa},
+        {std::nullopt, "casa/relativa", CasaDelDatabase() + ".local/state/brenvalo"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.stato.value_or("(unset)") + ", HOME " + caso.home);
+        Imposta("XDG_STATE_HOME", caso.stato);
+        Imposta("HOME", caso.home);
+        EXPECT_EQ(Recupero::CartellaUtente(), caso.attesa);
+    }
 }
 
 // Root run with a librarian's environment (sudo keeps HOME, and may keep

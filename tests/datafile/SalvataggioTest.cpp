@@ -138,7 +138,8 @@ TEST_F(SalvataggioTest, danglingSymlinkCreatesItsTarget)
 
 // Renaming over anything but a regular file would destroy it. A FIFO is
 // never opened in a way that waits for its other end: the save, the read and
-// Salva's look at the file's version run in a child that an alarm ends.
+// Salva's look at the file's version run in a child that an alarm ends,
+// far beyond what the calls take.
 TEST_F(SalvataggioTest, targetThatIsNoRegularFileIsRefusedAndKept)
 {
     ASSERT_EQ(mkfifo(File().c_str(), 0644), 0);
@@ -146,7 +147,7 @@ TEST_F(SalvataggioTest, targetThatIsNoRegularFileIsRefusedAndKept)
     try {
         fifo = InUnFiglio(
             [] {
-                alarm(2);
+                alarm(10);
                 return true;
             },
             [this] {

@@ -52,22 +52,30 @@ class Lettore:
                 return app
         return None
 
-    def finestra(self, nome, ruolo, attesa=10):
-        """A showing top-level window of the program with this name and role."""
-        def trovata():
-            for figlio in self.app:
+    def finestre(self, nome, ruolo):
+        """The program's showing top-level windows with this name and role; a
+        window that goes while they are looked at (a dialog just answered)
+        is not among them."""
+        from gi.repository import GLib
+        trovate = []
+        for figlio in self.app:
+            try:
                 if (figlio is not None and figlio.name == nome and figlio.getRoleName() == ruolo
                         and figlio.getState().contains(self.pyatspi.STATE_SHOWING)):
-                    return figlio
-            return None
-        return attendi(trovata, attesa, lambda: "no %s '%s' in the tree: %s"
+                    trovate.append(figlio)
+            except GLib.GError:
+                pass
+        return trovate
+
+    def finestra(self, nome, ruolo, attesa=10):
+        """A showing top-level window of the program with this name and role."""
+        return attendi(lambda: next(iter(self.finestre(nome, ruolo)), None), attesa,
+                       lambda: "no %s '%s' in the tree: %s"
                        % (ruolo, nome, [(f.name, f.getRoleName()) for f in self.app if f]))
 
     def sparita(self, nome, ruolo, attesa=10):
-        attendi(lambda: not [f for f in self.app if f is not None and f.name == nome
-                             and f.getRoleName() == ruolo
-                             and f.getState().contains(self.pyatspi.STATE_SHOWING)],
-                attesa, lambda: "the %s '%s' is still there" % (ruolo, nome))
+        attendi(lambda: not self.finestre(nome, ruolo), attesa,
+                lambda: "the %s '%s' is still there" % (ruolo, nome))
 
     def trova(self, radice, nome, ruolo, attesa=10):
         """A showing descendant of radice with this name and role."""
