@@ -679,26 +679,34 @@ TEST_F(ComandiFileTest, hostFailuresShowTheirMessage)
 
 namespace {
 
-// Unmounts on the way out, whatever the test's outcome.
+// A tmpfs of the given size at punto, a new folder; unmounted on the way out,
+// whatever the test's outcome. Not montato (errno tells why) where no tmpfs
+// can be mounted.
 struct Montaggio {
-    fs::path punto;
-    bool montato = false;
+    Montaggio(fs::path dove, const char* opzioni) : punto(std::move(dove))
+    {
+        fs::create_directory(punto);
+        montato = ::mount("brenvalo", punto.c_str(), "tmpfs", 0, opzioni) == 0;
+    }
     ~Montaggio()
     {
         if (montato)
             ::umount2(punto.c_str(), MNT_DETACH);
     }
+    Montaggio(const Montaggio&) = delete;
+    Montaggio& operator=(const Montaggio&) = delete;
+
+    fs::path punto;
+    bool montato;
 };
 
 } // namespace
 
 TEST_F(ComandiFileTest, aFullDiskShowsDiscoPienoAndKeepsEverything)
 {
-    Montaggio pieno{cartella.Percorso() / "pieno"};
-    fs::create_directory(pieno.punto);
-    if (::mount("brenvalo", pieno.punto.c_str(), "tmpfs", 0, "size=64k") != 0)
+    const Montaggio pieno(cartella.Percorso() / "pieno", "size=64k");
+    if (!pieno.montato)
         GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
-    pieno.montato = true;
     fs::current_path(pieno.punto);
     ASSERT_EQ(b.file.AvvioForm1(), NessunErrore);
     // Well over 64 KiB of text.
@@ -863,11 +871,9 @@ TEST_F(ComandiFileTest, aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecovery
 // too, and the next Salva asks nothing about another program.
 TEST_F(ComandiFileTest, aRewriteInPlaceCutShortKeepsTheCopyAndIsOurOwn)
 {
-    Montaggio pieno{cartella.Percorso() / "pieno"};
-    fs::create_directory(pieno.punto);
-    if (::mount("brenvalo", pieno.punto.c_str(), "tmpfs", 0, "size=16k") != 0)
+    const Montaggio pieno(cartella.Percorso() / "pieno", "size=16k");
+    if (!pieno.montato)
         GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
-    pieno.montato = true;
     const SoloInPosto inPosto(pieno.punto);
     fs::current_path(pieno.punto);
     const std::string file = pieno.punto / "Brenvalo.Dat";
