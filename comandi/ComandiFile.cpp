@@ -160,9 +160,12 @@ CodiceErrore ComandiFile::ScriviDestinazione()
         copiaFatta = true;
         return NessunErrore;
     };
+    // Over a file our own rewrite cut short, the backup holds the save
+    // before it, which the cut file must not replace.
+    const bool tagliato = destinazione && m_destinazione.tagliato;
     EsitoScrittura scrittura;
     const CodiceErrore codice =
-        ScriviFileDati(m_canale, percorso, m_form.schedario(), &scrittura, primaInPosto);
+        ScriviFileDati(m_canale, percorso, m_form.schedario(), &scrittura, primaInPosto, !tagliato);
     if (codice != NessunErrore) {
         // A rewrite cut short: the file is ours, no other program's to ask
         // about, and no longer holds the catalogue, so the copy must stay.

@@ -51,8 +51,9 @@ public:
 
     // Before a command that would drop unsaved changes: with Modificato set,
     // writes the recovery copy, asks domanda (Sì, No, Annulla) under titolo
-    // and runs Salva on Sì; No drops the copy with the changes. True when
-    // the command may go on.
+    // and runs Salva on Sì; No drops the copy with the changes, unless the
+    // file is one our own rewrite cut short, whose copy stays for the next
+    // start. True when the command may go on.
     bool SalvaSeRichiesto(const TestoUtf8& domanda, const TestoUtf8& titolo);
 
     // With unsaved changes, brings this run's recovery copy of Salva's file

@@ -117,9 +117,11 @@ void ComandiFile::OffriRecupero()
         const bool cambiato =
             copia.stato.base && file && file->identita && Cambiata(*copia.stato.base, *file);
         // The copy's run was rewriting the file with this catalogue: a file
-        // left as it was or holding the catalogue's start is that save's.
-        const bool interrotto = copia.stato.riscrittura && file && file->identita &&
-                                (!cambiato || InizioDi(percorso, ComponiDati(*copia.catalogo)));
+        // left as it was or holding the catalogue's start is that save's. A
+        // copy that does not know what the file was cannot tell the first.
+        const bool interrotto =
+            copia.stato.riscrittura && file && file->identita &&
+            ((copia.stato.base && !cambiato) || InizioDi(percorso, ComponiDati(*copia.catalogo)));
         const TestoUtf8 domanda(
             "Sono state trovate modifiche non salvate di " + m_destinazione.nome + " " +
             DataEOra(copia.quando) + ": il catalogo recuperato ha " +

@@ -366,7 +366,16 @@ bool CanaleDati::Conserva(bool collegamento) const
         if (!copia)
             return false;
         sistema::CopiaSicurezza(copia, m_permessi, m_finale);
-        fatto = CopiaComeSalvato(origine, copia) && sistema::Chiudi(copia) == Guasto::Nessuno;
+        // One of ours beside another's file only where it has the file's
+        // group and that group reads: else its owner could not read it, nor
+        // restore it (an ACL's entry for her stays with the old file's owner).
+        sistema::Informazioni suaCopia;
+        const bool leggibile =
+            !m_proprietarioAltrui ||
+            (sistema::InformazioniDi(copia, suaCopia) == Guasto::Nessuno &&
+             suaCopia.permessi.gruppo == m_permessi.gruppo && (suaCopia.permessi.modo & 040));
+        fatto = leggibile && CopiaComeSalvato(origine, copia) &&
+                sistema::Chiudi(copia) == Guasto::Nessuno;
     }
     const bool rinominato =
         fatto && sistema::Rinomina(m_cartella, provvisorio, precedente) == Guasto::Nessuno;
@@ -387,7 +396,8 @@ void CanaleDati::SegnalaPrecedente(EsitoScrittura& esito) const
         esito.copiaDel = info.identita.secondi;
 }
 
-// Written in place, so that it stays the owner's.
+// Written in place, so that it stays the owner's; with the room for the
+// file taken first, so that a full disk leaves it whole, not cut short.
 bool CanaleDati::RiscriviPrecedente(const std::string& precedente) const
 {
     Descrittore copia, origine;
@@ -401,7 +411,8 @@ bool CanaleDati::RiscriviPrecedente(const std::string& precedente) const
         suaCopia.permessi.proprietario != m_permessi.proprietario ||
         suaCopia.identita.inode == suoFile.identita.inode)
         return false;
-    return sistema::Tronca(copia) == Guasto::Nessuno && CopiaComeSalvato(origine, copia);
+    return sistema::Riserva(copia, suoFile.identita.dimensione) == Guasto::Nessuno &&
+           sistema::Tronca(copia) == Guasto::Nessuno && CopiaComeSalvato(origine, copia);
 }
 
 } // namespace brenvalo

@@ -44,7 +44,10 @@ constexpr std::string_view Estensione = ".recupero";
 constexpr std::size_t CopiaMassima =
     (Schedario::MaxRecord + 1) * (NumeroCampi * (LunghezzaMassimaCampo + 4) + 2) + 65536;
 // The first line of a copy; copies of the first version start with the
-// path, those of the second have no line "riscrittura".
+// path, those of the second have no line "riscrittura". Only a copy that
+// guards a rewrite in place is of the third: the version before, still
+// running beside this one, reads the others instead of setting them aside
+// as damaged.
 constexpr std::string_view Intestazione = "Brenvalo recupero 3";
 constexpr std::string_view IntestazioneSeconda = "Brenvalo recupero 2";
 
@@ -64,15 +67,29 @@ CodiceErrore CreaCartelle(const std::string& cartella)
     }
 }
 
+// Whether the entry at percorso, whose information (a link not followed)
+// is info, is a folder of this user's; a link counts only when it is ours
+// or root's (a home linked by the administrator), as one another account
+// put in a home root runs with could lead to any of root's folders. info
+// becomes the folder's.
+bool CartellaNostra(const std::string& percorso, sistema::Informazioni& info)
+{
+    if (info.tipo == sistema::Tipo::Collegamento &&
+        (!sistema::DiFiducia(info) ||
+         sistema::InformazioniDi(percorso, true, info) != sistema::Guasto::Nessuno))
+        return false;
+    return info.tipo == sistema::Tipo::Cartella && sistema::DiQuestoUtente(info);
+}
+
 // Whether the folder at cartella, or the nearest one above it that exists,
 // is this user's: the only place where folders of the program's may be made.
 bool SottoCartellaPropria(std::string cartella)
 {
     for (;;) {
         sistema::Informazioni info;
-        const sistema::Guasto guasto = sistema::InformazioniDi(cartella, true, info);
+        const sistema::Guasto guasto = sistema::InformazioniDi(cartella, false, info);
         if (guasto == sistema::Guasto::Nessuno)
-            return info.tipo == sistema::Tipo::Cartella && sistema::DiQuestoUtente(info);
+            return CartellaNostra(cartella, info);
         std::string sopra = CartellaDi(cartella);
         if (guasto != sistema::Guasto::Mancante || sopra == cartella || sopra == ".")
             return false;
@@ -85,13 +102,25 @@ bool SottoCartellaPropria(std::string cartella)
 // with a librarian's home would find, is neither written nor read.
 CodiceErrore CartellaPrivata(const std::string& cartella)
 {
-    sistema::Informazioni info;
-    if (const auto guasto = sistema::InformazioniDi(cartella, true, info);
+    sistema::Informazioni info, aperta;
+    if (const auto guasto = sistema::InformazioniDi(cartella, false, info);
         guasto != sistema::Guasto::Nessuno)
         return CodiceDa(guasto, Fase::Apertura);
-    if (info.tipo != sistema::Tipo::Cartella || !sistema::DiQuestoUtente(info))
+    if (!CartellaNostra(cartella, info))
         return ErrPermessoNegato;
-    return CodiceDa(sistema::SoloPerMe(cartella, info.permessi), Fase::Apertura);
+    // The mode is changed on the folder checked, not on whatever the name
+    // has been made to lead to since.
+    sistema::Cartella tenuta;
+    if (const auto guasto = sistema::ApriCartella(cartella, tenuta);
+        guasto != sistema::Guasto::Nessuno)
+        return CodiceDa(guasto, Fase::Apertura);
+    if (const auto guasto = sistema::InformazioniDi(tenuta.maniglia, aperta);
+        guasto != sistema::Guasto::Nessuno)
+        return CodiceDa(guasto, Fase::Apertura);
+    if (aperta.identita.dispositivo != info.identita.dispositivo ||
+        aperta.identita.inode != info.identita.inode)
+        return ErrPermessoNegato;
+    return CodiceDa(sistema::SoloPerMe(tenuta, info.permessi), Fase::Apertura);
 }
 
 std::string TestoVersione(const std::optional<VersioneFile>& versione)
@@ -112,8 +141,8 @@ std::string Corpo(const StatoRecupero& stato, std::string_view catalogo)
 {
     const std::string inCorso = stato.inCorso ? ComponiScheda(*stato.inCorso) : std::string();
     std::string corpo = "versione " + TestoVersione(stato.base) + "\r\nincompleta " +
-                        (stato.incompleta ? "1" : "0") + "\r\nriscrittura " +
-                        (stato.riscrittura ? "1" : "0") + "\r\ninserimento " +
+                        (stato.incompleta ? "1" : "0") +
+                        (stato.riscrittura ? "\r\nriscrittura 1" : "") + "\r\ninserimento " +
                         std::to_string(inCorso.size()) + "\r\n" + inCorso;
     corpo.append(catalogo);
     return corpo;
@@ -278,8 +307,9 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
                                                         .avanziDellaCartella = true,
                                                         .privato = true});
     if (codice == NessunErrore)
-        codice = canale.Scrivi(std::string(Intestazione) + "\r\n\"" + percorsoDati + "\"\r\n" +
-                               std::to_string(quando) + "\r\n");
+        codice =
+            canale.Scrivi(std::string(stato.riscrittura ? Intestazione : IntestazioneSeconda) +
+                          "\r\n\"" + percorsoDati + "\"\r\n" + std::to_string(quando) + "\r\n");
     if (codice == NessunErrore)
         codice = canale.Scrivi(corpo);
     EsitoScrittura esito;

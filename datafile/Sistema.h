@@ -83,6 +83,8 @@ std::string PercorsoNormale(const std::string& percorso);
 
 // Whether the file or folder is this user's own.
 bool DiQuestoUtente(const Informazioni& info);
+// This user's or the administrator's, as a link may be trusted to be.
+bool DiFiducia(const Informazioni& info);
 // Whether a new file of ours may be given these owner and group.
 bool PossoDare(const Permessi& permessi);
 
@@ -95,8 +97,9 @@ Guasto Elimina(const std::string& percorso);
 Guasto Rinomina(const std::string& da, const std::string& a);
 // The folder, for this user alone.
 Guasto CreaCartella(const std::string& percorso);
-// An existing folder of this user's, with attuali, made this user's alone.
-Guasto SoloPerMe(const std::string& cartella, const Permessi& attuali);
+// An existing folder of this user's, open, with attuali, made this user's
+// alone.
+Guasto SoloPerMe(const Cartella& cartella, const Permessi& attuali);
 // The names in a folder, dot-files included; empty when it cannot be listed.
 std::vector<std::string> Voci(const std::string& cartella);
 
@@ -130,6 +133,9 @@ Guasto LeggiDa(const Descrittore& file, std::int64_t posizione, char* dove, std:
                std::size_t& letti);
 Guasto Scrivi(const Descrittore& file, std::string_view dati, std::size_t& scritti);
 Guasto Tronca(const Descrittore& file);
+// Room on disk for dimensione bytes, the size unchanged; nothing where the
+// file system cannot say.
+Guasto Riserva(const Descrittore& file, std::int64_t dimensione);
 // The content on disk; the file's metadata only as far as reading it needs.
 Guasto Sincronizza(const Descrittore& file);
 // Closing can report a write that failed.

@@ -222,6 +222,11 @@ bool DiQuestoUtente(const Informazioni& info)
     return info.permessi.proprietario == ::geteuid();
 }
 
+bool DiFiducia(const Informazioni& info)
+{
+    return info.permessi.proprietario == ::geteuid() || info.permessi.proprietario == 0;
+}
+
 bool PossoDare(const Permessi& permessi)
 {
     const uid_t io = ::geteuid();
@@ -303,11 +308,11 @@ Guasto CreaCartella(const std::string& percorso)
     return Esito(::mkdir(percorso.c_str(), 0700));
 }
 
-Guasto SoloPerMe(const std::string& cartella, const Permessi& attuali)
+Guasto SoloPerMe(const Cartella& cartella, const Permessi& attuali)
 {
     if ((attuali.modo & 077) == 0)
         return Guasto::Nessuno;
-    return Esito(::chmod(cartella.c_str(), static_cast<mode_t>(attuali.modo & 07700)));
+    return Esito(::fchmod(Fd(cartella.maniglia), static_cast<mode_t>(attuali.modo & 07700)));
 }
 
 std::vector<std::string> Voci(const std::string& cartella)
@@ -450,6 +455,14 @@ Guasto Scrivi(const Descrittore& file, std::string_view dati, std::size_t& scrit
 Guasto Tronca(const Descrittore& file)
 {
     return Esito(::ftruncate(Fd(file), 0));
+}
+
+Guasto Riserva(const Descrittore& file, std::int64_t dimensione)
+{
+    if (::fallocate(Fd(file), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(dimensione)) != 0 &&
+        errno != EOPNOTSUPP)
+        return Ultimo();
+    return Guasto::Nessuno;
 }
 
 Guasto Sincronizza(const Descrittore& file)

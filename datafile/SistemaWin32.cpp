@@ -311,6 +311,11 @@ bool DiQuestoUtente(const Informazioni&)
     return true;
 }
 
+bool DiFiducia(const Informazioni&)
+{
+    return true;
+}
+
 // A new file is given the old one's DACL, whoever saves it.
 bool PossoDare(const Permessi&)
 {
@@ -439,7 +444,7 @@ Guasto CreaCartella(const std::string& percorso)
 }
 
 // Made owner-only by CreaCartella; no mode bits to narrow.
-Guasto SoloPerMe(const std::string&, const Permessi&)
+Guasto SoloPerMe(const Cartella&, const Permessi&)
 {
     return Guasto::Nessuno;
 }
@@ -624,6 +629,17 @@ Guasto Tronca(const Descrittore& file)
     if (!::SetFilePointerEx(H(file), inizio, nullptr, FILE_BEGIN))
         return Ultimo();
     return Esito(::SetEndOfFile(H(file)));
+}
+
+// The allocation size, which a file system without it refuses.
+Guasto Riserva(const Descrittore& file, std::int64_t dimensione)
+{
+    FILE_ALLOCATION_INFO spazio{};
+    spazio.AllocationSize.QuadPart = dimensione;
+    if (::SetFileInformationByHandle(H(file), FileAllocationInfo, &spazio, sizeof spazio) ||
+        ::GetLastError() == ERROR_INVALID_PARAMETER || ::GetLastError() == ERROR_NOT_SUPPORTED)
+        return Guasto::Nessuno;
+    return Ultimo();
 }
 
 Guasto Sincronizza(const Descrittore& file)

@@ -42,6 +42,10 @@ public:
 
     State validate(QString& input, int& pos) const override;
 
+    // Whether the rule refuses this whole text for the box; a refusal beeps
+    // and is announced.
+    bool Rifiuta(const QString& testo) const;
+
     // The quote rule alone: “ at the start, after a blank or an opening
     // bracket, ” anywhere else.
     static QString VirgoletteTipografiche(QString testo);
@@ -61,6 +65,8 @@ private:
     // unchanged, without a beep.
     bool Regolare(const QString& testo) const;
     void SuTestoCambiato(const QString& testo);
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void Rifiutato(const QString& testo) const;
 
     QLineEdit* m_campo;
     Servizi& m_servizi;

@@ -149,14 +149,16 @@ TEST_F(RecuperoTest, theCopyLivesInTheStateFolderNamedAfterThePathAndTheRun)
         std::to_string(letta.identita->inode) + " " + std::to_string(letta.identita->dimensione) +
         " " + std::to_string(letta.identita->secondi) + " " +
         std::to_string(letta.identita->nanosecondi) + " " + letta.impronta->Testo();
-    const std::string inizio = "Brenvalo recupero 3\r\n\"" + Dati() + "\"\r\n";
+    // The layout the version before reads too: only a copy that guards a
+    // rewrite in place needs the line it does not know.
+    const std::string inizio = "Brenvalo recupero 2\r\n\"" + Dati() + "\"\r\n";
     ASSERT_EQ(contenuto.substr(0, inizio.size()), inizio);
     const std::int64_t quando = Quando();
     EXPECT_GE(quando, prima);
     EXPECT_LE(quando, std::time(nullptr));
-    EXPECT_EQ(contenuto.substr(inizio.size()),
-              std::to_string(quando) + "\r\n" + versione +
-                  "\r\nincompleta 0\r\nriscrittura 0\r\ninserimento 0\r\n" + DatiDi(b.Contenuto()));
+    EXPECT_EQ(contenuto.substr(inizio.size()), std::to_string(quando) + "\r\n" + versione +
+                                                   "\r\nincompleta 0\r\ninserimento 0\r\n" +
+                                                   DatiDi(b.Contenuto()));
     EXPECT_EQ(ContenutoFile(Dati()), DatiDi({Uno, Due})) << "the data file is not written";
 }
 
@@ -736,9 +738,11 @@ TEST_F(RecuperoTest, anotherFileIsNeverOfferedThisOnesChanges)
     EXPECT_EQ(Copie().size(), 1u);
 }
 
-// A copy made by the version before this one (no version of the file in it,
-// no run in its name) is offered too; since it cannot tell what the file was,
-// a Salva after Sì asks before it replaces the file.
+// A copy that cannot tell what the file was is offered too: one made by the
+// version before this one (no version of the file in it, no run in its
+// name), or one made after taking such a copy back, even by a save that was
+// rewriting the file in place. A Salva after Sì asks before it replaces the
+// file, which may have been rewritten by another since.
 TEST_F(RecuperoTest, aCopyOfTheEarlierVersionIsOfferedAndSalvaThenAsks)
 {
     fs::create_directories(stato);
@@ -746,18 +750,54 @@ TEST_F(RecuperoTest, aCopyOfTheEarlierVersionIsOfferedAndSalvaThenAsks)
     prova::Riempi(*modificato, {Uno, Tre});
     const std::string copia = b.recupero.ScartatoDi(Dati()).substr(
         0, b.recupero.ScartatoDi(Dati()).size() - std::string(".scartato").size());
-    ScriviFile(copia, "\"" + Dati() + "\"\r\n1790000000\r\n" + ComponiDati(*modificato));
+    const std::string inizio = "\"" + Dati() + "\"\r\n1790000000\r\n";
+    for (const std::string& contenuto :
+         {inizio,
+          "Brenvalo recupero 3\r\n" + inizio +
+              "versione sconosciuta\r\nincompleta 0\r\nriscrittura 1\r\ninserimento 0\r\n"}) {
+        SCOPED_TRACE(contenuto);
+        Banco banco;
+        Avvia(banco);
+        ScriviFile(copia, contenuto + ComponiDati(*modificato));
+        banco.servizi.Risposte = {RispostaSi, RispostaNo};
+        banco.file.OffriRecupero();
+        EXPECT_EQ(banco.Contenuto(), (std::vector<Scheda>{Uno, Tre}));
+        EXPECT_FALSE(banco.file.Salva());
+        EXPECT_EQ(
+            banco.servizi.Chiamate,
+            (std::vector<std::string>{
+                DomandaRecupero(1790000000, "il catalogo recuperato ha 2 record, il file ne ha 2."),
+                ModificatoAltrove("Brenvalo.Dat")}));
+        EXPECT_EQ(ContenutoFile(Dati()), DatiDi({Uno, Due}));
+        banco.recupero.Rimuovi();
+    }
+}
 
-    b.servizi.Risposte = {RispostaSi, RispostaNo};
-    b.file.OffriRecupero();
-    EXPECT_EQ(b.Contenuto(), (std::vector<Scheda>{Uno, Tre}));
-    EXPECT_FALSE(b.file.Salva());
-    EXPECT_EQ(
-        b.servizi.Chiamate,
-        (std::vector<std::string>{
-            DomandaRecupero(1790000000, "il catalogo recuperato ha 2 record, il file ne ha 2."),
-            ModificatoAltrove("Brenvalo.Dat")}));
-    EXPECT_EQ(ContenutoFile(Dati()), DatiDi({Uno, Due}));
+// A save cut short leaves the backup holding the save before it: the save
+// that puts the catalogue back keeps that backup, not the cut file.
+TEST_F(RecuperoTest, theSaveAfterACutOneKeepsTheBackupOfTheSaveBefore)
+{
+    const std::string intero = DatiDi({Uno, Due, Tre});
+    ScriviFile(Dati(), intero.substr(0, 100));
+    ScriviFile(Dati() + "~", DatiDi({Uno, Due}));
+    fs::create_directories(stato);
+    const std::string copia = b.recupero.ScartatoDi(Dati()).substr(
+        0, b.recupero.ScartatoDi(Dati()).size() - std::string(".scartato").size());
+    ScriviFile(copia, "Brenvalo recupero 3\r\n\"" + Dati() +
+                          "\"\r\n1790000000\r\nversione sconosciuta\r\nincompleta 0\r\n"
+                          "riscrittura 1\r\ninserimento 0\r\n" +
+                          intero);
+
+    Banco banco;
+    banco.recupero = Recupero(stato);
+    EXPECT_NE(banco.file.AvvioForm1(), NessunErrore) << "the cut file";
+    banco.servizi.Risposte = {RispostaSi, RispostaOk};
+    banco.file.OffriRecupero();
+    EXPECT_FALSE(banco.file.Salva()) << "the channel the failed load left open";
+    EXPECT_TRUE(banco.file.Salva());
+    EXPECT_EQ(ContenutoFile(Dati()), intero);
+    EXPECT_EQ(ContenutoFile(Dati() + "~"), DatiDi({Uno, Due}));
+    EXPECT_EQ(banco.servizi.RisposteAvanzate(), "");
 }
 
 // Recovery copies that cannot be written: the first failure in a run is

@@ -153,17 +153,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Risposte{"NoToTheRecovery", {RispostaNo}, {}, false},
         Risposte{"RecoveryClosed", {RispostaAnnulla}, {}, false},
-        // The first Salva after a damaged load says "File già aperto".
-        // The folder holds no backup: the save warns of it.
-        Risposte{"YesThenSalvaTwice", {RispostaSi, RispostaOk, RispostaOk}, {true, true}, true},
+        // The first Salva after a damaged load says "File già aperto". The
+        // cut file is no save to keep as the backup: nothing to warn of.
+        Risposte{"YesThenSalvaTwice", {RispostaSi, RispostaOk}, {true, true}, true},
         Risposte{"YesThenEsciNo", {RispostaSi, RispostaNo}, {false}, false},
         Risposte{"YesThenEsciCancelled", {RispostaSi, RispostaAnnulla}, {false}, false},
         Risposte{
             "YesThenEsciYesOnTheOpenChannel", {RispostaSi, RispostaSi, RispostaOk}, {false}, false},
-        Risposte{"YesThenEsciYesAfterSalva",
-                 {RispostaSi, RispostaOk, RispostaSi, RispostaOk},
-                 {true, false},
-                 true}),
+        Risposte{
+            "YesThenEsciYesAfterSalva", {RispostaSi, RispostaOk, RispostaSi}, {true, false}, true}),
     [](const testing::TestParamInfo<Risposte>& info) { return info.param.nome; });
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -330,6 +331,11 @@ TEST_F(CartellaCondivisaTest, aSecondAccountByAclSavesAndTheOwnerKeepsHerFile)
     chmod(file.c_str(), 0600);
     const std::string acl = AclConUtente(Bruno);
     ASSERT_EQ(::setxattr(file.c_str(), AttributoAcl, acl.data(), acl.size(), 0), 0);
+    // While she has no backup, one of Bruno's would be one she cannot read,
+    // and so never restore.
+    EXPECT_EQ(SalvaCome(Bruno, {}, 5),
+              "0 in place, announced over " + Atteso(1).substr(0, 3) + " without Brenvalo.Dat~");
+    EXPECT_EQ(Voci(cartella.Percorso()), std::vector<std::string>{"Brenvalo.Dat"});
     EXPECT_EQ(SalvaCome(Anna, {}, 2), "0") << "a backup of Anna's";
 
     EXPECT_EQ(SalvaCome(Bruno, {}, 3), "0 in place, announced over " + Atteso(2).substr(0, 3));
@@ -408,6 +414,33 @@ TEST_F(CartellaCondivisaTest, inAStickyFolderTheBackupStaysTheOwners)
     EXPECT_EQ(SalvaCome(Anna, {}, 6), "0 without Brenvalo.Dat~ holding an older save");
     EXPECT_EQ(ContenutoFile(file), Atteso(6));
     EXPECT_EQ(ContenutoFile(file + "~"), Atteso(1));
+}
+
+// A disk too full for the owner's backup to take the file: the backup is
+// left whole, as the warning that it holds an older save says, not cut
+// short by its rewrite.
+TEST_F(CartellaCondivisaTest, aFullDiskLeavesTheOwnersBackupWhole)
+{
+    const std::string disco = cartella / "disco";
+    ASSERT_EQ(mkdir(disco.c_str(), 0755), 0);
+    if (::mount("tmpfs", disco.c_str(), "tmpfs", 0, "size=64k,mode=1777") != 0)
+        GTEST_SKIP() << "tmpfs mount refused: " << std::strerror(errno);
+    const std::unique_ptr<const char, void (*)(const char*)> smonta(
+        disco.c_str(), [](const char* p) { ::umount2(p, MNT_DETACH); });
+    const std::string dati = disco + "/Brenvalo.Dat";
+    const std::string grande(40 * 1024, 'x');
+    ScriviFile(dati, grande);
+    ScriviFile(dati + "~", Atteso(1));
+    for (const std::string& nome : {dati, dati + "~"})
+        ASSERT_EQ(chown(nome.c_str(), Anna, Anna), 0);
+    for (const std::string& nome : {dati, dati + "~"})
+        chmod(nome.c_str(), 0666); // her backup, a link to an earlier file
+
+    EXPECT_EQ(Come(Bruno, {}, Salvataggio(dati, 2)),
+              "0 in place, announced over xxx without Brenvalo.Dat~ holding an older save");
+    EXPECT_EQ(ContenutoFile(dati), Atteso(2));
+    EXPECT_TRUE(ContenutoFile(dati + "~") == Atteso(1))
+        << "the backup holds " << ContenutoFile(dati + "~").size() << " bytes";
 }
 
 } // namespace

@@ -159,6 +159,43 @@ TEST_F(CartelleTest, aUserWhoDoesNotOwnTheHomeKeepsItsCopiesInItsOwn)
     Recupero suo(sua + "/.local/state/brenvalo");
     EXPECT_EQ(suo.Scrivi(sua + "/Brenvalo.Dat", {}, "0\r\n", 0), ErrPermessoNegato);
     EXPECT_EQ(prova::Voci(sua + "/.local/state"), std::vector<std::string>{});
+
+    // Her link to one of root's folders (/etc, say) is no folder of root's:
+    // neither chosen, nor written, nor narrowed to 0700.
+    const std::string diRoot = temporanea / "di-root";
+    fs::create_directory(diRoot);
+    fs::permissions(diRoot, fs::perms(0755));
+    const std::string collegamento = sua + "/.local/state/brenvalo";
+    fs::create_symlink(diRoot, collegamento);
+    ASSERT_EQ(::lchown(collegamento.c_str(), prova::Nessuno, prova::GruppoNessuno), 0);
+    Imposta("HOME", sua);
+    Imposta("XDG_STATE_HOME", std::nullopt);
+    EXPECT_EQ(Recupero::CartellaUtente(), propria);
+    Recupero collegato(collegamento);
+    EXPECT_TRUE(collegato.Cerca(sua + "/Brenvalo.Dat").orfane.empty());
+    EXPECT_EQ(collegato.Scrivi(sua + "/Brenvalo.Dat", {}, "0\r\n", 0), ErrPermessoNegato);
+    EXPECT_EQ(fs::status(diRoot).permissions(), fs::perms(0755));
+    EXPECT_EQ(prova::Voci(diRoot), std::vector<std::string>{});
+}
+
+// A home that is a link the administrator made, to a folder of the user's
+// that holds nothing yet, is the user's all the same.
+TEST_F(CartelleTest, aHomeLinkedByRootIsTheUsers)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a link of root's";
+    const std::string vera = temporanea / "vera";
+    fs::create_directory(vera);
+    ASSERT_EQ(::chown(vera.c_str(), prova::Nessuno, prova::GruppoNessuno), 0);
+    ASSERT_EQ(::chmod(temporanea.Percorso().c_str(), 0755), 0);
+    const std::string casa = temporanea / "casa";
+    fs::create_symlink(vera, casa);
+    const auto cartella = prova::ComeNessuno([&] {
+        ::setenv("HOME", casa.c_str(), 1);
+        ::unsetenv("XDG_STATE_HOME");
+        return Recupero::CartellaUtente();
+    });
+    EXPECT_EQ(cartella.value_or("not run"), casa + "/.local/state/brenvalo");
 }
 
 // Nothing to fall back on: no home, and so no recovery copies, which a

@@ -52,6 +52,10 @@ public:
     CommonDialog& CommonDialog1() override { return *this; }
     bool StampaFinestra() override;
     void FineStampa() override;
+    // Logged with its groups' titles and row counts; the document is kept.
+    bool StampaElenco(const DocumentoElenco& documento, int copie) override;
+    std::vector<DocumentoElenco> ElenchiStampati;
+    bool StampaElencoFallisce = false;
     void SegnaleAcustico() override;
     void TerminaProgramma() override;
 
