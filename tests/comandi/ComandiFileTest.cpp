@@ -903,11 +903,11 @@ TEST_F(ComandiFileTest, aRewriteInPlaceCutShortKeepsTheCopyAndIsOurOwn)
     fs::current_path(cartella.Percorso());
     if (!esito)
         GTEST_SKIP() << "cannot run as an unprivileged user";
+    // Over a file our own rewrite cut short the backup is left alone, so no
+    // warning about it.
     EXPECT_EQ(*esito, "salvato=0 tagliato=1 copia=1\n" + DiscoPieno +
-                          "\nMostraMessaggio(\"Salvataggio eseguito, ma non è stato possibile "
-                          "aggiornare la copia di sicurezza Brenvalo.Dat~\", IconaAvviso, "
-                          "PulsanteOk, \"Salva\")\nModificato=0 NomeFile=Brenvalo.Dat cwd=" +
-                          pieno.punto.string() + " salvato=1 copie=0");
+                          "\nModificato=0 NomeFile=Brenvalo.Dat cwd=" + pieno.punto.string() +
+                          " salvato=1 copie=0");
     EXPECT_EQ(ContenutoFile(file), DatiDi({Uno}));
 }
 
