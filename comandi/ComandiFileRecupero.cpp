@@ -5,6 +5,7 @@
 
 #include "comandi/NuovoRecord.h"
 #include "datafile/FormatoDati.h"
+#include "datafile/Sistema.h"
 #include "datafile/VersioneFile.h"
 
 #include <algorithm>
@@ -15,9 +16,8 @@ namespace brenvalo {
 
 std::string DataEOra(std::int64_t quando)
 {
-    const std::time_t t = static_cast<std::time_t>(quando);
     std::tm locale{};
-    if (!::localtime_r(&t, &locale))
+    if (!sistema::OraLocale(quando, locale))
         return {};
     char testo[40];
     std::strftime(testo, sizeof testo, "del %d/%m/%Y alle %H:%M", &locale);

@@ -4,28 +4,25 @@
 #include "datafile/BloccoFile.h"
 
 #include "datafile/ChiamateSistema.h"
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
+#include "datafile/Sistema.h"
 
 #include <array>
-#include <cerrno>
 #include <cstdint>
 
 namespace brenvalo {
 
+using sistema::Guasto;
+
 StatoBlocco BloccaSeLibero(const std::string& percorso, Descrittore& blocco)
 {
     for (int tentativo = 0; tentativo < 10; ++tentativo) {
-        Descrittore fd(::open(percorso.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (!fd)
+        Descrittore file;
+        if (sistema::ApriInLettura(percorso, false, file) != Guasto::Nessuno)
             return StatoBlocco::Assente;
-        if (::flock(fd.Fd(), LOCK_EX | LOCK_NB) != 0)
-            return errno == EWOULDBLOCK ? StatoBlocco::Occupato : StatoBlocco::Assente;
-        if (StessoFile(fd.Fd(), percorso)) {
-            blocco = std::move(fd);
+        if (const Guasto guasto = sistema::Blocca(file); guasto != Guasto::Nessuno)
+            return guasto == Guasto::Occupato ? StatoBlocco::Occupato : StatoBlocco::Assente;
+        if (StessoFile(file, percorso)) {
+            blocco = std::move(file);
             return StatoBlocco::Preso;
         }
         // Replaced or removed between the open and the lock: look again.
@@ -33,85 +30,45 @@ StatoBlocco BloccaSeLibero(const std::string& percorso, Descrittore& blocco)
     return StatoBlocco::Assente;
 }
 
-namespace {
-
-struct flock Segno(short tipo)
-{
-    struct flock segno {};
-    segno.l_type = tipo;
-    segno.l_whence = SEEK_SET;
-    segno.l_start = off_t(1) << 62;
-    segno.l_len = 1;
-    return segno;
-}
-
-} // namespace
-
-void SegnaInUso(int fd)
-{
-    // A write lock where fd writes, else a read lock.
-    for (const short tipo : {F_WRLCK, F_RDLCK}) {
-        struct flock segno = Segno(tipo);
-        if (::fcntl(fd, F_OFD_SETLK, &segno) == 0)
-            return;
-    }
-}
-
 bool InUso(const std::string& percorso)
 {
-    const Descrittore fd(::open(percorso.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct flock segno = Segno(F_WRLCK);
-    if (!fd)
-        return false;
-    return ::fcntl(fd.Fd(), F_OFD_GETLK, &segno) != 0 || segno.l_type != F_UNLCK;
+    Descrittore file;
+    return sistema::ApriInLettura(percorso, false, file) == Guasto::Nessuno && sistema::InUso(file);
 }
 
-bool StessoFile(int fd, const std::string& percorso)
+bool StessoFile(const Descrittore& file, const std::string& percorso)
 {
-    struct stat aperto, nome;
-    return ::fstat(fd, &aperto) == 0 && ::lstat(percorso.c_str(), &nome) == 0 &&
-           aperto.st_dev == nome.st_dev && aperto.st_ino == nome.st_ino;
+    sistema::Informazioni aperto, nome;
+    return sistema::InformazioniDi(file, aperto) == Guasto::Nessuno &&
+           sistema::InformazioniDi(percorso, false, nome) == Guasto::Nessuno &&
+           aperto.identita.dispositivo == nome.identita.dispositivo &&
+           aperto.identita.inode == nome.identita.inode;
 }
 
-CodiceErrore LeggiTutto(int fd, std::string& dati, std::size_t massimo)
+CodiceErrore LeggiTutto(const Descrittore& file, std::string& dati, std::size_t massimo)
 {
     dati.clear();
-    struct stat st;
-    if (::fstat(fd, &st) != 0)
-        return CodiceDaErrno(errno, Fase::Apertura);
-    if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > massimo)
+    sistema::Informazioni info;
+    if (const Guasto guasto = sistema::InformazioniDi(file, info); guasto != Guasto::Nessuno)
+        return CodiceDa(guasto, Fase::Apertura);
+    if (info.identita.dimensione < 0 ||
+        static_cast<std::uintmax_t>(info.identita.dimensione) > massimo)
         return ErrFormatoNonValido;
-    dati.reserve(static_cast<std::size_t>(st.st_size));
+    dati.reserve(static_cast<std::size_t>(info.identita.dimensione));
     std::array<char, 65536> blocco;
-    for (off_t dove = 0;;) {
-        const ssize_t n = ::pread(fd, blocco.data(), blocco.size(), dove);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return CodiceDaErrno(errno, Fase::Trasferimento);
+    for (std::int64_t dove = 0;;) {
+        std::size_t n = 0;
+        if (const Guasto guasto = sistema::LeggiDa(file, dove, blocco.data(), blocco.size(), n);
+            guasto != Guasto::Nessuno)
+            return CodiceDa(guasto, Fase::Trasferimento);
         if (n == 0)
             return NessunErrore;
         // Grown since: no more than the bound, whatever it has become.
-        if (static_cast<std::size_t>(n) > massimo - dati.size())
+        if (n > massimo - dati.size())
             return ErrFormatoNonValido;
-        dati.append(blocco.data(), static_cast<std::size_t>(n));
-        dove += n;
+        dati.append(blocco.data(), n);
+        dove += static_cast<std::int64_t>(n);
     }
-}
-
-std::vector<std::string> VociCartella(const std::string& cartella)
-{
-    std::vector<std::string> voci;
-    DIR* elenco = ::opendir(cartella.c_str());
-    if (!elenco)
-        return voci;
-    while (const dirent* voce = ::readdir(elenco)) {
-        const std::string nome = voce->d_name;
-        if (nome != "." && nome != "..")
-            voci.push_back(nome);
-    }
-    ::closedir(elenco);
-    return voci;
 }
 
 } // namespace brenvalo

@@ -5,20 +5,13 @@
 
 #include "datafile/BloccoFile.h"
 #include "datafile/CanaleDati.h"
-#include "datafile/Cartelle.h"
 #include "datafile/ChiamateSistema.h"
 #include "datafile/FormatoDati.h"
-
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "datafile/Sistema.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 
 namespace brenvalo {
 
@@ -58,28 +51,34 @@ constexpr std::size_t CopiaMassima =
 constexpr std::string_view Intestazione = "Brenvalo recupero 3";
 constexpr std::string_view IntestazioneSeconda = "Brenvalo recupero 2";
 
-// Each missing folder on the path, for this user alone.
+// Each missing folder on the path, for this user alone; the root is there.
 CodiceErrore CreaCartelle(const std::string& cartella)
 {
-    for (std::size_t taglio = cartella.find('/', 1);; taglio = cartella.find('/', taglio + 1)) {
+    for (std::size_t taglio = std::max<std::size_t>(sistema::LunghezzaRadice(cartella), 1);;
+         ++taglio) {
+        while (taglio < cartella.size() && !sistema::EUnSeparatore(cartella[taglio]))
+            ++taglio;
         const std::string parte = cartella.substr(0, taglio);
-        if (::mkdir(parte.c_str(), 0700) != 0 && errno != EEXIST)
-            return CodiceDaErrno(errno, Fase::Apertura);
-        if (taglio == std::string::npos)
+        if (const sistema::Guasto guasto = sistema::CreaCartella(parte);
+            guasto != sistema::Guasto::Nessuno && guasto != sistema::Guasto::Esistente)
+            return CodiceDa(guasto, Fase::Apertura);
+        if (taglio >= cartella.size())
             return NessunErrore;
     }
 }
 
-// Whether the entry at percorso, whose lstat is st, is a folder of this
-// user's; a link counts only when it is ours or root's (a home linked by the
-// administrator), as one another account put in a home root runs with could
-// lead to any of root's folders. st becomes the folder's.
-bool CartellaNostra(const std::string& percorso, struct stat& st)
+// Whether the entry at percorso, whose information (a link not followed)
+// is info, is a folder of this user's; a link counts only when it is ours
+// or root's (a home linked by the administrator), as one another account
+// put in a home root runs with could lead to any of root's folders. info
+// becomes the folder's.
+bool CartellaNostra(const std::string& percorso, sistema::Informazioni& info)
 {
-    if (S_ISLNK(st.st_mode) &&
-        ((st.st_uid != ::geteuid() && st.st_uid != 0) || ::stat(percorso.c_str(), &st) != 0))
+    if (info.tipo == sistema::Tipo::Collegamento &&
+        (!sistema::DiFiducia(info) ||
+         sistema::InformazioniDi(percorso, true, info) != sistema::Guasto::Nessuno))
         return false;
-    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+    return info.tipo == sistema::Tipo::Cartella && sistema::DiQuestoUtente(info);
 }
 
 // Whether the folder at cartella, or the nearest one above it that exists,
@@ -87,13 +86,14 @@ bool CartellaNostra(const std::string& percorso, struct stat& st)
 bool SottoCartellaPropria(std::string cartella)
 {
     for (;;) {
-        struct stat st;
-        if (::lstat(cartella.c_str(), &st) == 0)
-            return CartellaNostra(cartella, st);
-        const auto taglio = cartella.rfind('/');
-        if (errno != ENOENT || taglio == std::string::npos || cartella == "/")
+        sistema::Informazioni info;
+        const sistema::Guasto guasto = sistema::InformazioniDi(cartella, false, info);
+        if (guasto == sistema::Guasto::Nessuno)
+            return CartellaNostra(cartella, info);
+        std::string sopra = CartellaDi(cartella);
+        if (guasto != sistema::Guasto::Mancante || sopra == cartella || sopra == ".")
             return false;
-        cartella = taglio == 0 ? "/" : cartella.substr(0, taglio);
+        cartella = std::move(sopra);
     }
 }
 
@@ -102,21 +102,25 @@ bool SottoCartellaPropria(std::string cartella)
 // with a librarian's home would find, is neither written nor read.
 CodiceErrore CartellaPrivata(const std::string& cartella)
 {
-    struct stat st, aperta;
-    if (::lstat(cartella.c_str(), &st) != 0)
-        return CodiceDaErrno(errno, Fase::Apertura);
-    if (!CartellaNostra(cartella, st))
+    sistema::Informazioni info, aperta;
+    if (const auto guasto = sistema::InformazioniDi(cartella, false, info);
+        guasto != sistema::Guasto::Nessuno)
+        return CodiceDa(guasto, Fase::Apertura);
+    if (!CartellaNostra(cartella, info))
         return ErrPermessoNegato;
     // The mode is changed on the folder checked, not on whatever the name
     // has been made to lead to since.
-    const Descrittore fd(::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!fd || ::fstat(fd.Fd(), &aperta) != 0)
-        return CodiceDaErrno(errno, Fase::Apertura);
-    if (aperta.st_dev != st.st_dev || aperta.st_ino != st.st_ino)
+    sistema::Cartella tenuta;
+    if (const auto guasto = sistema::ApriCartella(cartella, tenuta);
+        guasto != sistema::Guasto::Nessuno)
+        return CodiceDa(guasto, Fase::Apertura);
+    if (const auto guasto = sistema::InformazioniDi(tenuta.maniglia, aperta);
+        guasto != sistema::Guasto::Nessuno)
+        return CodiceDa(guasto, Fase::Apertura);
+    if (aperta.identita.dispositivo != info.identita.dispositivo ||
+        aperta.identita.inode != info.identita.inode)
         return ErrPermessoNegato;
-    if ((st.st_mode & 077) != 0 && ::fchmod(fd.Fd(), st.st_mode & 07700) != 0)
-        return CodiceDaErrno(errno, Fase::Apertura);
-    return NessunErrore;
+    return CodiceDa(sistema::SoloPerMe(tenuta, info.permessi), Fase::Apertura);
 }
 
 std::string TestoVersione(const std::optional<VersioneFile>& versione)
@@ -198,6 +202,16 @@ bool LeggiVersione(std::string_view testo, std::optional<VersioneFile>& versione
     return versione->impronta.has_value();
 }
 
+// The quoted path a copy holds names the data file, in any spelling of it.
+bool StessoPercorso(std::string_view tra, const std::string& percorsoDati)
+{
+    if (tra.size() < 2 || !tra.starts_with('"') || !tra.ends_with('"'))
+        return false;
+    const std::string scritto(tra.substr(1, tra.size() - 2));
+    return scritto == percorsoDati ||
+           sistema::PercorsoNormale(scritto) == sistema::PercorsoNormale(percorsoDati);
+}
+
 // A line "chiave 0" or "chiave 1".
 bool Bandierina(std::string_view& dati, std::string_view chiave, bool& valore)
 {
@@ -241,39 +255,26 @@ Recupero::Recupero(std::string cartella)
 
 std::string Recupero::CartellaUtente()
 {
-    std::vector<std::string> candidate;
-    // Only an absolute path counts as the state folder.
-    const char* stato = std::getenv("XDG_STATE_HOME");
-    if (stato && stato[0] == '/')
-        candidate.push_back(std::string(stato) + "/brenvalo");
-    // No home, no recovery: a folder at the root is no user's to fill.
-    if (const std::string casa = CartellaCasa(); !casa.empty())
-        candidate.push_back(casa + ".local/state/brenvalo");
-    // Run as another user with the first one's environment (sudo keeps
-    // HOME), the account's own home.
-    if (const passwd* utente = ::getpwuid(::geteuid()); utente && utente->pw_dir[0] == '/')
-        candidate.push_back(std::string(utente->pw_dir) +
-                            (std::string_view(utente->pw_dir).ends_with('/') ? "" : "/") +
-                            ".local/state/brenvalo");
-    for (const std::string& cartella : candidate)
+    for (const std::string& cartella : sistema::CartelleStato())
         if (SottoCartellaPropria(cartella))
             return cartella;
     return {};
 }
 
+// Every spelling of one file gives one name.
 std::string Recupero::Radice(const std::string& percorsoDati) const
 {
-    return Esadecimale(Hash(percorsoDati));
+    return Esadecimale(Hash(sistema::PercorsoNormale(percorsoDati)));
 }
 
 std::string Recupero::FileDi(const std::string& percorsoDati) const
 {
-    return m_cartella + "/" + Radice(percorsoDati) + "." + m_corsa + std::string(Estensione);
+    return Unisci(m_cartella, Radice(percorsoDati) + "." + m_corsa + std::string(Estensione));
 }
 
 std::string Recupero::ScartatoDi(const std::string& percorsoDati) const
 {
-    return m_cartella + "/" + Radice(percorsoDati) + std::string(Estensione) + ".scartato";
+    return Unisci(m_cartella, Radice(percorsoDati) + std::string(Estensione) + ".scartato");
 }
 
 CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupero& stato,
@@ -285,7 +286,7 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
     const Impronta contenuto = ImprontaDi(corpo);
     // Still on disk as written: another hand may have removed it.
     if (m_propria.blocco && m_propria.percorsoDati == percorsoDati &&
-        m_propria.contenuto == contenuto && StessoFile(m_propria.blocco.Fd(), m_propria.file))
+        m_propria.contenuto == contenuto && StessoFile(m_propria.blocco, m_propria.file))
         return NessunErrore;
     if (!SottoCartellaPropria(m_cartella))
         return ErrPermessoNegato;
@@ -293,7 +294,12 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
         return codice;
     if (const auto codice = CartellaPrivata(m_cartella))
         return codice;
-    const std::string file = FileDi(percorsoDati);
+    std::string file = FileDi(percorsoDati);
+    // Where no rename replaces an open file, the copy held open is replaced
+    // by one under a second name, which the next write takes back.
+    if (!sistema::SostituisceFileAperti && file == m_propria.file)
+        file = Unisci(m_cartella,
+                      Radice(percorsoDati) + "." + m_corsa + "b" + std::string(Estensione));
     CanaleDati canale;
     CodiceErrore codice = canale.ApriInScrittura(file, {.conservaPrecedente = false,
                                                         .inPosto = false,
@@ -313,15 +319,15 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
         return codice;
     if (!m_propria.file.empty() && m_propria.file != file)
         Rimuovi();
-    SegnaInUso(esito.blocco.Fd());
+    sistema::SegnaInUso(esito.blocco);
     m_propria = {percorsoDati, file, std::move(esito.blocco), contenuto};
     return NessunErrore;
 }
 
 void Recupero::Rimuovi()
 {
-    if (m_propria.blocco && StessoFile(m_propria.blocco.Fd(), m_propria.file))
-        ::unlink(m_propria.file.c_str());
+    if (m_propria.blocco && StessoFile(m_propria.blocco, m_propria.file))
+        sistema::Elimina(m_propria.file);
     m_propria = {};
 }
 
@@ -339,13 +345,13 @@ Recupero::Trovate Recupero::Cerca(const std::string& percorsoDati) const
     // NAME.recupero, as earlier versions and a copy put back by hand call
     // it, or NAME.RUN.recupero.
     const std::string radice = Radice(percorsoDati);
-    for (const std::string& voce : VociCartella(m_cartella)) {
+    for (const std::string& voce : sistema::Voci(m_cartella)) {
         std::string_view nome = voce;
         if (!nome.starts_with(radice) || !nome.ends_with(Estensione))
             continue;
         nome.remove_prefix(radice.size());
         nome.remove_suffix(Estensione.size());
-        const std::string file = m_cartella + "/" + voce;
+        const std::string file = Unisci(m_cartella, voce);
         if ((!nome.empty() && !(nome.starts_with('.') && SoloLettereECifre(nome.substr(1)))) ||
             file == m_propria.file ||
             std::find(m_lasciate.begin(), m_lasciate.end(), file) != m_lasciate.end())
@@ -354,7 +360,9 @@ Recupero::Trovate Recupero::Cerca(const std::string& percorsoDati) const
         switch (BloccaSeLibero(file, orfana.blocco)) {
         case StatoBlocco::Preso:
             // Another user's file put here is no change of ours.
-            if (struct stat st; ::fstat(orfana.blocco.Fd(), &st) == 0 && st.st_uid == ::geteuid())
+            if (sistema::Informazioni info;
+                sistema::InformazioniDi(orfana.blocco, info) == sistema::Guasto::Nessuno &&
+                sistema::DiQuestoUtente(info))
                 trovate.orfane.push_back(std::move(orfana));
             break;
         case StatoBlocco::Occupato:
@@ -371,7 +379,7 @@ CodiceErrore Recupero::Leggi(const Orfana& orfana, const std::string& percorsoDa
                              CopiaRecupero& copia) const
 {
     std::string contenuto;
-    if (const auto codice = LeggiTutto(orfana.blocco.Fd(), contenuto, CopiaMassima))
+    if (const auto codice = LeggiTutto(orfana.blocco, contenuto, CopiaMassima))
         return codice;
     std::string_view dati = contenuto, riga, percorso, ora;
     int edizione = 0;
@@ -379,7 +387,7 @@ CodiceErrore Recupero::Leggi(const Orfana& orfana, const std::string& percorsoDa
         edizione = riga == Intestazione ? 3 : 2;
     else
         dati = contenuto;
-    if (!Riga(dati, percorso) || percorso != '"' + percorsoDati + '"' || !Riga(dati, ora) ||
+    if (!Riga(dati, percorso) || !StessoPercorso(percorso, percorsoDati) || !Riga(dati, ora) ||
         !Numero(ora, copia.quando))
         return ErrFormatoNonValido;
     return LeggiCorpo(dati, edizione, copia);
@@ -390,26 +398,29 @@ void Recupero::Adotta(Orfana&& orfana, const std::string& percorsoDati)
     Rimuovi();
     std::string file = FileDi(percorsoDati);
     // Failing the rename, kept under its own name, still this run's while it runs.
-    if (::rename(orfana.file.c_str(), file.c_str()) != 0)
+    if (sistema::Rinomina(orfana.file, file) != sistema::Guasto::Nessuno)
         file = std::move(orfana.file);
-    SegnaInUso(orfana.blocco.Fd());
+    sistema::SegnaInUso(orfana.blocco);
     m_propria = {percorsoDati, std::move(file), std::move(orfana.blocco), std::nullopt};
 }
 
 bool Recupero::Scarta(Orfana&& orfana, const std::string& percorsoDati)
 {
     const std::string scartato = ScartatoDi(percorsoDati);
-    bool messa = ::rename(orfana.file.c_str(), scartato.c_str()) == 0;
+    sistema::Guasto guasto = sistema::Rinomina(orfana.file, scartato);
     // A folder, say, of that name: RADICE.XXXXXX.recupero.scartato, which no
     // search takes for a copy.
-    const std::string prefisso = m_cartella + "/" + Radice(percorsoDati) + ".";
-    for (int tentativo = 0; !messa && tentativo < 100 && errno != ENOENT; ++tentativo) {
+    const std::string prefisso = Unisci(m_cartella, Radice(percorsoDati) + ".");
+    for (int tentativo = 0; guasto != sistema::Guasto::Nessuno &&
+                            guasto != sistema::Guasto::Mancante && tentativo < 100;
+         ++tentativo) {
         const std::string altro =
             prefisso + SuffissoCasuale() + std::string(Estensione) + ".scartato";
-        struct stat st;
-        if (::lstat(altro.c_str(), &st) != 0 && errno == ENOENT)
-            messa = ::rename(orfana.file.c_str(), altro.c_str()) == 0;
+        sistema::Informazioni info;
+        if (sistema::InformazioniDi(altro, false, info) == sistema::Guasto::Mancante)
+            guasto = sistema::Rinomina(orfana.file, altro);
     }
+    const bool messa = guasto == sistema::Guasto::Nessuno;
     if (!messa)
         m_lasciate.push_back(orfana.file);
     orfana.blocco.Chiudi();
@@ -418,7 +429,7 @@ bool Recupero::Scarta(Orfana&& orfana, const std::string& percorsoDati)
 
 void Recupero::Elimina(Orfana&& orfana)
 {
-    ::unlink(orfana.file.c_str());
+    sistema::Elimina(orfana.file);
     orfana.blocco.Chiudi();
 }
 

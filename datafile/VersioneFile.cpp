@@ -5,9 +5,7 @@
 
 #include "datafile/ChiamateSistema.h"
 #include "datafile/Descrittore.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
+#include "datafile/Sistema.h"
 
 #include <algorithm>
 #include <array>
@@ -18,15 +16,16 @@ namespace brenvalo {
 VersioneFile VersioneDi(const std::string& percorso, const VersioneFile* confronto)
 {
     VersioneFile versione;
-    const Descrittore fd(::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd) {
+    Descrittore fd;
+    if (sistema::ApriInLettura(percorso, true, fd) != sistema::Guasto::Nessuno) {
         versione.identita = IdentitaDi(percorso);
         return versione;
     }
-    struct stat st;
-    if (::fstat(fd.Fd(), &st) != 0 || !S_ISREG(st.st_mode))
+    sistema::Informazioni info;
+    if (sistema::InformazioniDi(fd, info) != sistema::Guasto::Nessuno ||
+        info.tipo != sistema::Tipo::File)
         return versione;
-    versione.identita = IdentitaDi(fd.Fd());
+    versione.identita = info.identita;
     if (confronto && (!confronto->impronta || !confronto->identita ||
                       confronto->identita->dimensione != versione.identita->dimensione))
         return versione;
@@ -34,7 +33,7 @@ VersioneFile VersioneDi(const std::string& percorso, const VersioneFile* confron
     std::array<char, 65536> blocco;
     for (;;) {
         std::size_t n = 0;
-        if (LeggiParte(fd.Fd(), blocco.data(), blocco.size(), n) != NessunErrore)
+        if (LeggiParte(fd, blocco.data(), blocco.size(), n) != NessunErrore)
             return versione;
         if (n == 0)
             break;
@@ -46,15 +45,17 @@ VersioneFile VersioneDi(const std::string& percorso, const VersioneFile* confron
 
 bool InizioDi(const std::string& percorso, std::string_view dati)
 {
-    const Descrittore fd(::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat st;
-    if (!fd || ::fstat(fd.Fd(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        static_cast<std::uintmax_t>(st.st_size) > dati.size())
+    Descrittore fd;
+    sistema::Informazioni info;
+    if (sistema::ApriInLettura(percorso, true, fd) != sistema::Guasto::Nessuno ||
+        sistema::InformazioniDi(fd, info) != sistema::Guasto::Nessuno ||
+        info.tipo != sistema::Tipo::File ||
+        static_cast<std::uintmax_t>(info.identita.dimensione) > dati.size())
         return false;
     std::array<char, 65536> blocco;
     for (;;) {
         std::size_t n = 0;
-        if (LeggiParte(fd.Fd(), blocco.data(), std::min(blocco.size(), dati.size() + 1), n) !=
+        if (LeggiParte(fd, blocco.data(), std::min(blocco.size(), dati.size() + 1), n) !=
                 NessunErrore ||
             n > dati.size() || dati.substr(0, n) != std::string_view(blocco.data(), n))
             return false;

@@ -56,7 +56,7 @@ bool FinitoEntro(pid_t pid, std::chrono::microseconds attesa)
         std::this_thread::sleep_for(attesa);
         return false;
     }
-    pollfd evento{processo.Fd(), POLLIN, 0};
+    pollfd evento{static_cast<int>(processo.Valore()), POLLIN, 0};
     const auto secondi = std::chrono::duration_cast<std::chrono::seconds>(attesa);
     const timespec limite{secondi.count(), static_cast<long>((attesa - secondi).count()) * 1000};
     return ppoll(&evento, 1, &limite, nullptr) == 1;
