@@ -17,6 +17,11 @@ function(brenvalo_strato nome)
     file(RELATIVE_PATH cartella ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
     string(REPLACE / - radice ${cartella})
     set(radice ${CMAKE_BINARY_DIR}/strati/${radice})
+    # A build folder configured before these headers held a link to the
+    # source folder here: writing through it would overwrite the sources.
+    if(IS_SYMLINK ${radice}/${cartella})
+        file(REMOVE ${radice}/${cartella})
+    endif()
     file(GLOB_RECURSE intestazioni CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
         ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     foreach(intestazione IN LISTS intestazioni)
