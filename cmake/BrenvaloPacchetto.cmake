@@ -5,9 +5,9 @@
 # of the package preset (scripts/package), which installs to /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brenvalo)
-set(CPACK_PACKAGE_VENDOR "Edizioni Brenvalo")
-set(CPACK_PACKAGE_CONTACT "Edizioni Brenvalo <info@brenvalo.it>")
-set(CPACK_PACKAGE_HOMEPAGE_URL https://www.brenvalo.it/)
+# Its version is the project's, which CPack takes by itself.
+set(CPACK_PACKAGE_VENDOR "${BRENVALO_AUTORE}")
+set(CPACK_PACKAGE_CONTACT "${BRENVALO_CONTATTO}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "catalogue and loan register of a school library")
 set(CPACK_PACKAGE_DESCRIPTION [[
 Brenvalo biblioteca keeps the catalogue of a school library together with

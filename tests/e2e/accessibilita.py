@@ -199,11 +199,13 @@ def informazioni(lettore, p):
     informazioni = lettore.finestra("Informazioni", "dialog")
     testi = {a.name for a in lettore.pyatspi.findAllDescendants(
         informazioni, lambda a: a.getRoleName() in ("label", "link"))}
-    attesi = {"Brenvalo biblioteca scolastica", "di Edizioni Brenvalo", "info@brenvalo.it",
-              "Versione 1.0.1 Luglio 2002"}
+    # The maker and the version line as the top CMakeLists.txt gives them.
+    credito = "di " + os.environ["BRENVALO_AUTORE"]
+    attesi = {"Brenvalo biblioteca scolastica", credito, os.environ["BRENVALO_EMAIL"],
+              os.environ["BRENVALO_TESTO_VERSIONE"]}
     if not attesi <= testi:
         raise Fallimento("the About box reads %s" % sorted(testi))
-    lettore.premi(lettore.trova(informazioni, "di Edizioni Brenvalo", "link"))
+    lettore.premi(lettore.trova(informazioni, credito, "link"))
 
     def pagina():
         for app in lettore.pyatspi.Registry.getDesktop(0):

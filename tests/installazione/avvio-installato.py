@@ -56,7 +56,7 @@ def main():
     bindir, libdir, datadir = sys.argv[2:]
     programma = os.path.join(prefisso, bindir, "brenvalo")
     aiutante = os.path.join(prefisso, libdir, "brenvalo", "brenvalo-web")
-    voce = os.path.join(prefisso, datadir, "applications", "it.brenvalo.Biblioteca.desktop")
+    voce = os.path.join(prefisso, datadir, "applications", os.environ["BRENVALO_VOCE_DESKTOP"] + ".desktop")
 
     # The page itself is never fetched; Chromium refuses its sandbox to root.
     ambiente = {"QTWEBENGINE_CHROMIUM_FLAGS": "--proxy-server=127.0.0.1:9"}

@@ -35,7 +35,9 @@ from guida import apri_guida  # noqa: E402
 from storie import inserisci  # noqa: E402
 
 NESSUNO = (65534, 65534)
-VOCE = "/usr/share/applications/it.brenvalo.Biblioteca.desktop"
+# The desktop id, from the top CMakeLists.txt through ctest.
+ID = os.environ["BRENVALO_VOCE_DESKTOP"]
+VOCE = "/usr/share/applications/%s.desktop" % ID
 GUIDA = "/usr/share/brenvalo/guida/"
 # What a library opens only when it is there: no dependency brings it.
 FACOLTATIVI = {
@@ -64,7 +66,7 @@ def attesi(sorgenti):
     multiarch = esegui("dpkg-architecture", "-qDEB_HOST_MULTIARCH").strip()
     doc = "/usr/share/doc/brenvalo/"
     percorsi = {"/usr/bin/brenvalo", VOCE, doc + "copyright", doc + "changelog.gz",
-                "/usr/share/metainfo/it.brenvalo.Biblioteca.metainfo.xml",
+                "/usr/share/metainfo/%s.metainfo.xml" % ID,
                 "/usr/share/man/man1/brenvalo.1.gz", "/usr/share/man/it/man1/brenvalo.1.gz",
                 "/usr/share/icons/hicolor/scalable/apps/brenvalo.svg"}
     percorsi |= {"/usr/share/icons/hicolor/%dx%d/apps/brenvalo.png" % (lato, lato)
@@ -117,7 +119,8 @@ def controlla_contenuto(pacchetto, sorgenti):
 
 
 def controlla_versioni(pacchetto, versione):
-    """The package, its changelog and its manual pages tell the project's version."""
+    """The package, its changelog, its metainfo and its manual pages tell the
+    project's version."""
     with tempfile.TemporaryDirectory() as cartella:
         esegui("dpkg-deb", "-x", pacchetto, cartella)
         doc = os.path.join(cartella, "usr", "share", "doc", "brenvalo")
@@ -126,6 +129,10 @@ def controlla_versioni(pacchetto, versione):
             "the changelog": esegui("sh", "-c", 'zcat "$0" | dpkg-parsechangelog -l - -S Version',
                                     os.path.join(doc, "changelog.gz")).strip(),
         }
+        metainfo = os.path.join(cartella, "usr", "share", "metainfo", ID + ".metainfo.xml")
+        with open(metainfo, encoding="utf-8") as file:
+            rilascio = re.search(r'<release version="([^"]+)"', file.read())
+        versioni["the metainfo"] = rilascio.group(1) if rilascio else None
         for pagina in ("man1", os.path.join("it", "man1")):
             file = os.path.join(cartella, "usr", "share", "man", pagina, "brenvalo.1.gz")
             titolo = [riga for riga in esegui("zcat", file).splitlines()
@@ -136,7 +143,8 @@ def controlla_versioni(pacchetto, versione):
     if diverse:
         raise Fallimento("the project is at %s, but %s" % (versione, ", ".join(
             "%s says %s" % (chi, v) for chi, v in diverse.items())))
-    print("the package, its changelog and its manual pages are at version " + versione)
+    print("the package, its changelog, its metainfo and its manual pages are at version "
+          + versione)
 
 
 def costruisci(sorgenti, versione, cartella):
