@@ -418,8 +418,10 @@ def installa(sorgenti, versione, cartella):
     if not os.path.exists(pacchetto):
         raise Fallimento("no %s: the test pacchetto builds it" % pacchetto)
     prima = impronta(pacchetto)
-    # The copy's environment is a root login's; CI=true still turns a skip there into a failure.
-    ambiente = ["CI=" + os.environ["CI"]] if "CI" in os.environ else []
+    # The copy's environment is a root login's; BRENVALO_NO_SKIP=1 still turns a skip there
+    # into a failure.
+    ambiente = (["BRENVALO_NO_SKIP=" + os.environ["BRENVALO_NO_SKIP"]]
+                if "BRENVALO_NO_SKIP" in os.environ else [])
     inizio = time.monotonic()
     esito = subprocess.run([os.path.join(sorgenti, "scripts", "debian-root"), "overlay", "env",
                             *ambiente, "python3", os.path.abspath(__file__), "prova", pacchetto])
