@@ -22,7 +22,8 @@ std::string DataEOra(std::int64_t quando)
     if (!::localtime_r(&t, &locale))
         return {};
     char testo[40];
-    std::strftime(testo, sizeof testo, "del %d/%m/%Y alle %H:%M", &locale);
+    // The text's length is fixed, well within the buffer, so it never fails.
+    static_cast<void>(std::strftime(testo, sizeof testo, "del %d/%m/%Y alle %H:%M", &locale));
     return testo;
 }
 

@@ -102,14 +102,14 @@ void ComandiRecord::Prec()
                                   "Visualizza");
         return;
     }
-    MostraScheda(corrente - 1);
+    MostraScheda(std::int16_t(corrente - 1));
 }
 
 void ComandiRecord::Succ()
 {
     const Schedario& schedario = m_form.schedario();
     if (schedario.RecordCorrente() < schedario.NumeroRecord()) {
-        MostraScheda(schedario.RecordCorrente() + 1);
+        MostraScheda(std::int16_t(schedario.RecordCorrente() + 1));
         m_form.UltimoRecord = schedario.RecordCorrente() == schedario.NumeroRecord();
     } else if (m_form.UltimoRecord) {
         m_servizi.MostraMessaggio("Questo è l'ultimo record", IconaAvviso, PulsanteOk,

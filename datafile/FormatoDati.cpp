@@ -62,7 +62,8 @@ public:
         const char* inizio = m_buffer.data() + m_inizio;
         const char* fine = m_buffer.data() + m_fine;
         if (fine - inizio >= 2 && inizio[0] == '\r' && inizio[1] == '\n') {
-            voce = {std::string_view(inizio, 0), false};
+            // An empty item, at its place in the buffer.
+            voce = {std::string_view(inizio, std::size_t{0}), false};
             m_inizio += 2;
             return true;
         }

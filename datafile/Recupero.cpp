@@ -35,7 +35,9 @@ std::uint64_t Hash(std::string_view byte)
 std::string Esadecimale(std::uint64_t valore)
 {
     char testo[17];
-    std::snprintf(testo, sizeof testo, "%016llx", static_cast<unsigned long long>(valore));
+    // Sixteen digits always fit the buffer: nothing to check.
+    static_cast<void>(
+        std::snprintf(testo, sizeof testo, "%016llx", static_cast<unsigned long long>(valore)));
     return testo;
 }
 
@@ -293,7 +295,9 @@ void Recupero::Adotta(Orfana&& orfana, const std::string& percorsoDati)
 
 void Recupero::Scarta(Orfana&& orfana, const std::string& percorsoDati)
 {
-    ::rename(orfana.file.c_str(), ScartatoDi(percorsoDati).c_str());
+    // Failing, the copy stays under its own name, unlocked: the next start
+    // offers it again, so nothing is lost and nothing needs saying now.
+    static_cast<void>(::rename(orfana.file.c_str(), ScartatoDi(percorsoDati).c_str()));
     orfana.blocco.Chiudi();
 }
 
