@@ -154,9 +154,25 @@ def costruisci(sorgenti, versione, cartella):
     print("built %s (%d bytes) in %.0f s" % (os.path.basename(pacchetto),
                                              os.path.getsize(pacchetto),
                                              time.monotonic() - inizio))
+    controlla_flag(cartella)
     controlla_lintian(pacchetto)
     controlla_contenuto(pacchetto, sorgenti)
     controlla_versioni(pacchetto, versione)
+
+
+def controlla_flag(cartella):
+    """Every compile of the package optimises as dpkg-buildflags says, and
+    with nothing after it that says otherwise."""
+    attese = esegui("dpkg-buildflags", "--get", "CXXFLAGS").split()
+    livello = [f for f in attese if f.startswith("-O")][-1]
+    comandi = [riga for riga in esegui("ninja", "-C", cartella, "-t", "commands").splitlines()
+               if " -c " in riga]
+    diversi = [riga for riga in comandi
+               if [f for f in riga.split() if f.startswith("-O")][-1:] != [livello]]
+    if not comandi or diversi:
+        raise Fallimento("%d of %d compiles of the package do not end at dpkg-buildflags' %s:\n%s"
+                         % (len(diversi), len(comandi), livello, "\n".join(diversi[:3])))
+    print("the package's %d compiles optimise at dpkg-buildflags' %s" % (len(comandi), livello))
 
 
 def stato_del_pacchetto():
