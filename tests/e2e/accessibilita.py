@@ -231,6 +231,10 @@ STORIE = {
 
 
 def main():
+    # --elenco: the stories, one name to a line, for tests/e2e/CMakeLists.txt.
+    if sys.argv[1:] == ["--elenco"]:
+        print("\n".join(STORIE))
+        return 0
     if len(sys.argv) != 3 or sys.argv[1] not in STORIE:
         print("usage: accessibilita.py {%s} BRENVALO" % ",".join(STORIE))
         return 2

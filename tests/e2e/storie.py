@@ -647,7 +647,21 @@ STORIE = {
 }
 
 
+# The stories a keyboard user follows under a desktop's window manager, run
+# again on a display of their own with Openbox; the first runs only there.
+SOTTO_OPENBOX = ["finestre_sotto_openbox", "digitazione", "trova", "invio_sui_pulsanti",
+                 "tastiera_dopo_i_menu", "risultati_da_tastiera", "chiusura",
+                 "chiusura_ripetuta"]
+
+
 def main():
+    # --elenco [openbox]: the stories ctest runs, on the shared display or
+    # under Openbox, one name to a line (tests/e2e/CMakeLists.txt reads them).
+    if sys.argv[1:2] == ["--elenco"]:
+        scelte = (SOTTO_OPENBOX if sys.argv[2:] == ["openbox"]
+                  else [s for s in STORIE if s != SOTTO_OPENBOX[0]])
+        print("\n".join(scelte))
+        return 0
     if len(sys.argv) != 5 or sys.argv[1] not in STORIE:
         print("usage: storie.py {%s} BRENVALO GESTORE_FINESTRE APPUNTI" % ",".join(STORIE))
         return 2
