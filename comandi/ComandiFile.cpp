@@ -68,7 +68,7 @@ void ComandiFile::Apri()
 {
     if (!ScartaNuovoRecord(m_form, m_servizi, "Apri"))
         return;
-    if (!SalvaSeRichiesto("Vuoi salvare prima di aprire un altro archivio?", "Apri"))
+    if (!SalvaSeCambiato("Vuoi salvare prima di aprire un altro catalogo?", "Apri"))
         return;
     CodiceErrore codice = ScegliFile(false);
     EsitoLettura lettura;
@@ -203,6 +203,17 @@ bool ComandiFile::SalvaSeRichiesto(const TestoUtf8& domanda, const TestoUtf8& ti
     default:
         return false;
     }
+}
+
+bool ComandiFile::SalvaSeCambiato(const TestoUtf8& domanda, const TestoUtf8& titolo)
+{
+    if (m_form.Modificato && !NuovoRecordIniziato(m_form) &&
+        ComeNelFile(ComponiDati(m_form.schedario()))) {
+        if (m_recupero)
+            m_recupero->Rimuovi();
+        return true;
+    }
+    return SalvaSeRichiesto(domanda, titolo);
 }
 
 std::optional<std::string> ComandiFile::MessaggioErrore(CodiceErrore codice)

@@ -56,7 +56,7 @@ CodiceErrore ComandiFile::ScriviRecupero(const std::string& percorsoDati, bool f
                                            : VersioneFile{IdentitaDi(percorsoDati), {}},
                               destinazione && m_destinazione.incompleta, RecordInCorso(m_form)};
     // Browsing marks the catalogue modified without changing it: nothing to keep.
-    if (!forzata && !stato.inCorso && ImprontaDi(catalogo) == m_destinazione.catalogo) {
+    if (!forzata && !stato.inCorso && ComeNelFile(catalogo)) {
         m_recupero->Rimuovi();
         return NessunErrore;
     }
@@ -72,6 +72,11 @@ CodiceErrore ComandiFile::ScriviRecupero(const std::string& percorsoDati, bool f
             IconaAvviso, PulsanteOk, "Recupero");
     }
     return codice;
+}
+
+bool ComandiFile::ComeNelFile(const std::string& catalogo) const
+{
+    return ImprontaDi(catalogo) == m_destinazione.catalogo;
 }
 
 void ComandiFile::OffriRecupero()

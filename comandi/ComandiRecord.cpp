@@ -15,7 +15,7 @@ ComandiRecord::ComandiRecord(ModelloForm1& form, ComandiFile& file, Servizi& ser
 void ComandiRecord::Nuovo()
 {
     if (!ScartaNuovoRecord(m_form, m_servizi, "Nuovo") ||
-        !m_file.SalvaSeRichiesto("Vuoi salvare prima di creare un nuovo archivio?", "Nuovo"))
+        !m_file.SalvaSeCambiato("Vuoi salvare prima di creare un nuovo catalogo?", "Nuovo"))
         return;
     m_form.schedario().Svuota();
     m_form.ImpostaVista(VistaNascosta);
@@ -132,7 +132,7 @@ void ComandiRecord::Esci()
 
 bool ComandiRecord::ChiudiFinestra()
 {
-    if (!m_file.SalvaSeRichiesto("Vuoi salvare prima di uscire?", "Esci"))
+    if (!m_file.SalvaSeCambiato("Vuoi salvare prima di uscire?", "Esci"))
         return false;
     m_file.ChiudiCanale();
     return true;

@@ -50,7 +50,7 @@ std::string NonLettoPerIntero(const std::string& nome)
 }
 
 const std::string ApriSalvando =
-    R"(MostraMessaggio("Vuoi salvare prima di aprire un altro archivio?", IconaDomanda, PulsantiSiNoAnnulla, "Apri"))";
+    R"(MostraMessaggio("Vuoi salvare prima di aprire un altro catalogo?", IconaDomanda, PulsantiSiNoAnnulla, "Apri"))";
 
 std::string Dialogo(const char* show, const fs::path& cartella, const std::string& nome)
 {
@@ -852,6 +852,8 @@ TEST_F(ComandiFileTest, hidesThePanelBeforeEachDialog)
     b.form.ImpostaVista(VistaScorrimento);
     b.servizi.Chiamate.clear();
     EXPECT_TRUE(b.file.Salva());
+    // A change the file does not hold, for Apri to ask about.
+    b.form.schedario().ScriviSlot(1, Campo::Note, "cambiata");
     b.form.Modificato = true;
     b.servizi.Risposte = {RispostaAnnulla};
     b.file.Apri();
@@ -859,6 +861,87 @@ TEST_F(ComandiFileTest, hidesThePanelBeforeEachDialog)
     b.file.SalvaConNome();
     EXPECT_EQ(b.servizi.Chiamate,
               (std::vector<std::string>{ApriSalvando, Nascosta, ShowSave(altrove, "Altro.dat")}));
+}
+
+// The save questions this program adds (Nuovo, Apri, the close box) come
+// only when something would be lost: not after browsing, nor after a change
+// undone by hand; Esci's own question stays as it was.
+TEST_F(ComandiFileTest, theAddedQuestionsComeOnlyWhenTheCatalogueDiffersFromItsFile)
+{
+    const std::string NuovoSalvando =
+        R"(MostraMessaggio("Vuoi salvare prima di creare un nuovo catalogo?", IconaDomanda, PulsantiSiNoAnnulla, "Nuovo"))";
+    enum Comando { CmdNuovo, CmdApri, CmdChiudi, CmdEsci };
+    const struct {
+        const char* nome;
+        Comando comando;
+        std::function<void(Banco&)> dopoLoSfoglio;
+        bool chiede;
+        std::vector<std::string> chiamate; // with No to the save question
+    } casi[] = {
+        {"Nuovo after browsing", CmdNuovo, nullptr, false, {"SegnaleAcustico"}},
+        {"Apri after browsing", CmdApri, nullptr, false, {ShowOpen(cartella.Percorso())}},
+        {"close box after browsing", CmdChiudi, nullptr, false, {}},
+        {"Esci after browsing", CmdEsci, nullptr, true, {UscireSalvando, "TerminaProgramma"}},
+        {"Nuovo after a change",
+         CmdNuovo,
+         [](Banco& b) { b.Digita(Campo::Note, "cambiata"); },
+         true,
+         {NuovoSalvando, "SegnaleAcustico"}},
+        {"Apri after a change",
+         CmdApri,
+         [](Banco& b) { b.Digita(Campo::Note, "cambiata"); },
+         true,
+         {ApriSalvando, ShowOpen(cartella.Percorso())}},
+        {"close box after a change",
+         CmdChiudi,
+         [](Banco& b) { b.Digita(Campo::Note, "cambiata"); },
+         true,
+         {UscireSalvando}},
+        {"close box after a change undone",
+         CmdChiudi,
+         [](Banco& b) {
+             b.Digita(Campo::Note, "cambiata");
+             b.Digita(Campo::Note, Due[Campo::Note]);
+         },
+         false,
+         {}},
+    };
+    ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Uno, Due, Tre}));
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        // A window started on the file, not the fixture's, started without one.
+        Banco w;
+        ASSERT_EQ(w.file.AvvioForm1(), NessunErrore);
+        w.record.Visualizza();
+        w.record.Succ();
+        ASSERT_TRUE(w.form.Modificato) << "browsing no longer marks the catalogue modified";
+        if (caso.dopoLoSfoglio)
+            caso.dopoLoSfoglio(w);
+        w.servizi.Chiamate.clear();
+        if (caso.chiede)
+            w.servizi.Risposte = {RispostaNo};
+        if (caso.comando == CmdApri)
+            w.servizi.AnnullaDialogo();
+
+        switch (caso.comando) {
+        case CmdNuovo:
+            w.record.Nuovo();
+            break;
+        case CmdApri:
+            w.file.Apri();
+            break;
+        case CmdChiudi:
+            EXPECT_TRUE(w.record.ChiudiFinestra());
+            break;
+        case CmdEsci:
+            w.record.Esci();
+            break;
+        }
+
+        EXPECT_EQ(w.servizi.Chiamate, caso.chiamate);
+        EXPECT_EQ(w.servizi.RisposteAvanzate(), "");
+        EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Uno, Due, Tre}));
+    }
 }
 
 // A start on an empty data file leaves the channel open. Each command that

@@ -299,10 +299,14 @@ def chiusura(p):
 
 
 def chiusura_ripetuta(p):
-    """The close box right after Ctrl+I, again and again: every request
-    asks. A lost one would leave the librarian believing the program
-    closed; it was seen about once in thirty, most often the first after
-    an idle moment, so the run starts after one and repeats."""
+    """The close box right after Ctrl+I, again and again, with a change
+    unsaved: every request asks. A lost one would leave the librarian
+    believing the program closed; it was seen about once in thirty, most
+    often the first after an idle moment, so the run starts after one and
+    repeats."""
+    # A letter added to the first box of record 1: something to lose.
+    p.tasti("ctrl+v")
+    p.scrivi("x")
     time.sleep(1)  # the idle moment, not a wait for anything
     for volta in range(1, 21):
         p.tasti("ctrl+i")
