@@ -50,7 +50,8 @@ CodiceErrore ComandiFile::CaricamentoIniziale()
     CodiceErrore codice = CartellaDiLavoro(m_form.Percorso);
     if (codice == NessunErrore) {
         m_form.Percorso += m_form.NomeFile;
-        codice = LeggiFileDati(m_canale, m_form.Percorso, m_form.schedario(), &lettura);
+        codice = SenzaPerdita(
+            LeggiFileDati(m_canale, m_form.Percorso, m_form.schedario(), &lettura), lettura);
     }
     RicordaLettura(codice, lettura);
     // No data file yet is an ordinary first start. Any other failure leaves
@@ -73,7 +74,8 @@ void ComandiFile::Apri()
     CodiceErrore codice = ScegliFile(false);
     EsitoLettura lettura;
     if (codice == NessunErrore)
-        codice = LeggiFileDati(m_canale, m_form.Percorso, m_form.schedario(), &lettura);
+        codice = SenzaPerdita(
+            LeggiFileDati(m_canale, m_form.Percorso, m_form.schedario(), &lettura), lettura);
     // A read that stopped part-way has put part of the new file in the store.
     const bool letto = codice == NessunErrore || lettura.schedarioToccato;
     if (letto)
@@ -295,6 +297,14 @@ std::string ComandiFile::CartellaRipiego() const
 }
 
 // A file that was there but could not be opened is one nothing was read of.
+CodiceErrore ComandiFile::SenzaPerdita(CodiceErrore codice, const EsitoLettura& lettura)
+{
+    if (codice != ErrInputOltreFine || !lettura.schedarioToccato || lettura.perdita)
+        return codice;
+    m_canale.Chiudi();
+    return NessunErrore;
+}
+
 void ComandiFile::RicordaLettura(CodiceErrore codice, const EsitoLettura& lettura)
 {
     VersioneFile versione = lettura.versione;

@@ -99,6 +99,10 @@ private:
     // The catalogue, in the writer's bytes, is the file's as last read or written.
     bool ComeNelFile(const std::string& catalogo) const;
 
+    // A read whose only fault is the file's missing last empty item holds
+    // every record: a success, with the channel the reader left open closed.
+    CodiceErrore SenzaPerdita(CodiceErrore codice, const EsitoLettura& lettura);
+
     // Salva writes to the folder and NomeFile whose content the store holds:
     // remembered after each read or write that reached the store or the
     // file, put back when a dialog's choice comes to nothing.

@@ -175,10 +175,6 @@ TEST_F(ComandiFileTest, aDamagedDataFileAtStartIsReportedAndItsChannelStaysOpen)
         {"count 3, two records", DatiDi({Uno, Due}).replace(0, 1, "3"), Caricamento, 3, true},
         {"a count that is no number", "tre\r\n", Formato, 0, true},
         {"records beyond the count", DatiDi({Uno, Due}).replace(0, 1, "1"), Caricamento, 1, true},
-        // Every record whole, only the empty line that ends the last missing:
-        // nothing for a save to lose.
-        {"the last empty line missing", DatiDi({Uno, Due}).substr(0, DatiDi({Uno, Due}).size() - 2),
-         Caricamento, 2, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -230,6 +226,32 @@ TEST_F(ComandiFileTest, aDamagedDataFileAtStartIsReportedAndItsChannelStaysOpen)
         EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat").substr(0, 3),
                   std::to_string(c.numero) + "\r\n");
     }
+}
+
+// Every record whole, only the empty line that ends the last one missing, as
+// some editors leave a file: nothing was lost, so neither the start nor Apri
+// says anything, the channel is closed, and Salva writes the file whole.
+TEST_F(ComandiFileTest, aFileMissingOnlyItsLastEmptyLineLoadsWithoutAMessage)
+{
+    const std::string senzaUltimaRiga = DatiDi({Uno, Due}).substr(0, DatiDi({Uno, Due}).size() - 2);
+    {
+        CartellaDiProva sua;
+        Banco banco;
+        ScriviFile(sua / "Brenvalo.Dat", senzaUltimaRiga);
+        EXPECT_EQ(banco.file.AvvioForm1(), NessunErrore);
+        EXPECT_EQ(banco.Contenuto(), (std::vector<Scheda>{Uno, Due}));
+        EXPECT_EQ(banco.canale.StatoCanale(), CanaleDati::Chiuso);
+        banco.form.Modificato = true;
+        EXPECT_TRUE(banco.file.Salva());
+        EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{});
+        EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat"), DatiDi({Uno, Due}));
+    }
+    ScriviFile(altrove / "Altro.dat", senzaUltimaRiga);
+    b.servizi.ScegliFile(altrove / "Altro.dat");
+    b.file.Apri();
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{ShowOpen(cartella.Percorso())});
+    EXPECT_EQ(b.Contenuto(), (std::vector<Scheda>{Uno, Due}));
+    EXPECT_EQ(b.canale.StatoCanale(), CanaleDati::Chiuso);
 }
 
 TEST_F(ComandiFileTest, salvaWritesTheWorkingFolderFileAndKeepsTheDisplay)

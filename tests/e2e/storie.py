@@ -606,13 +606,11 @@ def sfogliare_non_e_modificare(p):
 
 
 def senza_ultima_riga(p):
-    # Every record read, only the last empty line missing: after the
-    # start's message and "File già aperto", Salva writes without asking.
-    p.rispondi("Errore")
-    p.tasti("ctrl+s")
-    p.rispondi("Errore")
+    # Every record read, only the last empty line missing: nothing was lost,
+    # so the start says nothing and the first Salva writes it whole.
     p.tasti("ctrl+s")
     p.attendi_file(DUE)
+    p.nessuna_finestra("Errore")
     p.nessuna_finestra("Salva")
 
 
