@@ -10,10 +10,7 @@
 # Usage: versione.sh source-root
 set -euo pipefail
 sorgenti="$1"
-lavoro="$(mktemp -d)"
-trap 'rm -rf "$lavoro"' EXIT
-errori=0
-sbaglio() { echo "$*"; errori=$((errori + 1)); }
+source "$(dirname "$0")/../support/verifiche.sh"
 
 vecchia="$(sed -n 's/^project(Brenvalo VERSION \([0-9.]*\) .*/\1/p' "$sorgenti/CMakeLists.txt")"
 [[ -n "$vecchia" ]] || { echo "CMakeLists.txt: no project(Brenvalo VERSION ...)"; exit 1; }
@@ -60,5 +57,4 @@ dice "$b/CPackConfig.cmake" 'set(CPACK_PACKAGE_VERSION "9.8.7")' "the package"
 vecchi="$(grep -rlP "$parola" "$b" --exclude=log --exclude-dir=CMakeFiles || true)"
 [[ -z "$vecchi" ]] || sbaglio "the build of 9.8.7 still says $vecchia in:" $vecchi
 
-((errori == 0)) || exit 1
-echo "9.8.7 of August 2031 reaches the About box, the metainfo, both manual pages and the package"
+fine "9.8.7 of August 2031 reaches the About box, the metainfo, both manual pages and the package"

@@ -8,10 +8,7 @@
 # Usage: riepilogo.sh source-root
 set -euo pipefail
 sorgenti="$1"
-lavoro="$(mktemp -d)"
-trap 'rm -rf "$lavoro"' EXIT
-errori=0
-sbaglio() { echo "$*"; errori=$((errori + 1)); }
+source "$(dirname "$0")/../support/verifiche.sh"
 
 # suite COMMAND: a suite of four steps whose second runs COMMAND; its summary.
 suite() {
@@ -53,5 +50,4 @@ contiene "$riassunto" "    the disk is full"
 contiene "$riassunto" "    94"
 grep -q '^    93$' <<<"$riassunto" && sbaglio "more than the log's last eight lines:" "$riassunto"
 
-((errori == 0)) || exit 1
-echo "a failed step shows its first errors, or its last lines, and the steps not run"
+fine "a failed step shows its first errors, or its last lines, and the steps not run"

@@ -9,9 +9,8 @@
 # Usage: strati.sh source-root
 set -euo pipefail
 sorgenti="$1"
-albero="$(mktemp -d)"
-trap 'rm -rf "$albero"' EXIT
-errori=0
+source "$(dirname "$0")/../support/verifiche.sh"
+albero="$lavoro"
 mkdir -p "$albero"/{scripts,core,datafile,comandi,qt}
 cp "$sorgenti/scripts/strati" "$sorgenti/scripts/sources" "$albero/scripts/"
 echo 'add_library(brenvalo_core STATIC A.h)' >"$albero/core/CMakeLists.txt"
@@ -31,10 +30,9 @@ caso() {
     local uscita stato=0
     uscita="$("$albero/scripts/strati" 2>&1)" || stato=$?
     if [[ -z "$4" ]]; then
-        ((stato == 0)) || { echo "$1: refused: $uscita"; errori=$((errori + 1)); }
+        ((stato == 0)) || sbaglio "$1: refused: $uscita"
     elif ((stato == 0)) || ! grep -qF -- "$4" <<<"$uscita"; then
-        echo "$1: expected \"$4\", got (exit $stato): $uscita"
-        errori=$((errori + 1))
+        sbaglio "$1: expected \"$4\", got (exit $stato): $uscita"
     fi
 }
 
@@ -57,5 +55,4 @@ caso "::remove of a path" $datafile 'void f() { ::remove("a"); }' "comandi/C.cpp
 caso "fopen" $datafile 'void f() { auto* g = fopen("a", "r"); }' "comandi/C.cpp: calls fopen"
 caso "a system header in the data file layer" $datafile '#include "datafile/D.h"' ""
 
-((errori == 0)) || exit 1
-echo "strati reads the layers from CMake and refuses the upward includes, the system headers and the file calls"
+fine "strati reads the layers from CMake and refuses the upward includes, the system headers and the file calls"
