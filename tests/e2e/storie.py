@@ -430,8 +430,8 @@ def trova_superato(p):
         p.scrivi_file(TRE, altro)
         p.attiva(p.principale)
         p.tasti("ctrl+a")
-        # The boxes were filled: "Vuoi salvare prima...?" No, its second button.
-        p.rispondi("Apri", ["Tab", "space"])
+        # Showing a found record changed nothing in the catalogue: no save
+        # question, the dialog at once.
         dialogo = p.finestra("Apri", tranne=[p.principale])
         p.tasti("ctrl+a", finestra=dialogo)
         p.scrivi(altro, finestra=dialogo)

@@ -436,8 +436,9 @@ def installa(sorgenti, versione, cartella):
     prima = impronta(pacchetto)
     # The copy's environment is a root login's; BRENVALO_NO_SKIP=1 still turns a skip there
     # into a failure.
-    ambiente = (["BRENVALO_NO_SKIP=" + os.environ["BRENVALO_NO_SKIP"]]
-                if "BRENVALO_NO_SKIP" in os.environ else [])
+    ambiente = ["BRENVALO_VOCE_DESKTOP=" + ID] + (
+        ["BRENVALO_NO_SKIP=" + os.environ["BRENVALO_NO_SKIP"]]
+        if "BRENVALO_NO_SKIP" in os.environ else [])
     inizio = time.monotonic()
     esito = subprocess.run([os.path.join(sorgenti, "scripts", "debian-root"), "overlay", "env",
                             *ambiente, "python3", os.path.abspath(__file__), "prova", pacchetto])
