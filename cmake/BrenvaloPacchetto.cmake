@@ -28,7 +28,8 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXE
 
 # The libraries the program and its web page helper link, from dpkg-shlibdeps, and
 # what they load at run time that no library names: Qt's Italian catalogue
-# and Liberation Sans, which stands in for the windows' classic faces; and
+# and Liberation Sans, which stands in for the windows' classic faces and is
+# the web page's and the guide's sans-serif; and
 # xdg-open, which the menu entry's action Guida runs, with file, by which it
 # tells the guide's type outside a desktop it knows (xdg-utils only
 # recommends a tool for that, which an install without recommends leaves
