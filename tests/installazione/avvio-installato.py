@@ -51,7 +51,7 @@ def main():
     if len(sys.argv) != 5:
         print(__doc__.splitlines()[-1])
         return 2
-    controlla_ambiente("xprop", "xdg-open")
+    controlla_ambiente("xprop", "xdotool")
     prefisso = os.path.realpath(sys.argv[1])
     bindir, libdir, datadir = sys.argv[2:]
     programma = os.path.join(prefisso, bindir, "brenvalo")

@@ -426,7 +426,7 @@ def confronta_macchina(prima, dopo):
 def installa(sorgenti, versione, cartella):
     if os.geteuid() != 0:
         salta("installing a package needs root")
-    controlla_ambiente("setpriv", "apt-get", "xdg-open", "unshare")
+    controlla_ambiente("setpriv", "apt-get", "xdotool", "unshare")
     if stato_del_pacchetto() != "not-installed":
         raise Fallimento("brenvalo is on this machine already (%s): this test installs "
                          "its own; dpkg -r brenvalo first" % stato_del_pacchetto())
