@@ -162,15 +162,19 @@ CodiceErrore ComandiFile::ScriviDestinazione()
         copiaFatta = true;
         return NessunErrore;
     };
+    // Over a file our own rewrite cut short, the backup holds the save
+    // before it, which the cut file must not replace.
+    const bool tagliato = destinazione && m_destinazione.tagliato;
     EsitoScrittura scrittura;
     const CodiceErrore codice =
-        ScriviFileDati(m_canale, percorso, m_form.schedario(), &scrittura, primaInPosto);
+        ScriviFileDati(m_canale, percorso, m_form.schedario(), &scrittura, primaInPosto, !tagliato);
     if (codice != NessunErrore) {
         // A rewrite cut short: the file is ours, no other program's to ask
         // about, and no longer holds the catalogue, so the copy must stay.
         if (copiaFatta && destinazione) {
             m_destinazione.versione = VersioneDi(percorso);
             m_destinazione.catalogo = m_destinazione.versione->impronta.value_or(Impronta{});
+            m_destinazione.tagliato = true;
         }
         return codice;
     }
@@ -180,11 +184,16 @@ CodiceErrore ComandiFile::ScriviDestinazione()
     // it was for.
     if (m_recupero)
         m_recupero->Rimuovi();
+    // An older backup left there must not pass for the latest.
     if (!scrittura.copiaNonAggiornata.empty())
         m_servizi.MostraMessaggio(
             TestoUtf8("Salvataggio eseguito, ma non è stato possibile aggiornare la copia di "
                       "sicurezza " +
-                      scrittura.copiaNonAggiornata),
+                      scrittura.copiaNonAggiornata +
+                      (scrittura.copiaDel
+                           ? ": contiene ancora il catalogo " + DataEOra(*scrittura.copiaDel) +
+                                 ", non quello di prima di questo salvataggio."
+                           : std::string())),
             IconaAvviso, PulsanteOk, "Salva");
     return NessunErrore;
 }
@@ -199,7 +208,11 @@ bool ComandiFile::SalvaSeRichiesto(const TestoUtf8& domanda, const TestoUtf8& ti
     case RispostaSi:
         return Salva();
     case RispostaNo:
-        if (m_recupero)
+        // Over a file our own rewrite cut short, the copy stays for the next
+        // start: No drops the changes, never the catalogue the file lost.
+        if (m_recupero && m_destinazione.tagliato)
+            m_recupero->Lascia();
+        else if (m_recupero)
             m_recupero->Rimuovi();
         return true;
     default:
@@ -296,7 +309,6 @@ std::string ComandiFile::CartellaRipiego() const
     return casa.empty() ? "/" : casa;
 }
 
-// A file that was there but could not be opened is one nothing was read of.
 CodiceErrore ComandiFile::SenzaPerdita(CodiceErrore codice, const EsitoLettura& lettura)
 {
     if (codice != ErrInputOltreFine || !lettura.schedarioToccato || lettura.perdita)
@@ -305,6 +317,7 @@ CodiceErrore ComandiFile::SenzaPerdita(CodiceErrore codice, const EsitoLettura& 
     return NessunErrore;
 }
 
+// A file that was there but could not be opened is one nothing was read of.
 void ComandiFile::RicordaLettura(CodiceErrore codice, const EsitoLettura& lettura)
 {
     VersioneFile versione = lettura.versione;
@@ -330,6 +343,7 @@ void ComandiFile::RicordaDestinazione(const VersioneFile& versione, bool incompl
     m_destinazione.nome = m_form.NomeFile;
     m_destinazione.versione = versione;
     m_destinazione.incompleta = incompleta;
+    m_destinazione.tagliato = false;
     m_destinazione.catalogo = catalogo ? *catalogo : ImprontaDi(ComponiDati(m_form.schedario()));
 }
 

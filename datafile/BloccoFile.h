@@ -6,6 +6,7 @@
 #include "core/CodiceErrore.h"
 #include "datafile/Descrittore.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,19 @@ enum class StatoBlocco { Preso, Occupato, Assente };
 // put a new file in the old one's place, locked before it takes the name).
 StatoBlocco BloccaSeLibero(const std::string& percorso, Descrittore& blocco);
 
+// A program with unsaved changes also marks the copy it holds, with a lock
+// of the open file (fcntl) on one byte far past its content, so that a copy
+// held by a program that is only asking about it tells apart. Where the
+// file system takes no such lock, every held copy counts as in use.
+void SegnaInUso(int fd);
+bool InUso(const std::string& percorso);
+
 // Whether percorso still names the file open on fd.
 bool StessoFile(int fd, const std::string& percorso);
 
-// The whole content of the file open on fd, from its start.
-CodiceErrore LeggiTutto(int fd, std::string& dati);
+// The whole content of the file open on fd, from its start; a file of more
+// than massimo bytes is ErrFormatoNonValido, and no more is ever read.
+CodiceErrore LeggiTutto(int fd, std::string& dati, std::size_t massimo);
 
 // The names in a folder, dot-files included; none when it cannot be listed.
 std::vector<std::string> VociCartella(const std::string& cartella);

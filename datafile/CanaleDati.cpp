@@ -5,6 +5,7 @@
 
 #include "datafile/ChiamateSistema.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <dirent.h>
@@ -12,12 +13,48 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 namespace brenvalo {
 
 namespace {
 
 constexpr std::string_view SuffissoTemporaneo = ".tmp";
+
+bool Regolare(int fd)
+{
+    struct stat st;
+    return fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The content of origine, on disk, into copia, which keeps origine's time
+// as a link would: a backup's time is that of the save it holds.
+bool CopiaComeSalvato(int origine, int copia)
+{
+    struct stat st;
+    if (fstat(origine, &st) != 0 || !CopiaContenuto(origine, copia))
+        return false;
+    const timespec tempi[2] = {st.st_atim, st.st_mtim};
+    futimens(copia, tempi);
+    return fdatasync(copia) == 0;
+}
+
+// Whether a new file of ours may be given this owner and group.
+bool PossoDare(uid_t proprietario, gid_t gruppo)
+{
+    const uid_t io = geteuid();
+    if (io == 0)
+        return true;
+    if (proprietario != io)
+        return false;
+    if (gruppo == getegid())
+        return true;
+    std::vector<gid_t> gruppi(static_cast<std::size_t>(std::max(getgroups(0, nullptr), 0)));
+    gruppi.resize(static_cast<std::size_t>(
+        std::max(getgroups(static_cast<int>(gruppi.size()), gruppi.data()), 0)));
+    return std::find(gruppi.begin(), gruppi.end(), gruppo) != gruppi.end();
+}
 
 } // namespace
 
@@ -153,7 +190,6 @@ CodiceErrore CanaleDati::ApriInScrittura(const std::string& percorso, OpzioniScr
     const uid_t io = geteuid();
     m_nomeAltrui = esistente && (stCartella.st_mode & S_ISVTX) && io != 0 && st.st_uid != io &&
                    stCartella.st_uid != io;
-    m_inPosto = esistente && opzioni.inPosto && SoloInPosto();
     if (esistente) {
         m_modo = st.st_mode & 07777;
         m_proprietario = st.st_uid;
@@ -161,6 +197,10 @@ CodiceErrore CanaleDati::ApriInScrittura(const std::string& percorso, OpzioniScr
     } else {
         m_modo = 0666;
     }
+    if (opzioni.privato)
+        m_modo = 0600;
+    m_proprietarioAltrui = esistente && !PossoDare(m_proprietario, m_gruppo);
+    m_inPosto = esistente && opzioni.inPosto && SoloInPosto();
     m_stato = ApertoInScrittura;
     m_percorso = percorso;
     BloccaCartella();
@@ -168,10 +208,12 @@ CodiceErrore CanaleDati::ApriInScrittura(const std::string& percorso, OpzioniScr
 }
 
 // Only a privileged user may replace a name in a folder that cannot be
-// written, or another user's name in a sticky one.
+// written, or another user's name in a sticky one. A file replaced by a
+// save that cannot give it the old owner and group would become the
+// saver's, its owner left to whatever the mode and ACL grant others.
 bool CanaleDati::SoloInPosto() const
 {
-    if (m_nomeAltrui)
+    if (m_nomeAltrui || m_proprietarioAltrui)
         return true;
     return faccessat(m_cartella.Fd(), ".", W_OK, AT_EACCESS) != 0 &&
            (errno == EACCES || errno == EPERM);
@@ -242,30 +284,40 @@ CodiceErrore CanaleDati::PreparaTemporaneo()
     if (!fd)
         return CodiceDaErrno(errno, Fase::Apertura);
     m_temporaneo = nome;
-    if (m_esistente) {
-        // The new file belongs to whom the old one did, where we may give
-        // it away; an unprivileged user may still keep the group. Then the
-        // mode, which a change of owner may narrow and the umask did.
-        if (fchown(fd.Fd(), m_proprietario, m_gruppo) != 0) {
-            // Failing that too, the file is ours, as any new file would be.
-            [[maybe_unused]] const int gruppo = fchown(fd.Fd(), static_cast<uid_t>(-1), m_gruppo);
-        }
-        fchmod(fd.Fd(), m_modo);
-        // Its ACL and other extended attributes too, which a second account
-        // may need to go on saving.
-        CopiaAttributiEstesi(m_finale, fd.Fd());
-    }
+    if (m_esistente)
+        DaiAttributi(fd.Fd());
     m_file = std::move(fd);
     return NessunErrore;
+}
+
+void CanaleDati::DaiAttributi(int fd) const
+{
+    // The new file belongs to whom the old one did, where we may give it
+    // away; an unprivileged user may still keep the group. Then the mode,
+    // which a change of owner may narrow and the umask did.
+    if (fchown(fd, m_proprietario, m_gruppo) != 0) {
+        // Failing that too, the file is ours, as any new file would be.
+        [[maybe_unused]] const int gruppo = fchown(fd, static_cast<uid_t>(-1), m_gruppo);
+    }
+    fchmod(fd, m_modo);
+    // Its ACL and other extended attributes too, which a second account
+    // may need to go on saving.
+    CopiaAttributiEstesi(m_finale, fd);
 }
 
 CodiceErrore CanaleDati::PreparaInPosto()
 {
     // The backup goes first, while the target still holds what it keeps.
     m_precedenteMancato = m_opzioni.conservaPrecedente && !ConservaPrecedente();
-    Descrittore fd(openat(m_cartella.Fd(), m_nome.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    // Another hand may have put a FIFO in the target's place since it was
+    // looked at: not waiting for a reader (ENXIO without one), it is refused
+    // as ApriInScrittura refuses it.
+    Descrittore fd(
+        openat(m_cartella.Fd(), m_nome.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
     if (!fd)
-        return CodiceDaErrno(errno, Fase::Apertura);
+        return errno == ENXIO ? ErrAccessoPercorso : CodiceDaErrno(errno, Fase::Apertura);
+    if (!Regolare(fd.Fd()))
+        return ErrAccessoPercorso;
     if (ftruncate(fd.Fd(), 0) != 0)
         return CodiceDaErrno(errno, Fase::Trasferimento);
     m_file = std::move(fd);
@@ -306,14 +358,14 @@ CodiceErrore CanaleDati::ConfermaScrittura(EsitoScrittura& esito)
         return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));
     if (m_inPosto) {
         if (m_precedenteMancato)
-            esito.copiaNonAggiornata = NomePrecedente(m_nome);
+            SegnalaPrecedente(esito);
         Chiudi();
         return NessunErrore;
     }
 
     // The file comes first: a backup that cannot be made is only reported.
     if (m_esistente && m_opzioni.conservaPrecedente && !ConservaPrecedente())
-        esito.copiaNonAggiornata = NomePrecedente(m_nome);
+        SegnalaPrecedente(esito);
     if (renameat(m_cartella.Fd(), m_temporaneo.c_str(), m_cartella.Fd(), m_nome.c_str()) != 0)
         return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));
     m_temporaneo.clear();
@@ -332,11 +384,18 @@ bool CanaleDati::ConservaPrecedente() const
 {
     const std::string precedente = NomePrecedente(m_nome);
     const int cartella = m_cartella.Fd();
+    // A backup of ours beside another user's file would be one its owner
+    // could not update, nor, in a sticky folder, remove: the owner's own
+    // backup is rewritten instead, and there none is made where there is
+    // none.
+    if (m_proprietarioAltrui && RiscriviPrecedente(precedente))
+        return true;
+    if (m_nomeAltrui)
+        return false;
     std::string provvisorio;
     bool collegato = false;
-    // A link to another user's file in a sticky folder could not be removed
-    // again, by us or by its owner's next save: a copy instead.
-    for (int tentativo = 0; tentativo < 100 && !collegato && !m_nomeAltrui; ++tentativo) {
+    // A link would be cut short with the file it names by a rewrite in place.
+    for (int tentativo = 0; tentativo < 100 && !collegato && !m_inPosto; ++tentativo) {
         provvisorio = "." + precedente + "." + SuffissoCasuale() + std::string(SuffissoTemporaneo);
         if (linkat(cartella, m_nome.c_str(), cartella, provvisorio.c_str(), 0) == 0)
             collegato = true;
@@ -344,14 +403,24 @@ bool CanaleDati::ConservaPrecedente() const
             break;
     }
     if (!collegato) {
+        // Not waiting for a writer, should it be a FIFO now.
         const Descrittore origine(
-            openat(cartella, m_nome.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-        Descrittore copia =
-            origine ? CreaTemporaneo("." + precedente, m_modo, provvisorio) : Descrittore();
+            openat(cartella, m_nome.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+        Descrittore copia = origine && Regolare(origine.Fd())
+                                ? CreaTemporaneo("." + precedente, m_modo, provvisorio)
+                                : Descrittore();
         if (!copia)
             return false;
-        const bool copiata = CopiaContenuto(origine.Fd(), copia.Fd()) &&
-                             fdatasync(copia.Fd()) == 0 && close(copia.Rilascia()) == 0;
+        DaiAttributi(copia.Fd());
+        // One of ours beside another's file only where it has the file's
+        // group and that group reads: else its owner could not read it, nor
+        // restore it (an ACL's entry for her stays with the old file's owner).
+        struct stat stCopia;
+        const bool leggibile =
+            !m_proprietarioAltrui || (fstat(copia.Fd(), &stCopia) == 0 &&
+                                      stCopia.st_gid == m_gruppo && (stCopia.st_mode & S_IRGRP));
+        const bool copiata =
+            leggibile && CopiaComeSalvato(origine.Fd(), copia.Fd()) && close(copia.Rilascia()) == 0;
         if (!copiata) {
             unlinkat(cartella, provvisorio.c_str(), 0);
             return false;
@@ -364,6 +433,38 @@ bool CanaleDati::ConservaPrecedente() const
     // nothing and leaves both names.
     unlinkat(cartella, provvisorio.c_str(), 0);
     return rinominato;
+}
+
+void CanaleDati::SegnalaPrecedente(EsitoScrittura& esito) const
+{
+    esito.copiaNonAggiornata = NomePrecedente(m_nome);
+    struct stat st;
+    if (fstatat(m_cartella.Fd(), esito.copiaNonAggiornata.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISREG(st.st_mode))
+        esito.copiaDel = st.st_mtim.tv_sec;
+}
+
+// Written in place, so that it stays the owner's; with the room for the
+// file taken first, so that a full disk leaves it whole, not cut short.
+bool CanaleDati::RiscriviPrecedente(const std::string& precedente) const
+{
+    const int cartella = m_cartella.Fd();
+    const Descrittore copia(
+        openat(cartella, precedente.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    // Not waiting for a writer, should the file be a FIFO now.
+    const Descrittore origine(
+        openat(cartella, m_nome.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
+    struct stat stCopia, stOrigine;
+    // The owner's, and not the file itself under a second name.
+    if (!copia || !origine || fstat(copia.Fd(), &stCopia) != 0 ||
+        fstat(origine.Fd(), &stOrigine) != 0 || !S_ISREG(stCopia.st_mode) ||
+        !S_ISREG(stOrigine.st_mode) || stCopia.st_uid != m_proprietario ||
+        stCopia.st_ino == stOrigine.st_ino)
+        return false;
+    if (fallocate(copia.Fd(), FALLOC_FL_KEEP_SIZE, 0, stOrigine.st_size) != 0 &&
+        errno != EOPNOTSUPP)
+        return false;
+    return ftruncate(copia.Fd(), 0) == 0 && CopiaComeSalvato(origine.Fd(), copia.Fd());
 }
 
 } // namespace brenvalo

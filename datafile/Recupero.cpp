@@ -9,9 +9,12 @@
 #include "datafile/ChiamateSistema.h"
 #include "datafile/FormatoDati.h"
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -42,8 +45,20 @@ std::string Esadecimale(std::uint64_t valore)
 }
 
 constexpr std::string_view Estensione = ".recupero";
-// The first line of a copy; copies of earlier versions start with the path.
-constexpr std::string_view Intestazione = "Brenvalo recupero 2";
+
+// The largest copy this program writes, as typing makes it: the catalogue
+// and the record being typed, each field as long as a box takes, in quotes
+// and ended by CR LF, each record by an empty line, and room for the lines
+// before them. Anything larger is no copy of ours, and is never read whole.
+constexpr std::size_t CopiaMassima =
+    (Schedario::MaxRecord + 1) * (NumeroCampi * (LunghezzaMassimaCampo + 4) + 2) + 65536;
+// The first line of a copy; copies of the first version start with the
+// path, those of the second have no line "riscrittura". Only a copy that
+// guards a rewrite in place is of the third: the version before, still
+// running beside this one, reads the others instead of setting them aside
+// as damaged.
+constexpr std::string_view Intestazione = "Brenvalo recupero 3";
+constexpr std::string_view IntestazioneSeconda = "Brenvalo recupero 2";
 
 // Each missing folder on the path, for this user alone.
 CodiceErrore CreaCartelle(const std::string& cartella)
@@ -55,6 +70,55 @@ CodiceErrore CreaCartelle(const std::string& cartella)
         if (taglio == std::string::npos)
             return NessunErrore;
     }
+}
+
+// Whether the entry at percorso, whose lstat is st, is a folder of this
+// user's; a link counts only when it is ours or root's (a home linked by the
+// administrator), as one another account put in a home root runs with could
+// lead to any of root's folders. st becomes the folder's.
+bool CartellaNostra(const std::string& percorso, struct stat& st)
+{
+    if (S_ISLNK(st.st_mode) &&
+        ((st.st_uid != ::geteuid() && st.st_uid != 0) || ::stat(percorso.c_str(), &st) != 0))
+        return false;
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// Whether the folder at cartella, or the nearest one above it that exists,
+// is this user's: the only place where folders of the program's may be made.
+bool SottoCartellaPropria(std::string cartella)
+{
+    for (;;) {
+        struct stat st;
+        if (::lstat(cartella.c_str(), &st) == 0)
+            return CartellaNostra(cartella, st);
+        const auto taglio = cartella.rfind('/');
+        if (errno != ENOENT || taglio == std::string::npos || cartella == "/")
+            return false;
+        cartella = taglio == 0 ? "/" : cartella.substr(0, taglio);
+    }
+}
+
+// The state folder, this user's and for this user alone: one that others
+// may list or enter is tightened; one of another user, as a run as root
+// with a librarian's home would find, is neither written nor read.
+CodiceErrore CartellaPrivata(const std::string& cartella)
+{
+    struct stat st, aperta;
+    if (::lstat(cartella.c_str(), &st) != 0)
+        return CodiceDaErrno(errno, Fase::Apertura);
+    if (!CartellaNostra(cartella, st))
+        return ErrPermessoNegato;
+    // The mode is changed on the folder checked, not on whatever the name
+    // has been made to lead to since.
+    const Descrittore fd(::open(cartella.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd || ::fstat(fd.Fd(), &aperta) != 0)
+        return CodiceDaErrno(errno, Fase::Apertura);
+    if (aperta.st_dev != st.st_dev || aperta.st_ino != st.st_ino)
+        return ErrPermessoNegato;
+    if ((st.st_mode & 077) != 0 && ::fchmod(fd.Fd(), st.st_mode & 07700) != 0)
+        return CodiceDaErrno(errno, Fase::Apertura);
+    return NessunErrore;
 }
 
 std::string TestoVersione(const std::optional<VersioneFile>& versione)
@@ -75,7 +139,8 @@ std::string Corpo(const StatoRecupero& stato, std::string_view catalogo)
 {
     const std::string inCorso = stato.inCorso ? ComponiScheda(*stato.inCorso) : std::string();
     std::string corpo = "versione " + TestoVersione(stato.base) + "\r\nincompleta " +
-                        (stato.incompleta ? "1" : "0") + "\r\ninserimento " +
+                        (stato.incompleta ? "1" : "0") +
+                        (stato.riscrittura ? "\r\nriscrittura 1" : "") + "\r\ninserimento " +
                         std::to_string(inCorso.size()) + "\r\n" + inCorso;
     corpo.append(catalogo);
     return corpo;
@@ -135,19 +200,29 @@ bool LeggiVersione(std::string_view testo, std::optional<VersioneFile>& versione
     return versione->impronta.has_value();
 }
 
-// After the path and the time: the state and the catalogue, or for a copy
-// of an earlier version, the catalogue alone.
-CodiceErrore LeggiCorpo(std::string_view dati, bool recente, CopiaRecupero& copia)
+// A line "chiave 0" or "chiave 1".
+bool Bandierina(std::string_view& dati, std::string_view chiave, bool& valore)
 {
-    if (recente) {
-        std::string_view versione, incompleta, inserimento;
+    std::string_view testo;
+    if (!Voce(dati, chiave, testo) || (testo != "0" && testo != "1"))
+        return false;
+    valore = testo == "1";
+    return true;
+}
+
+// After the path and the time: the state and the catalogue, or for a copy
+// of the first version (0), the catalogue alone.
+CodiceErrore LeggiCorpo(std::string_view dati, int edizione, CopiaRecupero& copia)
+{
+    if (edizione > 0) {
+        std::string_view versione, inserimento;
         std::size_t lunghezza = 0;
         if (!Voce(dati, "versione", versione) || !LeggiVersione(versione, copia.stato.base) ||
-            !Voce(dati, "incompleta", incompleta) || (incompleta != "0" && incompleta != "1") ||
+            !Bandierina(dati, "incompleta", copia.stato.incompleta) ||
+            (edizione > 2 && !Bandierina(dati, "riscrittura", copia.stato.riscrittura)) ||
             !Voce(dati, "inserimento", inserimento) || !Numero(inserimento, lunghezza) ||
             lunghezza > dati.size())
             return ErrFormatoNonValido;
-        copia.stato.incompleta = incompleta == "1";
         if (lunghezza > 0) {
             copia.stato.inCorso.emplace();
             if (const auto codice = LeggiScheda(dati.substr(0, lunghezza), *copia.stato.inCorso))
@@ -168,13 +243,24 @@ Recupero::Recupero(std::string cartella)
 
 std::string Recupero::CartellaUtente()
 {
+    std::vector<std::string> candidate;
     // Only an absolute path counts as the state folder.
     const char* stato = std::getenv("XDG_STATE_HOME");
     if (stato && stato[0] == '/')
-        return std::string(stato) + "/brenvalo";
+        candidate.push_back(std::string(stato) + "/brenvalo");
     // No home, no recovery: a folder at the root is no user's to fill.
-    const std::string casa = CartellaCasa();
-    return casa.empty() ? casa : casa + ".local/state/brenvalo";
+    if (const std::string casa = CartellaCasa(); !casa.empty())
+        candidate.push_back(casa + ".local/state/brenvalo");
+    // Run as another user with the first one's environment (sudo keeps
+    // HOME), the account's own home.
+    if (const passwd* utente = ::getpwuid(::geteuid()); utente && utente->pw_dir[0] == '/')
+        candidate.push_back(std::string(utente->pw_dir) +
+                            (std::string_view(utente->pw_dir).ends_with('/') ? "" : "/") +
+                            ".local/state/brenvalo");
+    for (const std::string& cartella : candidate)
+        if (SottoCartellaPropria(cartella))
+            return cartella;
+    return {};
 }
 
 std::string Recupero::Radice(const std::string& percorsoDati) const
@@ -203,17 +289,23 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
     if (m_propria.blocco && m_propria.percorsoDati == percorsoDati &&
         m_propria.contenuto == contenuto && StessoFile(m_propria.blocco.Fd(), m_propria.file))
         return NessunErrore;
+    if (!SottoCartellaPropria(m_cartella))
+        return ErrPermessoNegato;
     if (const auto codice = CreaCartelle(m_cartella))
+        return codice;
+    if (const auto codice = CartellaPrivata(m_cartella))
         return codice;
     const std::string file = FileDi(percorsoDati);
     CanaleDati canale;
     CodiceErrore codice = canale.ApriInScrittura(file, {.conservaPrecedente = false,
                                                         .inPosto = false,
                                                         .blocca = true,
-                                                        .avanziDellaCartella = true});
+                                                        .avanziDellaCartella = true,
+                                                        .privato = true});
     if (codice == NessunErrore)
-        codice = canale.Scrivi(std::string(Intestazione) + "\r\n\"" + percorsoDati + "\"\r\n" +
-                               std::to_string(quando) + "\r\n");
+        codice =
+            canale.Scrivi(std::string(stato.riscrittura ? Intestazione : IntestazioneSeconda) +
+                          "\r\n\"" + percorsoDati + "\"\r\n" + std::to_string(quando) + "\r\n");
     if (codice == NessunErrore)
         codice = canale.Scrivi(corpo);
     EsitoScrittura esito;
@@ -223,6 +315,7 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
         return codice;
     if (!m_propria.file.empty() && m_propria.file != file)
         Rimuovi();
+    SegnaInUso(esito.blocco.Fd());
     m_propria = {percorsoDati, file, std::move(esito.blocco), contenuto};
     return NessunErrore;
 }
@@ -234,10 +327,16 @@ void Recupero::Rimuovi()
     m_propria = {};
 }
 
+void Recupero::Lascia()
+{
+    m_propria = {};
+    m_corsa = SuffissoCasuale();
+}
+
 Recupero::Trovate Recupero::Cerca(const std::string& percorsoDati) const
 {
     Trovate trovate;
-    if (m_cartella.empty())
+    if (m_cartella.empty() || CartellaPrivata(m_cartella) != NessunErrore)
         return trovate;
     // NAME.recupero, as earlier versions and a copy put back by hand call
     // it, or NAME.RUN.recupero.
@@ -250,15 +349,18 @@ Recupero::Trovate Recupero::Cerca(const std::string& percorsoDati) const
         nome.remove_suffix(Estensione.size());
         const std::string file = m_cartella + "/" + voce;
         if ((!nome.empty() && !(nome.starts_with('.') && SoloLettereECifre(nome.substr(1)))) ||
-            file == m_propria.file)
+            file == m_propria.file ||
+            std::find(m_lasciate.begin(), m_lasciate.end(), file) != m_lasciate.end())
             continue;
         Orfana orfana{file, Descrittore()};
         switch (BloccaSeLibero(file, orfana.blocco)) {
         case StatoBlocco::Preso:
-            trovate.orfane.push_back(std::move(orfana));
+            // Another user's file put here is no change of ours.
+            if (struct stat st; ::fstat(orfana.blocco.Fd(), &st) == 0 && st.st_uid == ::geteuid())
+                trovate.orfane.push_back(std::move(orfana));
             break;
         case StatoBlocco::Occupato:
-            ++trovate.vive;
+            trovate.vive += InUso(file);
             break;
         case StatoBlocco::Assente:
             break;
@@ -271,16 +373,18 @@ CodiceErrore Recupero::Leggi(const Orfana& orfana, const std::string& percorsoDa
                              CopiaRecupero& copia) const
 {
     std::string contenuto;
-    if (const auto codice = LeggiTutto(orfana.blocco.Fd(), contenuto))
+    if (const auto codice = LeggiTutto(orfana.blocco.Fd(), contenuto, CopiaMassima))
         return codice;
     std::string_view dati = contenuto, riga, percorso, ora;
-    const bool recente = Riga(dati, riga) && riga == Intestazione;
-    if (!recente)
+    int edizione = 0;
+    if (Riga(dati, riga) && (riga == Intestazione || riga == IntestazioneSeconda))
+        edizione = riga == Intestazione ? 3 : 2;
+    else
         dati = contenuto;
     if (!Riga(dati, percorso) || percorso != '"' + percorsoDati + '"' || !Riga(dati, ora) ||
         !Numero(ora, copia.quando))
         return ErrFormatoNonValido;
-    return LeggiCorpo(dati, recente, copia);
+    return LeggiCorpo(dati, edizione, copia);
 }
 
 void Recupero::Adotta(Orfana&& orfana, const std::string& percorsoDati)
@@ -290,15 +394,28 @@ void Recupero::Adotta(Orfana&& orfana, const std::string& percorsoDati)
     // Failing the rename, kept under its own name, still this run's while it runs.
     if (::rename(orfana.file.c_str(), file.c_str()) != 0)
         file = std::move(orfana.file);
+    SegnaInUso(orfana.blocco.Fd());
     m_propria = {percorsoDati, std::move(file), std::move(orfana.blocco), std::nullopt};
 }
 
-void Recupero::Scarta(Orfana&& orfana, const std::string& percorsoDati)
+bool Recupero::Scarta(Orfana&& orfana, const std::string& percorsoDati)
 {
-    // Failing, the copy stays under its own name, unlocked: the next start
-    // offers it again, so nothing is lost and nothing needs saying now.
-    static_cast<void>(::rename(orfana.file.c_str(), ScartatoDi(percorsoDati).c_str()));
+    const std::string scartato = ScartatoDi(percorsoDati);
+    bool messa = ::rename(orfana.file.c_str(), scartato.c_str()) == 0;
+    // A folder, say, of that name: RADICE.XXXXXX.recupero.scartato, which no
+    // search takes for a copy.
+    const std::string prefisso = m_cartella + "/" + Radice(percorsoDati) + ".";
+    for (int tentativo = 0; !messa && tentativo < 100 && errno != ENOENT; ++tentativo) {
+        const std::string altro =
+            prefisso + SuffissoCasuale() + std::string(Estensione) + ".scartato";
+        struct stat st;
+        if (::lstat(altro.c_str(), &st) != 0 && errno == ENOENT)
+            messa = ::rename(orfana.file.c_str(), altro.c_str()) == 0;
+    }
+    if (!messa)
+        m_lasciate.push_back(orfana.file);
     orfana.blocco.Chiudi();
+    return messa;
 }
 
 void Recupero::Elimina(Orfana&& orfana)

@@ -9,7 +9,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace brenvalo {
 
@@ -40,6 +42,26 @@ VersioneFile VersioneDi(const std::string& percorso, const VersioneFile* confron
     }
     versione.impronta = calcolo.Risultato();
     return versione;
+}
+
+bool InizioDi(const std::string& percorso, std::string_view dati)
+{
+    const Descrittore fd(::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat st;
+    if (!fd || ::fstat(fd.Fd(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        static_cast<std::uintmax_t>(st.st_size) > dati.size())
+        return false;
+    std::array<char, 65536> blocco;
+    for (;;) {
+        std::size_t n = 0;
+        if (LeggiParte(fd.Fd(), blocco.data(), std::min(blocco.size(), dati.size() + 1), n) !=
+                NessunErrore ||
+            n > dati.size() || dati.substr(0, n) != std::string_view(blocco.data(), n))
+            return false;
+        if (n == 0)
+            return true;
+        dati.remove_prefix(n);
+    }
 }
 
 bool Cambiata(const VersioneFile& prima, const VersioneFile& ora)

@@ -7,6 +7,7 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace brenvalo {
@@ -36,14 +37,36 @@ bool Ascii(const QString& testo)
     return std::all_of(testo.begin(), testo.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
+// Each code's character, as the converter gives it, asked once: a converter
+// made for every text would cost more than the text (the loans list decodes
+// thousands of texts as it sorts).
+const std::array<char16_t, 256>& Caratteri1252()
+{
+    static const std::array<char16_t, 256> tabella = [] {
+        std::array<char16_t, 256> t{};
+        QStringDecoder decodifica(CodePage);
+        for (int codice = 0; codice < 256; ++codice) {
+            const char byte = char(codice);
+            const QString carattere = decodifica.decode(QByteArrayView(&byte, 1));
+            t[std::size_t(codice)] = carattere.size() == 1 ? carattere[0].unicode() : u'\uFFFD';
+        }
+        return t;
+    }();
+    return tabella;
+}
+
 } // namespace
 
 QString DecodificaTesto(const Testo& testo)
 {
     if (Ascii(testo))
         return QString::fromLatin1(testo.data(), qsizetype(testo.size()));
-    QStringDecoder decodifica(CodePage);
-    return decodifica.decode(QByteArrayView(testo.data(), qsizetype(testo.size())));
+    const auto& caratteri = Caratteri1252();
+    QString decodificato(qsizetype(testo.size()), Qt::Uninitialized);
+    QChar* dove = decodificato.data();
+    for (unsigned char codice : testo)
+        *dove++ = QChar(caratteri[codice]);
+    return decodificato;
 }
 
 Testo CodificaTesto(const QString& testo)

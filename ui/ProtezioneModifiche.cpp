@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 
 namespace brenvalo {
 
@@ -24,6 +25,20 @@ constexpr int Segnali[] = {SIGTERM, SIGHUP, SIGINT};
 
 // The write end of the pipe, for the handler.
 volatile sig_atomic_t g_scrittura = -1;
+
+// The commands whose changes an exit() while the windows run must keep.
+ComandiFile* g_allUscita = nullptr;
+
+// Qt's xcb plugin ends the program with exit(1) when the connection to the
+// X server breaks (right after its warning "The X11 connection broke"), from
+// inside the event loop: exit runs this while the windows and the model
+// still live. The copy needs nothing of Qt. An ordinary end has destroyed
+// the protection before.
+void AllUscita()
+{
+    if (g_allUscita)
+        g_allUscita->AggiornaRecupero(false);
+}
 
 void GestoreSegnale(int numero)
 {
@@ -70,6 +85,9 @@ ProtezioneModifiche::ProtezioneModifiche(ComandiFile& file, ComandiRecord& recor
     connect(&m_attesa, &QTimer::timeout, this,
             [this] { m_file.AggiornaRecupero(!QApplication::activeModalWidget()); });
     QCoreApplication::instance()->installEventFilter(this);
+    g_allUscita = &m_file;
+    static const bool registrata = std::atexit(AllUscita) == 0;
+    static_cast<void>(registrata);
 
     if (::pipe2(m_tubo, O_CLOEXEC | O_NONBLOCK) == 0) {
         g_scrittura = m_tubo[1];
@@ -85,6 +103,7 @@ ProtezioneModifiche::ProtezioneModifiche(ComandiFile& file, ComandiRecord& recor
 
 ProtezioneModifiche::~ProtezioneModifiche()
 {
+    g_allUscita = nullptr;
     if (m_tubo[0] < 0)
         return;
     Gestisci(SIG_DFL);
@@ -111,17 +130,21 @@ void ProtezioneModifiche::SegnaleRicevuto()
     QCoreApplication::exit(128 + numero);
 }
 
-// Logging out: the close box's question when the session lets the program
-// ask, else the recovery copy.
 void ProtezioneModifiche::RichiestaDellaSessione(QSessionManager& sessione)
 {
-    if (!sessione.allowsInteraction()) {
-        m_file.AggiornaRecupero(false);
-        return;
-    }
-    if (!m_record.ChiudiFinestra())
+    const bool interazione = sessione.allowsInteraction();
+    if (!FineSessione(interazione))
         sessione.cancel();
-    sessione.release();
+    if (interazione)
+        sessione.release();
+}
+
+bool ProtezioneModifiche::FineSessione(bool interazione)
+{
+    if (interazione)
+        return m_record.ChiudiFinestra();
+    m_file.AggiornaRecupero(false);
+    return true;
 }
 
 } // namespace brenvalo
