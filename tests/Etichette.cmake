@@ -7,14 +7,38 @@
 #   x11   drives real windows on an X display (each starts its own Xvfb or
 #         uses DISPLAY)
 #   fuse  mounts a USB stick's file system through FUSE (needs root too)
-# Each label, then the ctest names it fits; a GoogleTest case's name is
-# EXECUTABLE.Suite.case. Included at the end of tests/, when every test is
-# declared; the labels go on at ctest's start, once the cases are listed.
-set(etichette
-    root [[^test_(cartella_condivisa\.CartellaCondivisaTest\.(aFolderDefaultAclDoesNotWidenAFileWithoutOne|aFolderThatCannotBeWrittenGetsTheFileRewrittenInPlace|aStickyFolderGetsTheFileRewrittenInPlaceAndNoDebris|theAclAndExtendedAttributesAreKept)|cartella_esecuzione\.CartellaEsecuzioneTest\.someoneElsesFolderIsLeftAndNotNamed|cartelle\.CartelleTest\.aUserUnknownToThePasswordDatabaseWithoutHomeHasNone|comandi_file\.ComandiFileTest\.(aFileThatCouldNotBeReadIsOneNotReadWhole|aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecoveryCopy|aFullDiskShowsDiscoPienoAndKeepsEverything|refusedAccessShowsTheGeneralMessage)|errorisistema\.ErroriSistemaTest\.(fullDiskKeepsTheOldFile|readOnlyMountRefusesTheSaveButReads|refusedAccessAsAnotherUser)|salvataggio\.SalvataggioTest\.theReplacedFilesOwnerIsKept|uccisioni_in_posto\..*|chiavetta\..*|processo_web_nessuno)$|^pacchetto_installato$]]
-    fuse [[^test_chiavetta\.]]
-    x11 [[^(e2e_.*|test_processo_web.*|installazione_avvio|pacchetto_installato|avvio_silenzioso)$]]
+# Each label's tests as regular expressions, one name (or family) a line,
+# each matched whole against the ctest names; a GoogleTest case's name is
+# EXECUTABLE.Suite.case. A case that skips as the user nobody belongs under
+# root. Included at the end of tests/, when every test is declared; the
+# labels go on at ctest's start, once the cases are listed.
+set(root
+    [[test_cartella_condivisa\..*]]
+    [[test_cartella_esecuzione\.CartellaEsecuzioneTest\.someoneElsesFolderIsLeftAndNotNamed]]
+    [[test_cartelle\.CartelleTest\.aHomeLinkedByRootIsTheUsers]]
+    [[test_cartelle\.CartelleTest\.aUserUnknownToThePasswordDatabaseWithoutHomeHasNone]]
+    [[test_cartelle\.CartelleTest\.aUserWhoDoesNotOwnTheHomeKeepsItsCopiesInItsOwn]]
+    [[test_chiavetta\..*]]
+    [[test_comandi_file\.ComandiFileTest\.aBackupLeftBehindIsToldWithTheSaveItHolds]]
+    [[test_comandi_file\.ComandiFileTest\.aFileThatCouldNotBeReadIsOneNotReadWhole]]
+    [[test_comandi_file\.ComandiFileTest\.aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecoveryCopy]]
+    [[test_comandi_file\.ComandiFileTest\.aFullDiskShowsDiscoPienoAndKeepsEverything]]
+    [[test_comandi_file\.ComandiFileTest\.aRewriteInPlaceCutShortKeepsTheCopyAndIsOurOwn]]
+    [[test_comandi_file\.ComandiFileTest\.refusedAccessShowsTheGeneralMessage]]
+    [[test_errorisistema\.ErroriSistemaTest\.fullDiskKeepsTheOldFile]]
+    [[test_errorisistema\.ErroriSistemaTest\.readOnlyMountRefusesTheSaveButReads]]
+    [[test_errorisistema\.ErroriSistemaTest\.refusedAccessAsAnotherUser]]
+    [[test_recupero\.RecuperoTest\.aStateFolderOfAnotherUserIsNeitherReadNorWritten]]
+    [[test_salvataggio\.SalvataggioTest\.theReplacedFilesOwnerIsKept]]
+    [[test_salvataggio_interrotto\..*]]
+    [[test_uccisioni_in_posto\..*]]
+    [[test_processo_web_nessuno]]
+    [[pacchetto_installato]]
 )
+set(fuse [[test_chiavetta\..*]])
+set(x11 [[e2e_.*]] [[test_processo_web.*]] [[installazione_avvio]] [[pacchetto_installato]]
+    [[avvio_silenzioso]])
+set(etichette root fuse x11)
 
 # brenvalo_etichette(): a file that labels every test ctest has read, plain
 # ones by name and GoogleTest's by the lists of their cases (brenvalo_add_test
@@ -32,13 +56,12 @@ function(brenvalo_etichette)
         endforeach()
     endforeach()
     string(APPEND testo "foreach(nome IN LISTS nomi)\n")
-    set(coppie ${etichette})
-    while(coppie)
-        list(POP_FRONT coppie etichetta espressione)
-        string(APPEND testo "    if(nome MATCHES [==[${espressione}]==])\n"
+    foreach(etichetta IN LISTS etichette)
+        list(JOIN ${etichetta} "|" espressione)
+        string(APPEND testo "    if(nome MATCHES [==[^(${espressione})$]==])\n"
             "        set_tests_properties(\${nome} PROPERTIES LABELS ${etichetta})\n"
             "    endif()\n")
-    endwhile()
+    endforeach()
     string(APPEND testo "endforeach()\n")
     set(file ${CMAKE_CURRENT_BINARY_DIR}/etichette.cmake)
     file(WRITE ${file} "${testo}")
