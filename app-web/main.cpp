@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // brenvalo-web: the maker's publications page in a window of its own
-// process, which the program starts from the About box.
+// process, which the program starts from the About box; brenvalo-web
+// --guida PAGE: the librarian's guide, for the desktop entry's action Guida.
 #include "qt/Applicazione.h"
 #include "web/CanaleProgramma.h"
+#include "web/FormGuida.h"
 #include "web/FormWeb.h"
 
 #include <QApplication>
@@ -23,6 +25,13 @@ int main(int argc, char* argv[])
     // Before the engine starts, which takes its language from the default
     // locale: the page is asked for in Italian, and its error pages read so.
     brenvalo::PreparaApplicazione();
+
+    const QStringList argomenti = QApplication::arguments();
+    if (argomenti.size() == 3 && argomenti[1] == QLatin1String("--guida")) {
+        brenvalo::FormGuida formGuida(argomenti[2]);
+        formGuida.show();
+        return QApplication::exec();
+    }
 
     // One run, one creation of the window, so one navigation; closing it
     // ends the run.

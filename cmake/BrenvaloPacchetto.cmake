@@ -5,9 +5,9 @@
 # of the package preset (scripts/package), which installs to /usr.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brenvalo)
-set(CPACK_PACKAGE_VENDOR "Edizioni Brenvalo")
-set(CPACK_PACKAGE_CONTACT "Edizioni Brenvalo <info@brenvalo.it>")
-set(CPACK_PACKAGE_HOMEPAGE_URL https://www.brenvalo.it/)
+# Its version is the project's, which CPack takes by itself.
+set(CPACK_PACKAGE_VENDOR "${BRENVALO_AUTORE}")
+set(CPACK_PACKAGE_CONTACT "${BRENVALO_CONTATTO}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "catalogue and loan register of a school library")
 set(CPACK_PACKAGE_DESCRIPTION [[
 Brenvalo biblioteca keeps the catalogue of a school library together with
@@ -28,14 +28,13 @@ set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXE
 
 # The libraries the program and its web page helper link, from dpkg-shlibdeps, and
 # what they load at run time that no library names: Qt's Italian catalogue
-# and Liberation Sans, which stands in for the windows' classic faces; and
-# xdg-open, which the menu entry's action Guida runs, with file, by which it
-# tells the guide's type outside a desktop it knows (xdg-utils only
-# recommends a tool for that, which an install without recommends leaves
-# out). The X11 platform plugin comes with libqt6gui6 (qt6-qpa-plugins holds
+# and Liberation Sans, which stands in for the windows' classic faces and is
+# the web page's and the guide's sans-serif. The menu entry's action Guida
+# shows the guide in the web page helper, so no web browser is needed. The
+# X11 platform plugin comes with libqt6gui6 (qt6-qpa-plugins holds
 # only VNC and TUIO ones), the web engine's process, resources and locales
 # with libqt6webenginewidgets6.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation, xdg-utils, file")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n, fonts-liberation")
 
 include(CPack)

@@ -13,7 +13,7 @@ add_custom_target(test_senza_qt)
 # entry of its own, NAME.Suite.Case, so that a failure names the case. It
 # sees the headers of its own folder and of the libraries it links.
 # GUI tests add OFFSCREEN so they run without a display. MAIN names the
-# object library that brings the test's main(), each calling VietaSaltiSuCi():
+# object library that brings the test's main(), each calling VietaSalti():
 # by default brenvalo_prova_main, free of Qt; brenvalo_prova_qt_main creates
 # the QApplication.
 # SENZA_QT marks a test that links no Qt (label senza_qt, target test_senza_qt).
@@ -44,4 +44,6 @@ function(brenvalo_add_test name)
     # allows for a busy machine.
     gtest_discover_tests(${name} TEST_PREFIX ${name}. DISCOVERY_TIMEOUT 30
         PROPERTIES ${proprieta})
+    # Its cases' names, for the labels of tests/Etichette.cmake.
+    set_property(DIRECTORY APPEND PROPERTY BRENVALO_SCOPERTI ${name})
 endfunction()

@@ -50,7 +50,8 @@ CodiceErrore ComandiFile::CaricamentoIniziale()
     CodiceErrore codice = CartellaDiLavoro(m_form.Percorso);
     if (codice == NessunErrore) {
         m_form.Percorso += m_form.NomeFile;
-        codice = LeggiFileDati(m_canale, m_form.Percorso, m_form.schedario(), &lettura);
+        codice = SenzaPerdita(
+            LeggiFileDati(m_canale, m_form.Percorso, m_form.schedario(), &lettura), lettura);
     }
     RicordaLettura(codice, lettura);
     // No data file yet is an ordinary first start. Any other failure leaves
@@ -68,12 +69,13 @@ void ComandiFile::Apri()
 {
     if (!ScartaNuovoRecord(m_form, m_servizi, "Apri"))
         return;
-    if (!SalvaSeRichiesto("Vuoi salvare prima di aprire un altro archivio?", "Apri"))
+    if (!SalvaSeCambiato("Vuoi salvare prima di aprire un altro catalogo?", "Apri"))
         return;
     CodiceErrore codice = ScegliFile(false);
     EsitoLettura lettura;
     if (codice == NessunErrore)
-        codice = LeggiFileDati(m_canale, m_form.Percorso, m_form.schedario(), &lettura);
+        codice = SenzaPerdita(
+            LeggiFileDati(m_canale, m_form.Percorso, m_form.schedario(), &lettura), lettura);
     // A read that stopped part-way has put part of the new file in the store.
     const bool letto = codice == NessunErrore || lettura.schedarioToccato;
     if (letto)
@@ -218,6 +220,17 @@ bool ComandiFile::SalvaSeRichiesto(const TestoUtf8& domanda, const TestoUtf8& ti
     }
 }
 
+bool ComandiFile::SalvaSeCambiato(const TestoUtf8& domanda, const TestoUtf8& titolo)
+{
+    if (m_form.Modificato && !NuovoRecordIniziato(m_form) &&
+        ComeNelFile(ComponiDati(m_form.schedario()))) {
+        if (m_recupero)
+            m_recupero->Rimuovi();
+        return true;
+    }
+    return SalvaSeRichiesto(domanda, titolo);
+}
+
 std::optional<std::string> ComandiFile::MessaggioErrore(CodiceErrore codice)
 {
     switch (codice) {
@@ -296,6 +309,14 @@ std::string ComandiFile::CartellaRipiego() const
         return ultima;
     const std::string casa = CartellaCasa();
     return casa.empty() ? "/" : casa;
+}
+
+CodiceErrore ComandiFile::SenzaPerdita(CodiceErrore codice, const EsitoLettura& lettura)
+{
+    if (codice != ErrInputOltreFine || !lettura.schedarioToccato || lettura.perdita)
+        return codice;
+    m_canale.Chiudi();
+    return NessunErrore;
 }
 
 // A file that was there but could not be opened is one nothing was read of.

@@ -55,6 +55,11 @@ public:
     // file is one our own rewrite cut short, whose copy stays for the next
     // start. True when the command may go on.
     bool SalvaSeRichiesto(const TestoUtf8& domanda, const TestoUtf8& titolo);
+    // The same for the questions this program adds before dropping the
+    // catalogue (Nuovo, Apri, the close box): asked only when the catalogue,
+    // or a record being typed, differs from the file it came from, as the
+    // recovery copy compares them; browsing alone loses nothing.
+    bool SalvaSeCambiato(const TestoUtf8& domanda, const TestoUtf8& titolo);
 
     // With unsaved changes, brings this run's recovery copy of Salva's file
     // up to date: written when the catalogue, or a record being typed,
@@ -98,6 +103,12 @@ private:
     // rewrite in place about to start, kept also when the catalogue is as
     // last read or written.
     CodiceErrore ScriviRecupero(const std::string& percorsoDati, bool riscrittura, bool avvisa);
+    // The catalogue, in the writer's bytes, is the file's as last read or written.
+    bool ComeNelFile(const std::string& catalogo) const;
+
+    // A read whose only fault is the file's missing last empty item holds
+    // every record: a success, with the channel the reader left open closed.
+    CodiceErrore SenzaPerdita(CodiceErrore codice, const EsitoLettura& lettura);
 
     // Salva writes to the folder and NomeFile whose content the store holds:
     // remembered after each read or write that reached the store or the

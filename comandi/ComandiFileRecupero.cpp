@@ -20,7 +20,8 @@ std::string DataEOra(std::int64_t quando)
     if (!sistema::OraLocale(quando, locale))
         return {};
     char testo[40];
-    std::strftime(testo, sizeof testo, "del %d/%m/%Y alle %H:%M", &locale);
+    // The text's length is fixed, well within the buffer, so it never fails.
+    static_cast<void>(std::strftime(testo, sizeof testo, "del %d/%m/%Y alle %H:%M", &locale));
     return testo;
 }
 
@@ -57,7 +58,7 @@ CodiceErrore ComandiFile::ScriviRecupero(const std::string& percorsoDati, bool r
                               destinazione && m_destinazione.incompleta, RecordInCorso(m_form),
                               riscrittura || (destinazione && m_destinazione.tagliato)};
     // Browsing marks the catalogue modified without changing it: nothing to keep.
-    if (!riscrittura && !stato.inCorso && ImprontaDi(catalogo) == m_destinazione.catalogo) {
+    if (!riscrittura && !stato.inCorso && ComeNelFile(catalogo)) {
         m_recupero->Rimuovi();
         return NessunErrore;
     }
@@ -73,6 +74,11 @@ CodiceErrore ComandiFile::ScriviRecupero(const std::string& percorsoDati, bool r
             IconaAvviso, PulsanteOk, "Recupero");
     }
     return codice;
+}
+
+bool ComandiFile::ComeNelFile(const std::string& catalogo) const
+{
+    return ImprontaDi(catalogo) == m_destinazione.catalogo;
 }
 
 void ComandiFile::OffriRecupero()

@@ -44,6 +44,7 @@ bool HaEstensioneCsv(const std::string& percorso)
 std::vector<std::string> Colonne()
 {
     std::vector<std::string> colonne;
+    colonne.reserve(CampiPrestiti.size());
     for (Campo campo : CampiPrestiti)
         colonne.emplace_back(NomeCampo(campo));
     return colonne;

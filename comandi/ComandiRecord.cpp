@@ -15,7 +15,7 @@ ComandiRecord::ComandiRecord(ModelloForm1& form, ComandiFile& file, Servizi& ser
 void ComandiRecord::Nuovo()
 {
     if (!ScartaNuovoRecord(m_form, m_servizi, "Nuovo") ||
-        !m_file.SalvaSeRichiesto("Vuoi salvare prima di creare un nuovo archivio?", "Nuovo"))
+        !m_file.SalvaSeCambiato("Vuoi salvare prima di creare un nuovo catalogo?", "Nuovo"))
         return;
     m_form.schedario().Svuota();
     m_form.ImpostaVista(VistaNascosta);
@@ -102,14 +102,14 @@ void ComandiRecord::Prec()
                                   "Visualizza");
         return;
     }
-    MostraScheda(corrente - 1);
+    MostraScheda(std::int16_t(corrente - 1));
 }
 
 void ComandiRecord::Succ()
 {
     const Schedario& schedario = m_form.schedario();
     if (schedario.RecordCorrente() < schedario.NumeroRecord()) {
-        MostraScheda(schedario.RecordCorrente() + 1);
+        MostraScheda(std::int16_t(schedario.RecordCorrente() + 1));
         m_form.UltimoRecord = schedario.RecordCorrente() == schedario.NumeroRecord();
     } else if (m_form.UltimoRecord) {
         m_servizi.MostraMessaggio("Questo è l'ultimo record", IconaAvviso, PulsanteOk,
@@ -132,7 +132,7 @@ void ComandiRecord::Esci()
 
 bool ComandiRecord::ChiudiFinestra()
 {
-    if (!m_file.SalvaSeRichiesto("Vuoi salvare prima di uscire?", "Esci"))
+    if (!m_file.SalvaSeCambiato("Vuoi salvare prima di uscire?", "Esci"))
         return false;
     m_file.ChiudiCanale();
     return true;

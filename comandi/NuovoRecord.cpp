@@ -7,7 +7,7 @@ namespace brenvalo {
 
 bool NuovoRecordIniziato(const ModelloForm1& form)
 {
-    if (form.Vista() != VistaInserimento)
+    if (form.Vista() == VistaNascosta || form.schedario().RecordCorrente() != 0)
         return false;
     for (const Campo f : Campi)
         if (!form.TestoCampo(f).empty())

@@ -44,11 +44,11 @@ std::int16_t Schedario::InserisciInOrdine(const Scheda& s)
 
     // Top down, so that no record is overwritten before it has moved.
     for (std::int16_t k = m_numeroRecord; k > j; --k)
-        CopiaSlot(k, k + 1);
+        CopiaSlot(k, std::int16_t(k + 1));
     ++m_numeroRecord;
     for (const Campo f : Campi)
         m_colonne[Indice(f)][j + 1] = s[f];
-    return j + 1;
+    return std::int16_t(j + 1);
 }
 
 void Schedario::EliminaCorrente()
@@ -59,11 +59,11 @@ void Schedario::EliminaCorrente()
 
     if (r < m_numeroRecord) {
         for (std::int16_t i = r; i < m_numeroRecord; ++i)
-            CopiaSlot(i + 1, i);
+            CopiaSlot(std::int16_t(i + 1), i);
     } else {
         for (auto& colonna : m_colonne)
             colonna[r].clear();
-        m_recordCorrente = r - 1;
+        m_recordCorrente = std::int16_t(r - 1);
     }
     --m_numeroRecord;
 }

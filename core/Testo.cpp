@@ -50,7 +50,7 @@ bool ContenutoSTR(std::string_view Parola1, std::string_view Parola2)
     // folding each byte; only the places where Parola2 still fits are tried.
     const char maiuscola = static_cast<char>(Piega(Parola2.front()));
     const char minuscola =
-        maiuscola >= 'A' && maiuscola <= 'Z' ? maiuscola + ('a' - 'A') : maiuscola;
+        maiuscola >= 'A' && maiuscola <= 'Z' ? char(maiuscola + ('a' - 'A')) : maiuscola;
     const std::string_view resto = Parola2.substr(1);
     const char* const ultimo = Parola1.data() + (Parola1.size() - Parola2.size());
     for (const char* p = Parola1.data(); p <= ultimo; ++p) {

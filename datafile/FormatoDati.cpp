@@ -62,7 +62,8 @@ public:
         const char* inizio = m_buffer.data() + m_inizio;
         const char* fine = m_buffer.data() + m_fine;
         if (fine - inizio >= 2 && inizio[0] == '\r' && inizio[1] == '\n') {
-            voce = {std::string_view(inizio, 0), false};
+            // An empty item, at its place in the buffer.
+            voce = {std::string_view(inizio, std::size_t{0}), false};
             m_inizio += 2;
             return true;
         }
@@ -358,6 +359,22 @@ void SvuotaNonLetti(Schedario& schedario, std::int16_t primo, int campo, std::in
     }
 }
 
+void AggiungiTesto(std::string& dati, std::string_view testo);
+
+// A quote inside a text, as the old program and text editors leave them, is
+// stored as the writer writes it, so that the box shows what the next save
+// keeps.
+void ScriviTesto(Schedario& schedario, std::int16_t i, Campo f, std::string_view testo)
+{
+    if (testo.find('"') == std::string_view::npos) {
+        schedario.ScriviSlot(i, f, testo);
+        return;
+    }
+    std::string scritto;
+    AggiungiTesto(scritto, testo);
+    schedario.ScriviSlot(i, f, scritto);
+}
+
 // The records after the count, field after field; i and f tell how far the
 // reader got when it stops.
 CodiceErrore LeggiRecord(Lettore& lettore, Schedario& schedario, std::int16_t conteggio,
@@ -374,7 +391,7 @@ CodiceErrore LeggiRecord(Lettore& lettore, Schedario& schedario, std::int16_t co
         for (f = 0; f < NumeroCampi; ++f) {
             if (const auto codice = lettore.LeggiCampo(voce))
                 return codice;
-            schedario.ScriviSlot(i, Campi[f], voce.testo);
+            ScriviTesto(schedario, i, Campi[f], voce.testo);
         }
         // The record's end item, whatever it holds; its fields are all read.
         if (const auto codice = lettore.LeggiFineRecord(voce)) {

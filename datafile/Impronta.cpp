@@ -24,8 +24,10 @@ Impronta DaXxh(XXH128_hash_t h)
 std::string Impronta::Testo() const
 {
     char testo[33];
-    std::snprintf(testo, sizeof testo, "%016llx%016llx", static_cast<unsigned long long>(alta),
-                  static_cast<unsigned long long>(bassa));
+    // Thirty-two digits always fit the buffer: nothing to check.
+    static_cast<void>(std::snprintf(testo, sizeof testo, "%016llx%016llx",
+                                    static_cast<unsigned long long>(alta),
+                                    static_cast<unsigned long long>(bassa)));
     return testo;
 }
 

@@ -31,7 +31,9 @@ std::uint64_t Hash(std::string_view byte)
 std::string Esadecimale(std::uint64_t valore)
 {
     char testo[17];
-    std::snprintf(testo, sizeof testo, "%016llx", static_cast<unsigned long long>(valore));
+    // Sixteen digits always fit the buffer: nothing to check.
+    static_cast<void>(
+        std::snprintf(testo, sizeof testo, "%016llx", static_cast<unsigned long long>(valore)));
     return testo;
 }
 

@@ -19,8 +19,8 @@ class Servizi;
 class FinestraInformazioni {
 public:
     // programmaWeb: the path of the helper that shows the web page window.
-    explicit FinestraInformazioni(Servizi& servizi,
-                                  QString programmaWeb = PercorsoAusiliario(NomeProgrammaWeb));
+    explicit FinestraInformazioni(Servizi& servizi, QString programmaWeb = PercorsoAusiliario(
+                                                        QString::fromLatin1(NomeProgrammaWeb)));
     ~FinestraInformazioni();
     FinestraInformazioni(const FinestraInformazioni&) = delete;
     FinestraInformazioni& operator=(const FinestraInformazioni&) = delete;

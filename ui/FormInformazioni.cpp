@@ -139,7 +139,7 @@ FormInformazioni::FormInformazioni(QWidget* parent) : QWidget(parent, Qt::Window
     label3->move(PuntoTwips(840, 1320));
     label3->adjustSize();
 
-    QLabel* label4 = Etichetta(this, "Label4", QStringLiteral("Versione 1.0.1 Luglio 2002"));
+    QLabel* label4 = Etichetta(this, "Label4", QString::fromUtf8(TestoVersione));
     label4->setGeometry(RettangoloTwips(840, 1680, 1095, 495));
     label4->setWordWrap(true);
 }

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QUrl>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
 
 namespace brenvalo {
 
@@ -18,6 +19,9 @@ WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent)
     const QLocale lingua;
     page()->profile()->setHttpAcceptLanguage(lingua.name().replace(u'_', u'-') + u',' +
                                              QLocale::languageToCode(lingua.language()));
+    // Where only the package's fonts are installed, fontconfig matches a
+    // monospaced face for sans-serif: the package's proportional one instead.
+    settings()->setFontFamily(QWebEngineSettings::SansSerifFont, QStringLiteral("Liberation Sans"));
 }
 
 void WebBrowser::Navigate(const QString& indirizzo)

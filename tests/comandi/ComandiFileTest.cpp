@@ -51,7 +51,7 @@ std::string NonLettoPerIntero(const std::string& nome)
 }
 
 const std::string ApriSalvando =
-    R"(MostraMessaggio("Vuoi salvare prima di aprire un altro archivio?", IconaDomanda, PulsantiSiNoAnnulla, "Apri"))";
+    R"(MostraMessaggio("Vuoi salvare prima di aprire un altro catalogo?", IconaDomanda, PulsantiSiNoAnnulla, "Apri"))";
 
 std::string Dialogo(const char* show, const fs::path& cartella, const std::string& nome)
 {
@@ -176,10 +176,6 @@ TEST_F(ComandiFileTest, aDamagedDataFileAtStartIsReportedAndItsChannelStaysOpen)
         {"count 3, two records", DatiDi({Uno, Due}).replace(0, 1, "3"), Caricamento, 3, true},
         {"a count that is no number", "tre\r\n", Formato, 0, true},
         {"records beyond the count", DatiDi({Uno, Due}).replace(0, 1, "1"), Caricamento, 1, true},
-        // Every record whole, only the empty line that ends the last missing:
-        // nothing for a save to lose.
-        {"the last empty line missing", DatiDi({Uno, Due}).substr(0, DatiDi({Uno, Due}).size() - 2),
-         Caricamento, 2, false},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -231,6 +227,32 @@ TEST_F(ComandiFileTest, aDamagedDataFileAtStartIsReportedAndItsChannelStaysOpen)
         EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat").substr(0, 3),
                   std::to_string(c.numero) + "\r\n");
     }
+}
+
+// Every record whole, only the empty line that ends the last one missing, as
+// some editors leave a file: nothing was lost, so neither the start nor Apri
+// says anything, the channel is closed, and Salva writes the file whole.
+TEST_F(ComandiFileTest, aFileMissingOnlyItsLastEmptyLineLoadsWithoutAMessage)
+{
+    const std::string senzaUltimaRiga = DatiDi({Uno, Due}).substr(0, DatiDi({Uno, Due}).size() - 2);
+    {
+        CartellaDiProva sua;
+        Banco banco;
+        ScriviFile(sua / "Brenvalo.Dat", senzaUltimaRiga);
+        EXPECT_EQ(banco.file.AvvioForm1(), NessunErrore);
+        EXPECT_EQ(banco.Contenuto(), (std::vector<Scheda>{Uno, Due}));
+        EXPECT_EQ(banco.canale.StatoCanale(), CanaleDati::Chiuso);
+        banco.form.Modificato = true;
+        EXPECT_TRUE(banco.file.Salva());
+        EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{});
+        EXPECT_EQ(ContenutoFile(sua / "Brenvalo.Dat"), DatiDi({Uno, Due}));
+    }
+    ScriviFile(altrove / "Altro.dat", senzaUltimaRiga);
+    b.servizi.ScegliFile(altrove / "Altro.dat");
+    b.file.Apri();
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{ShowOpen(cartella.Percorso())});
+    EXPECT_EQ(b.Contenuto(), (std::vector<Scheda>{Uno, Due}));
+    EXPECT_EQ(b.canale.StatoCanale(), CanaleDati::Chiuso);
 }
 
 TEST_F(ComandiFileTest, salvaWritesTheWorkingFolderFileAndKeepsTheDisplay)
@@ -933,6 +955,8 @@ TEST_F(ComandiFileTest, hidesThePanelBeforeEachDialog)
     b.form.ImpostaVista(VistaScorrimento);
     b.servizi.Chiamate.clear();
     EXPECT_TRUE(b.file.Salva());
+    // A change the file does not hold, for Apri to ask about.
+    b.form.schedario().ScriviSlot(1, Campo::Note, "cambiata");
     b.form.Modificato = true;
     b.servizi.Risposte = {RispostaAnnulla};
     b.file.Apri();
@@ -940,6 +964,87 @@ TEST_F(ComandiFileTest, hidesThePanelBeforeEachDialog)
     b.file.SalvaConNome();
     EXPECT_EQ(b.servizi.Chiamate,
               (std::vector<std::string>{ApriSalvando, Nascosta, ShowSave(altrove, "Altro.dat")}));
+}
+
+// The save questions this program adds (Nuovo, Apri, the close box) come
+// only when something would be lost: not after browsing, nor after a change
+// undone by hand; Esci's own question stays as it was.
+TEST_F(ComandiFileTest, theAddedQuestionsComeOnlyWhenTheCatalogueDiffersFromItsFile)
+{
+    const std::string NuovoSalvando =
+        R"(MostraMessaggio("Vuoi salvare prima di creare un nuovo catalogo?", IconaDomanda, PulsantiSiNoAnnulla, "Nuovo"))";
+    enum Comando { CmdNuovo, CmdApri, CmdChiudi, CmdEsci };
+    const struct {
+        const char* nome;
+        Comando comando;
+        std::function<void(Banco&)> dopoLoSfoglio;
+        bool chiede;
+        std::vector<std::string> chiamate; // with No to the save question
+    } casi[] = {
+        {"Nuovo after browsing", CmdNuovo, nullptr, false, {"SegnaleAcustico"}},
+        {"Apri after browsing", CmdApri, nullptr, false, {ShowOpen(cartella.Percorso())}},
+        {"close box after browsing", CmdChiudi, nullptr, false, {}},
+        {"Esci after browsing", CmdEsci, nullptr, true, {UscireSalvando, "TerminaProgramma"}},
+        {"Nuovo after a change",
+         CmdNuovo,
+         [](Banco& b) { b.Digita(Campo::Note, "cambiata"); },
+         true,
+         {NuovoSalvando, "SegnaleAcustico"}},
+        {"Apri after a change",
+         CmdApri,
+         [](Banco& b) { b.Digita(Campo::Note, "cambiata"); },
+         true,
+         {ApriSalvando, ShowOpen(cartella.Percorso())}},
+        {"close box after a change",
+         CmdChiudi,
+         [](Banco& b) { b.Digita(Campo::Note, "cambiata"); },
+         true,
+         {UscireSalvando}},
+        {"close box after a change undone",
+         CmdChiudi,
+         [](Banco& b) {
+             b.Digita(Campo::Note, "cambiata");
+             b.Digita(Campo::Note, Due[Campo::Note]);
+         },
+         false,
+         {}},
+    };
+    ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Uno, Due, Tre}));
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        // A window started on the file, not the fixture's, started without one.
+        Banco w;
+        ASSERT_EQ(w.file.AvvioForm1(), NessunErrore);
+        w.record.Visualizza();
+        w.record.Succ();
+        ASSERT_TRUE(w.form.Modificato) << "browsing no longer marks the catalogue modified";
+        if (caso.dopoLoSfoglio)
+            caso.dopoLoSfoglio(w);
+        w.servizi.Chiamate.clear();
+        if (caso.chiede)
+            w.servizi.Risposte = {RispostaNo};
+        if (caso.comando == CmdApri)
+            w.servizi.AnnullaDialogo();
+
+        switch (caso.comando) {
+        case CmdNuovo:
+            w.record.Nuovo();
+            break;
+        case CmdApri:
+            w.file.Apri();
+            break;
+        case CmdChiudi:
+            EXPECT_TRUE(w.record.ChiudiFinestra());
+            break;
+        case CmdEsci:
+            w.record.Esci();
+            break;
+        }
+
+        EXPECT_EQ(w.servizi.Chiamate, caso.chiamate);
+        EXPECT_EQ(w.servizi.RisposteAvanzate(), "");
+        EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Uno, Due, Tre}));
+    }
 }
 
 // A start on an empty data file leaves the channel open. Each command that

@@ -23,7 +23,7 @@ const std::string AvvisoUltimo =
 const std::string SicuroUscire =
     R"(MostraMessaggio("Sei sicuro di voler uscire?", IconaDomanda, PulsantiSiNo, "Esci"))";
 const std::string NuovoSalvando =
-    R"(MostraMessaggio("Vuoi salvare prima di creare un nuovo archivio?", IconaDomanda, PulsantiSiNoAnnulla, "Nuovo"))";
+    R"(MostraMessaggio("Vuoi salvare prima di creare un nuovo catalogo?", IconaDomanda, PulsantiSiNoAnnulla, "Nuovo"))";
 
 const Scheda Uno = Libro("Alfieri", "Uno", "1");
 const Scheda Due = Libro("Boito", "Due", "2");

@@ -19,9 +19,9 @@ const Scheda Due = Libro("Boito", "Due", "2");
 
 const std::string Beep = "SegnaleAcustico";
 const std::string NuovoSalvando =
-    R"(MostraMessaggio("Vuoi salvare prima di creare un nuovo archivio?", IconaDomanda, PulsantiSiNoAnnulla, "Nuovo"))";
+    R"(MostraMessaggio("Vuoi salvare prima di creare un nuovo catalogo?", IconaDomanda, PulsantiSiNoAnnulla, "Nuovo"))";
 const std::string ApriSalvando =
-    R"(MostraMessaggio("Vuoi salvare prima di aprire un altro archivio?", IconaDomanda, PulsantiSiNoAnnulla, "Apri"))";
+    R"(MostraMessaggio("Vuoi salvare prima di aprire un altro catalogo?", IconaDomanda, PulsantiSiNoAnnulla, "Apri"))";
 const std::string NonEsistono =
     R"(MostraMessaggio("Non esistono dati da visualizzare", IconaAvviso, PulsanteOk, "Visualizza"))";
 
@@ -175,6 +175,40 @@ TEST(ScartaNuovoRecord, asksBeforeACommandThrowsAwayTheRecordBeingTyped)
 // Visualizza with no record to show leaves the entry display, so it keeps
 // the record being typed without a question; the next command still asks,
 // though Visualizza has changed the mode.
+// Elimina of the only record leaves its empty boxes on display, belonging to
+// no record: what is typed there is a record being typed, as in an entry.
+TEST(ScartaNuovoRecord, textTypedWhereTheOnlyRecordWasDeletedIsAskedAbout)
+{
+    for (const Risposta risposta : {RispostaNo, RispostaSi}) {
+        SCOPED_TRACE(risposta == RispostaSi ? "Sì" : "No");
+        CartellaDiProva cartella;
+        Banco b;
+        ASSERT_EQ(b.file.AvvioForm1(), NessunErrore);
+        b.Riempi({Uno});
+        b.record.Visualizza();
+        b.servizi.Risposte = {RispostaSi};
+        b.record.Elimina();
+        ASSERT_EQ(b.archivio->NumeroRecord(), 0);
+        b.Digita(Campo::Titolo, "Scritto dopo");
+        b.servizi.Chiamate.clear();
+        b.servizi.Risposte = {risposta};
+
+        b.record.Inserisci();
+
+        if (risposta == RispostaNo) {
+            EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{DomandaScarto("Inserisci")});
+            EXPECT_EQ(b.Riquadri()[Campo::Titolo], "Scritto dopo");
+            EXPECT_EQ(b.form.Vista(), VistaScorrimento);
+        } else {
+            EXPECT_EQ(b.servizi.Chiamate,
+                      (std::vector<std::string>{DomandaScarto("Inserisci"), Beep}));
+            EXPECT_EQ(b.Riquadri(), Scheda{});
+            EXPECT_EQ(b.form.Vista(), VistaInserimento);
+        }
+        EXPECT_EQ(b.servizi.RisposteAvanzate(), "");
+    }
+}
+
 TEST(ScartaNuovoRecord, visualizzaOnAnEmptyCatalogueKeepsTheRecordWithoutAsking)
 {
     Banco b;

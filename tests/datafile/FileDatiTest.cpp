@@ -340,11 +340,16 @@ TEST_F(FileDatiTest, quotesInsideTextsAndBlanksAfterThemAreSalvaged)
         Testo atteso;
     } casi[] = {
         {"blanks after the closing quote", "\"Titolo 2\" \t \r\n", "Titolo 2"},
-        {"quotes inside the text", "\"Dice \"ciao\" e va\"\r\n", "Dice \"ciao\" e va"},
-        {"a quote then blanks then text", "\"a\"  b\"\r\n", "a\"  b"},
-        {"a quote right before the closing one", "\"\"x\"\"\r\n", "\"x\""},
+        // A quote kept inside a text comes in as the writer writes it.
+        {"quotes inside the text", "\"Dice \"ciao\" e va\"\r\n",
+         "Dice \x94"
+         "ciao\x94 e va"},
+        {"a quote then blanks then text", "\"a\"  b\"\r\n", "a\x94  b"},
+        {"a quote right before the closing one", "\"\"x\"\"\r\n", "\x94x\x94"},
         {"blanks then a comma close the text", "\"a\" ,", "a"},
-        {"a lone CR is no line end", "\"a1\"\r\"a2\"\r\n", "a1\"\r\"a2"},
+        {"a lone CR is no line end", "\"a1\"\r\"a2\"\r\n",
+         "a1\x94\r\x94"
+         "a2"},
         {"LF alone after blanks", "\"a\" \n", "a"},
     };
     for (const auto& caso : casi) {
@@ -372,10 +377,13 @@ TEST_F(FileDatiTest, referenceFilesReadAndWriteByteForByte)
     ASSERT_EQ(ScriviFileDati(canale, cartella / "scritto.dat", *schedario), NessunErrore);
     EXPECT_EQ(ContenutoFile(cartella / "scritto.dat"), libro);
 
+    // Its straight quotes come in as the save will write them, so that the
+    // boxes show what the file will hold.
     ASSERT_EQ(Leggi(Riferimento("vecchio-programma.dat")), NessunErrore);
     EXPECT_EQ(schedario->NumeroRecord(), 2);
-    EXPECT_EQ(schedario->TestoDi(1, Campo::Titolo), "Dice \"ciao\" e va");
-    EXPECT_EQ(schedario->TestoDi(2, Campo::Titolo), "Il \"Gattopardo\"");
+    EXPECT_EQ(schedario->TestoDi(1, Campo::Titolo), "Dice \x94"
+                                                    "ciao\x94 e va");
+    EXPECT_EQ(schedario->TestoDi(2, Campo::Titolo), "Il \x94Gattopardo\x94");
     ASSERT_EQ(ScriviFileDati(canale, cartella / "salvato.dat", *schedario), NessunErrore);
     EXPECT_EQ(ContenutoFile(cartella / "salvato.dat"),
               Riferimento("vecchio-programma-salvato.dat"));

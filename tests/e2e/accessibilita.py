@@ -215,11 +215,13 @@ def informazioni(lettore, p):
     informazioni = lettore.finestra("Informazioni", "dialog")
     testi = {a.name for a in lettore.pyatspi.findAllDescendants(
         informazioni, lambda a: a.getRoleName() in ("label", "link"))}
-    attesi = {"Brenvalo biblioteca scolastica", "di Edizioni Brenvalo", "info@brenvalo.it",
-              "Versione 1.0.1 Luglio 2002"}
+    # The maker and the version line as the top CMakeLists.txt gives them.
+    credito = "di " + os.environ["BRENVALO_AUTORE"]
+    attesi = {"Brenvalo biblioteca scolastica", credito, os.environ["BRENVALO_EMAIL"],
+              os.environ["BRENVALO_TESTO_VERSIONE"]}
     if not attesi <= testi:
         raise Fallimento("the About box reads %s" % sorted(testi))
-    lettore.premi(lettore.trova(informazioni, "di Edizioni Brenvalo", "link"))
+    lettore.premi(lettore.trova(informazioni, credito, "link"))
 
     def pagina():
         for app in lettore.pyatspi.Registry.getDesktop(0):
@@ -278,6 +280,10 @@ STORIE = {
 
 
 def main():
+    # --elenco: the stories, one name to a line, for tests/e2e/CMakeLists.txt.
+    if sys.argv[1:] == ["--elenco"]:
+        print("\n".join(STORIE))
+        return 0
     if len(sys.argv) != 3 or sys.argv[1] not in STORIE:
         print("usage: accessibilita.py {%s} BRENVALO" % ",".join(STORIE))
         return 2

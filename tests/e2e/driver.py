@@ -32,10 +32,10 @@ class Fallimento(Exception):
 
 
 def salta(motivo):
-    """Ends the story as skipped, or with CI=true, where no skip is allowed,
-    as failed."""
-    if os.environ.get("CI") == "true":
-        print(motivo + ": skipped, and CI=true allows no skip")
+    """Ends the story as skipped, or with BRENVALO_NO_SKIP=1, where no skip
+    is allowed, as failed."""
+    if os.environ.get("BRENVALO_NO_SKIP") == "1":
+        print(motivo + ": skipped, and BRENVALO_NO_SKIP=1 allows no skip")
         sys.exit(1)
     print(motivo + ": skipped")
     sys.exit(SALTA)

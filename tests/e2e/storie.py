@@ -299,10 +299,14 @@ def chiusura(p):
 
 
 def chiusura_ripetuta(p):
-    """The close box right after Ctrl+I, again and again: every request
-    asks. A lost one would leave the librarian believing the program
-    closed; it was seen about once in thirty, most often the first after
-    an idle moment, so the run starts after one and repeats."""
+    """The close box right after Ctrl+I, again and again, with a change
+    unsaved: every request asks. A lost one would leave the librarian
+    believing the program closed; it was seen about once in thirty, most
+    often the first after an idle moment, so the run starts after one and
+    repeats."""
+    # A letter added to the first box of record 1: something to lose.
+    p.tasti("ctrl+v")
+    p.scrivi("x")
     time.sleep(1)  # the idle moment, not a wait for anything
     for volta in range(1, 21):
         p.tasti("ctrl+i")
@@ -426,8 +430,8 @@ def trova_superato(p):
         p.scrivi_file(TRE, altro)
         p.attiva(p.principale)
         p.tasti("ctrl+a")
-        # The boxes were filled: "Vuoi salvare prima...?" No, its second button.
-        p.rispondi("Apri", ["Tab", "space"])
+        # Showing a found record changed nothing in the catalogue: no save
+        # question, the dialog at once.
         dialogo = p.finestra("Apri", tranne=[p.principale])
         p.tasti("ctrl+a", finestra=dialogo)
         p.scrivi(altro, finestra=dialogo)
@@ -602,13 +606,11 @@ def sfogliare_non_e_modificare(p):
 
 
 def senza_ultima_riga(p):
-    # Every record read, only the last empty line missing: after the
-    # start's message and "File già aperto", Salva writes without asking.
-    p.rispondi("Errore")
-    p.tasti("ctrl+s")
-    p.rispondi("Errore")
+    # Every record read, only the last empty line missing: nothing was lost,
+    # so the start says nothing and the first Salva writes it whole.
     p.tasti("ctrl+s")
     p.attendi_file(DUE)
+    p.nessuna_finestra("Errore")
     p.nessuna_finestra("Salva")
 
 
@@ -760,7 +762,21 @@ STORIE = {
 }
 
 
+# The stories a keyboard user follows under a desktop's window manager, run
+# again on a display of their own with Openbox; the first runs only there.
+SOTTO_OPENBOX = ["finestre_sotto_openbox", "digitazione", "trova", "invio_sui_pulsanti",
+                 "tastiera_dopo_i_menu", "risultati_da_tastiera", "chiusura",
+                 "chiusura_ripetuta"]
+
+
 def main():
+    # --elenco [openbox]: the stories ctest runs, on the shared display or
+    # under Openbox, one name to a line (tests/e2e/CMakeLists.txt reads them).
+    if sys.argv[1:2] == ["--elenco"]:
+        scelte = (SOTTO_OPENBOX if sys.argv[2:] == ["openbox"]
+                  else [s for s in STORIE if s != SOTTO_OPENBOX[0]])
+        print("\n".join(scelte))
+        return 0
     if len(sys.argv) != 5 or sys.argv[1] not in STORIE:
         print("usage: storie.py {%s} BRENVALO GESTORE_FINESTRE APPUNTI" % ",".join(STORIE))
         return 2

@@ -51,12 +51,12 @@ def main():
     if len(sys.argv) != 5:
         print(__doc__.splitlines()[-1])
         return 2
-    controlla_ambiente("xprop", "xdg-open")
+    controlla_ambiente("xprop", "xdotool")
     prefisso = os.path.realpath(sys.argv[1])
     bindir, libdir, datadir = sys.argv[2:]
     programma = os.path.join(prefisso, bindir, "brenvalo")
     aiutante = os.path.join(prefisso, libdir, "brenvalo", "brenvalo-web")
-    voce = os.path.join(prefisso, datadir, "applications", "it.brenvalo.Biblioteca.desktop")
+    voce = os.path.join(prefisso, datadir, "applications", os.environ["BRENVALO_VOCE_DESKTOP"] + ".desktop")
 
     # The page itself is never fetched; Chromium refuses its sandbox to root.
     ambiente = {"QTWEBENGINE_CHROMIUM_FLAGS": "--proxy-server=127.0.0.1:9"}

@@ -2,19 +2,21 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 """The desktop entry's action Guida as a desktop runs it for its user: the
-action's command, xdg-open, hands the guide to the browser the user chose
-for web pages (here one that notes what it is given, chosen as a desktop
-chooses it, in the user's mimeapps.list); the page it gets is the installed
-guide, and every picture the page names is beside it and is a picture."""
+action's command starts the installed web page helper on the installed
+guide, with no web browser on the computer (the PATH holds only /usr/bin and
+/bin, and none is asked for); the guide shows in a window whose caption is
+the page's title, which the window takes only once the page has loaded; and
+every picture the page names is beside it and is a picture."""
 
+import html
 import html.parser
 import os
-import shutil
+import re
 import subprocess
+import tempfile
 import urllib.parse
-import urllib.request
 
-from driver import Fallimento, attendi, come_utente, comando_desktop, voce_desktop
+from driver import Fallimento, attendi, come_utente, comando_desktop, voce_desktop, xdotool
 
 FIRMA_PNG = b"\x89PNG\r\n\x1a\n"
 
@@ -29,62 +31,56 @@ class Immagini(html.parser.HTMLParser):
             self.sorgenti.append(dict(attributi).get("src", ""))
 
 
-def scrivi(casa, relativo, testo, utente, modo=0o644):
-    """A file in the home folder, with its folders the user's, as the user's
-    desktop would have written it."""
-    percorso = os.path.join(casa, relativo)
-    os.makedirs(os.path.dirname(percorso), exist_ok=True)
-    with open(percorso, "w", encoding="utf-8") as f:
-        f.write(testo)
-    os.chmod(percorso, modo)
-    while utente and percorso != casa:
-        os.chown(percorso, *utente)
-        percorso = os.path.dirname(percorso)
+def nome_finestra(finestra):
+    esito = subprocess.run(["xdotool", "getwindowname", finestra], capture_output=True,
+                           text=True, encoding="utf-8", timeout=20)
+    return esito.stdout.rstrip("\n")
 
 
 def apri_guida(voce, casa, utente=None):
     """Runs the action Guida of the entry `voce` as `utente` (a (uid, gid)
-    pair, or this user) with `casa` as home; returns the page the browser
-    was given and the paths of the pictures it names."""
+    pair, or this user) with `casa` as home, waits for the guide's window
+    and closes it; returns the page shown and the paths of the pictures it
+    names."""
     chiavi = voce_desktop(voce)
     if "Guida" not in chiavi.get("Actions", "").split(";"):
         raise Fallimento("%s has no action Guida (Actions=%s)" % (voce, chiavi.get("Actions")))
     azione = voce_desktop(voce, "Desktop Action Guida")
     comando = comando_desktop(azione.get("Exec", ""))
-    if azione.get("Name") != "Guida" or len(comando) != 2 or comando[0] != "xdg-open":
-        raise Fallimento("the action Guida is not xdg-open on one page: %s" % azione)
-    if not shutil.which("xdg-open"):
-        raise Fallimento("xdg-open is not installed: the action Guida cannot run")
-
-    aperti = os.path.join(casa, "aperti")
-    browser = os.path.join(casa, "browser")
-    scrivi(casa, "browser", '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s"\n' % aperti, utente,
-           0o755)
-    scrivi(casa, ".local/share/applications/browser.desktop",
-           "[Desktop Entry]\nType=Application\nName=Browser\nExec=%s %%u\n"
-           "MimeType=text/html;\n" % browser, utente)
-    scrivi(casa, ".config/mimeapps.list", "[Default Applications]\ntext/html=browser.desktop\n",
-           utente)
+    if (azione.get("Name") != "Guida" or len(comando) != 3 or comando[1] != "--guida"
+            or os.path.basename(comando[0]) != "brenvalo-web"):
+        raise Fallimento("the action Guida is not the web page helper on one page: %s" % azione)
+    pagina = comando[2]
+    with open(pagina, encoding="utf-8") as f:
+        testo = f.read()
+    titolo = html.unescape(re.search(r"<title>([^<]*)</title>", testo).group(1))
 
     prima = come_utente(utente)
     ambiente = {"PATH": "/usr/bin:/bin", "HOME": casa, "DISPLAY": os.environ.get("DISPLAY", "")}
-    esito = subprocess.run(prima + comando, env=ambiente, cwd=casa, capture_output=True,
-                           text=True, timeout=60)
-    if esito.returncode != 0:
-        raise Fallimento("%s failed (%d): %s%s" % (" ".join(comando), esito.returncode,
-                                                   esito.stdout, esito.stderr))
-    def riga_scritta():
-        # The browser may still be writing when xdg-open has returned.
-        if not os.path.exists(aperti):
-            return False
-        with open(aperti, encoding="utf-8") as f:
-            return f.read().endswith("\n")
-    attendi(riga_scritta, 10, lambda: "xdg-open gave the user's browser nothing")
-    with open(aperti, encoding="utf-8") as f:
-        dato = f.read().splitlines()
-    pagina = urllib.request.url2pathname(urllib.parse.urlparse(dato[0]).path) if dato else ""
-    if dato != [dato[0]] or os.path.realpath(pagina) != os.path.realpath(comando[1]):
-        raise Fallimento("the browser was given %s, not the guide %s" % (dato, comando[1]))
+    # The engine runs its sandbox for every user but root, which it refuses.
+    if not utente and os.geteuid() == 0:
+        ambiente["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
+    with tempfile.TemporaryFile(mode="w+") as messaggi:
+        aiutante = subprocess.Popen(prima + comando, env=ambiente, cwd=casa,
+                                    stdout=subprocess.DEVNULL, stderr=messaggi)
+        try:
+            def finestra():
+                if aiutante.poll() is not None:
+                    messaggi.seek(0)
+                    raise Fallimento("the helper ended (%d) before it showed the guide: %s"
+                                     % (aiutante.returncode, messaggi.read()))
+                # By the helper's windows' names as they are: a pattern of
+                # xdotool's would go through the C locale, which lacks the dash.
+                return [w for w in xdotool("search", "--pid", str(aiutante.pid))
+                        if nome_finestra(w) == titolo]
+            def motivo():
+                messaggi.seek(0)
+                return "no window named %r: the guide did not load; the helper said:\n%s" % (
+                    titolo, messaggi.read()[-2000:])
+            attendi(finestra, 30, motivo)
+        finally:
+            aiutante.terminate()
+            aiutante.wait(10)
 
     lettore = Immagini()
     with open(pagina, encoding="utf-8") as f:
@@ -102,6 +98,6 @@ def apri_guida(voce, casa, utente=None):
         if firma != FIRMA_PNG:
             raise Fallimento("the guide's picture %s is no PNG" % immagine)
         immagini.append(immagine)
-    print("the action Guida opened %s in the user's browser; its %d pictures are there"
+    print("the action Guida showed %s in the web page helper; its %d pictures are there"
           % (pagina, len(immagini)))
     return pagina, immagini

@@ -35,7 +35,9 @@ from guida import apri_guida  # noqa: E402
 from storie import inserisci  # noqa: E402
 
 NESSUNO = (65534, 65534)
-VOCE = "/usr/share/applications/it.brenvalo.Biblioteca.desktop"
+# The desktop id, from the top CMakeLists.txt through ctest.
+ID = os.environ["BRENVALO_VOCE_DESKTOP"]
+VOCE = "/usr/share/applications/%s.desktop" % ID
 GUIDA = "/usr/share/brenvalo/guida/"
 # What a library opens only when it is there: no dependency brings it.
 FACOLTATIVI = {
@@ -64,7 +66,7 @@ def attesi(sorgenti):
     multiarch = esegui("dpkg-architecture", "-qDEB_HOST_MULTIARCH").strip()
     doc = "/usr/share/doc/brenvalo/"
     percorsi = {"/usr/bin/brenvalo", VOCE, doc + "copyright", doc + "changelog.gz",
-                "/usr/share/metainfo/it.brenvalo.Biblioteca.metainfo.xml",
+                "/usr/share/metainfo/%s.metainfo.xml" % ID,
                 "/usr/share/man/man1/brenvalo.1.gz", "/usr/share/man/it/man1/brenvalo.1.gz",
                 "/usr/share/icons/hicolor/scalable/apps/brenvalo.svg"}
     percorsi |= {"/usr/share/icons/hicolor/%dx%d/apps/brenvalo.png" % (lato, lato)
@@ -117,7 +119,8 @@ def controlla_contenuto(pacchetto, sorgenti):
 
 
 def controlla_versioni(pacchetto, versione):
-    """The package, its changelog and its manual pages tell the project's version."""
+    """The package, its changelog, its metainfo and its manual pages tell the
+    project's version."""
     with tempfile.TemporaryDirectory() as cartella:
         esegui("dpkg-deb", "-x", pacchetto, cartella)
         doc = os.path.join(cartella, "usr", "share", "doc", "brenvalo")
@@ -126,6 +129,10 @@ def controlla_versioni(pacchetto, versione):
             "the changelog": esegui("sh", "-c", 'zcat "$0" | dpkg-parsechangelog -l - -S Version',
                                     os.path.join(doc, "changelog.gz")).strip(),
         }
+        metainfo = os.path.join(cartella, "usr", "share", "metainfo", ID + ".metainfo.xml")
+        with open(metainfo, encoding="utf-8") as file:
+            rilascio = re.search(r'<release version="([^"]+)"', file.read())
+        versioni["the metainfo"] = rilascio.group(1) if rilascio else None
         for pagina in ("man1", os.path.join("it", "man1")):
             file = os.path.join(cartella, "usr", "share", "man", pagina, "brenvalo.1.gz")
             titolo = [riga for riga in esegui("zcat", file).splitlines()
@@ -136,7 +143,8 @@ def controlla_versioni(pacchetto, versione):
     if diverse:
         raise Fallimento("the project is at %s, but %s" % (versione, ", ".join(
             "%s says %s" % (chi, v) for chi, v in diverse.items())))
-    print("the package, its changelog and its manual pages are at version " + versione)
+    print("the package, its changelog, its metainfo and its manual pages are at version "
+          + versione)
 
 
 def costruisci(sorgenti, versione, cartella):
@@ -146,9 +154,25 @@ def costruisci(sorgenti, versione, cartella):
     print("built %s (%d bytes) in %.0f s" % (os.path.basename(pacchetto),
                                              os.path.getsize(pacchetto),
                                              time.monotonic() - inizio))
+    controlla_flag(cartella)
     controlla_lintian(pacchetto)
     controlla_contenuto(pacchetto, sorgenti)
     controlla_versioni(pacchetto, versione)
+
+
+def controlla_flag(cartella):
+    """Every compile of the package optimises as dpkg-buildflags says, and
+    with nothing after it that says otherwise."""
+    attese = esegui("dpkg-buildflags", "--get", "CXXFLAGS").split()
+    livello = [f for f in attese if f.startswith("-O")][-1]
+    comandi = [riga for riga in esegui("ninja", "-C", cartella, "-t", "commands").splitlines()
+               if " -c " in riga]
+    diversi = [riga for riga in comandi
+               if [f for f in riga.split() if f.startswith("-O")][-1:] != [livello]]
+    if not comandi or diversi:
+        raise Fallimento("%d of %d compiles of the package do not end at dpkg-buildflags' %s:\n%s"
+                         % (len(diversi), len(comandi), livello, "\n".join(diversi[:3])))
+    print("the package's %d compiles optimise at dpkg-buildflags' %s" % (len(comandi), livello))
 
 
 def stato_del_pacchetto():
@@ -402,7 +426,7 @@ def confronta_macchina(prima, dopo):
 def installa(sorgenti, versione, cartella):
     if os.geteuid() != 0:
         salta("installing a package needs root")
-    controlla_ambiente("setpriv", "apt-get", "xdg-open", "unshare")
+    controlla_ambiente("setpriv", "apt-get", "xdotool", "unshare")
     if stato_del_pacchetto() != "not-installed":
         raise Fallimento("brenvalo is on this machine already (%s): this test installs "
                          "its own; dpkg -r brenvalo first" % stato_del_pacchetto())
@@ -410,8 +434,11 @@ def installa(sorgenti, versione, cartella):
     if not os.path.exists(pacchetto):
         raise Fallimento("no %s: the test pacchetto builds it" % pacchetto)
     prima = impronta(pacchetto)
-    # The copy's environment is a root login's; CI=true still turns a skip there into a failure.
-    ambiente = ["CI=" + os.environ["CI"]] if "CI" in os.environ else []
+    # The copy's environment is a root login's; BRENVALO_NO_SKIP=1 still turns a skip there
+    # into a failure.
+    ambiente = ["BRENVALO_VOCE_DESKTOP=" + ID] + (
+        ["BRENVALO_NO_SKIP=" + os.environ["BRENVALO_NO_SKIP"]]
+        if "BRENVALO_NO_SKIP" in os.environ else [])
     inizio = time.monotonic()
     esito = subprocess.run([os.path.join(sorgenti, "scripts", "debian-root"), "overlay", "env",
                             *ambiente, "python3", os.path.abspath(__file__), "prova", pacchetto])

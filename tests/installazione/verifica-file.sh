@@ -15,8 +15,8 @@ sbaglio() { echo "$*"; errori=$((errori + 1)); }
 
 programma="$bin/brenvalo"
 aiutante="$lib/brenvalo/brenvalo-web"
-voce="$dati/applications/it.brenvalo.Biblioteca.desktop"
-metainfo="$dati/metainfo/it.brenvalo.Biblioteca.metainfo.xml"
+voce="$dati/applications/$BRENVALO_VOCE_DESKTOP.desktop"
+metainfo="$dati/metainfo/$BRENVALO_VOCE_DESKTOP.metainfo.xml"
 icone="$dati/icons/hicolor"
 doc="$dati/doc/brenvalo"
 guida="$dati/brenvalo/guida"

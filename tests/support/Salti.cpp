@@ -26,17 +26,17 @@ class SaltoComeErrore : public ::testing::EmptyTestEventListener {
             if (parte.skipped())
                 ADD_FAILURE_AT(parte.file_name() ? parte.file_name() : caso.file(),
                                parte.line_number())
-                    << "skipped, and CI=true allows no skip: " << parte.message();
+                    << "skipped, and BRENVALO_NO_SKIP=1 allows no skip: " << parte.message();
         }
     }
 };
 
 } // namespace
 
-void VietaSaltiSuCi()
+void VietaSalti()
 {
-    const char* ci = std::getenv("CI");
-    if (ci != nullptr && std::string_view(ci) == "true")
+    const char* vietati = std::getenv("BRENVALO_NO_SKIP");
+    if (vietati != nullptr && std::string_view(vietati) == "1")
         ::testing::UnitTest::GetInstance()->listeners().Append(new SaltoComeErrore);
 }
 

@@ -5,9 +5,10 @@
 
 namespace brenvalo::prova {
 
-// With CI=true in the environment a case that skips fails instead, with the
-// reason it gave: there a check that cannot run is a fault of the machine,
-// not a pass. Called by the tests' main() after InitGoogleTest.
-void VietaSaltiSuCi();
+// With BRENVALO_NO_SKIP=1 in the environment (scripts/test sets it) a case
+// that skips fails instead, with the reason it gave: there a check that
+// cannot run is a fault of the machine, not a pass. Called by the tests'
+// main() after InitGoogleTest.
+void VietaSalti();
 
 } // namespace brenvalo::prova

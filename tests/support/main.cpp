@@ -8,6 +8,6 @@
 int main(int argc, char* argv[])
 {
     ::testing::InitGoogleTest(&argc, argv);
-    brenvalo::prova::VietaSaltiSuCi();
+    brenvalo::prova::VietaSalti();
     return RUN_ALL_TESTS();
 }

@@ -2,11 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by the shell tests. salta REASON ends the test as skipped (77, the
-# SKIP_RETURN_CODE of their ctest entries), or with CI=true, where no skip is
-# allowed, as failed.
+# SKIP_RETURN_CODE of their ctest entries), or with BRENVALO_NO_SKIP=1, where
+# no skip is allowed, as failed.
 salta() {
-    if [[ "${CI:-}" == true ]]; then
-        echo "$1: skipped, and CI=true allows no skip"
+    if [[ "${BRENVALO_NO_SKIP:-}" == 1 ]]; then
+        echo "$1: skipped, and BRENVALO_NO_SKIP=1 allows no skip"
         exit 1
     fi
     echo "$1: skipped"

@@ -86,7 +86,7 @@ TEST_F(FormInformazioniTest, labelsHaveTheirPlacesTextsAndColours)
         {"Label4",
          {56, 112},
          {73, 33},
-         "Versione 1.0.1 Luglio 2002",
+         QString::fromUtf8(TestoVersione),
          QApplication::palette().color(QPalette::WindowText),
          true},
     };

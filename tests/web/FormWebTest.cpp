@@ -186,5 +186,29 @@ TEST(FormWebLinguaTest, thePageIsAskedForInItalianAndErrorsReadInItalian)
         << testo.toStdString();
 }
 
+// Where only the package's fonts are installed, fontconfig gives sans-serif
+// a monospaced face: the page's sans-serif text must still be proportional,
+// ten i's far narrower than ten W's.
+TEST(FormWebCaratteriTest, sansSerifIsProportionalWithOnlyThePackagesFonts)
+{
+    WebBrowser browser(nullptr);
+    browser.resize(600, 200);
+    bool caricata = false;
+    QObject::connect(&browser, &QWebEngineView::loadFinished, [&](bool ok) { caricata = ok; });
+    browser.setHtml(QStringLiteral(
+        "<html><body style=\"font-family: sans-serif; font-size: 20px\">"
+        "<span id=\"i\">iiiiiiiiii</span><br><span id=\"w\">WWWWWWWWWW</span></body></html>"));
+    browser.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return caricata; }, AttesaMassima));
+    QVariantList larghezze;
+    browser.page()->runJavaScript(
+        QStringLiteral("['i', 'w'].map(id => document.getElementById(id).getBoundingClientRect()"
+                       ".width)"),
+        [&](const QVariant& v) { larghezze = v.toList(); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return larghezze.size() == 2; }, AttesaMassima));
+    EXPECT_LT(larghezze[0].toDouble() * 2, larghezze[1].toDouble())
+        << "ten i's " << larghezze[0].toDouble() << " px, ten W's " << larghezze[1].toDouble();
+}
+
 } // namespace
 } // namespace brenvalo

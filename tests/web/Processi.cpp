@@ -58,6 +58,11 @@ bool Terminato(pid_t pid)
     return campi.isEmpty() || campi[0] == "Z";
 }
 
+bool Raccolto(pid_t pid)
+{
+    return CampiStat(pid).isEmpty();
+}
+
 QString Eseguibile(pid_t pid)
 {
     return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();

@@ -21,6 +21,9 @@ std::vector<pid_t> Figli(pid_t padre);
 std::vector<pid_t> Discendenti(pid_t padre);
 // Gone, or a zombie that nobody has reaped.
 bool Terminato(pid_t pid);
+// Gone for good: its parent has reaped it. QProcess reaps its child as it
+// learns of the end, just before it reports it.
+bool Raccolto(pid_t pid);
 // The path of the program file pid runs; empty once it has gone.
 QString Eseguibile(pid_t pid);
 // A field of /proc/PID/status in kB, such as VmRSS; 0 when there is none.

@@ -13,7 +13,7 @@
 int main(int argc, char* argv[])
 {
     ::testing::InitGoogleTest(&argc, argv);
-    brenvalo::prova::VietaSaltiSuCi();
+    brenvalo::prova::VietaSalti();
     // The build lists the cases for ctest, with no display and no platform
     // chosen: a list needs no QApplication.
     if (GTEST_FLAG_GET(list_tests))

@@ -32,8 +32,11 @@ void BancoForm1::Carica(const std::vector<std::string>& autori)
     for (std::size_t i = 0; i < autori.size(); ++i) {
         Scheda s;
         s[Campo::Autore] = autori[i];
-        s[Campo::Titolo] = "T" + std::to_string(i + 1);
-        s[Campo::Note] = "nota " + std::to_string(i + 1);
+        // Joined to a named string: "T" + std::to_string(...) inserts into the
+        // temporary, which GCC 12's -Wrestrict misreads at -O3.
+        const std::string numero = std::to_string(i + 1);
+        s[Campo::Titolo] = "T" + numero;
+        s[Campo::Note] = "nota " + numero;
         for (const Campo f : Campi)
             schedario().ScriviSlot(std::int16_t(i + 1), f, s[f]);
     }

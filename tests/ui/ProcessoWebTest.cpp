@@ -289,7 +289,9 @@ TEST_F(ProcessoWebTest, closingEndsTheHelperAndTheNextClickStartsAnother)
         QProcess::execute(Accanto(GESTORE_FINESTRE), {"chiudi", QString::number(prima.finestra)}),
         0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return TuttiTerminati(processi); }, AttesaMassima));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Aiutanti().empty(); }, AttesaMassima));
+    // As after a kill: the click waits until the program has reaped its helper.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prova::Raccolto(prima.pid); }, AttesaMassima));
+    EXPECT_TRUE(Aiutanti().empty());
 
     ClicSulNomeDellAutore();
     const FinestraWebAperta seconda = AttendiFinestraWeb();
@@ -309,7 +311,11 @@ TEST_F(ProcessoWebTest, aKilledHelperLeavesTheProgramAndTheNextClickReopens)
     const std::vector<pid_t> motore = prova::Discendenti(prima.pid);
 
     ASSERT_EQ(::kill(prima.pid, SIGKILL), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Aiutanti().empty(); }, AttesaMassima));
+    // A zombie already runs no helper; a click before the program has reaped
+    // it, which a loaded machine delays, would go to the dead helper.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return prova::Raccolto(prima.pid); }, AttesaMassima))
+        << "the program did not learn that its helper ended";
+    EXPECT_TRUE(Aiutanti().empty());
     EXPECT_TRUE(QTest::qWaitFor([&] { return TuttiTerminati(motore); }, AttesaMassima))
         << "the engine's processes outlived the helper";
     EXPECT_EQ(servizi.Chiamate, std::vector<std::string>{});
