@@ -504,7 +504,7 @@ struct flock Segno(short tipo)
 void SegnaInUso(const Descrittore& file)
 {
     // A write lock where it writes, else a read lock.
-    for (const short tipo : {F_WRLCK, F_RDLCK}) {
+    for (const short tipo : {short{F_WRLCK}, short{F_RDLCK}}) {
         struct flock segno = Segno(tipo);
         if (::fcntl(Fd(file), F_OFD_SETLK, &segno) == 0)
             return;
