@@ -3,6 +3,7 @@
 
 #include "comandi/Ricerca.h"
 
+#include "comandi/FileCSV.h"
 #include "comandi/NuovoRecord.h"
 #include "core/Testo.h"
 
@@ -73,7 +74,7 @@ void Ricerca::ListTrovaDblClick(const std::optional<Testo>& voce)
     // rather than find another book in the panel, and the entry goes.
     if (trovato == 0 && schedario.NumeroRecord() > 0) {
         m_servizi.MostraMessaggio(
-            TestoUtf8("Il libro «" + InUtf8(*voce) + "» non è più nel catalogo."),
+            TestoUtf8("Il libro «" + Utf8Da1252(*voce) + "» non è più nel catalogo."),
             IconaInformazione, PulsanteOk, "Trova");
         m_elenco.Rimuovi(*voce);
         return;

@@ -4,6 +4,7 @@
 #include "qt/CommonDialogQt.h"
 
 #include "core/CodiceErrore.h"
+#include "qt/FinestraDellaDomanda.h"
 #include "qt/Stampante.h"
 
 #include <QDir>
@@ -51,8 +52,9 @@ int CommonDialogQt::ShowSave()
 
 int CommonDialogQt::MostraFile(bool salva)
 {
+    const FinestraDellaDomanda finestra(m_finestra);
     // Titled as the menu items that open them.
-    QFileDialog dialogo(m_finestra,
+    QFileDialog dialogo(finestra.get(),
                         salva ? QStringLiteral("Salva con nome") : QStringLiteral("Apri"),
                         QFile::decodeName(InitDir.c_str()));
     dialogo.setWindowModality(Qt::ApplicationModal);
@@ -82,7 +84,8 @@ int CommonDialogQt::MostraFile(bool salva)
 
 int CommonDialogQt::ShowPrinter()
 {
-    const std::optional<int> copie = m_stampante.MostraDialogo(m_finestra);
+    const FinestraDellaDomanda finestra(m_finestra);
+    const std::optional<int> copie = m_stampante.MostraDialogo(finestra.get());
     if (copie)
         Copies = *copie;
     return !copie && CancelError ? ErrAnnullato : 0;

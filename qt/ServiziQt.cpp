@@ -5,6 +5,7 @@
 
 #include "qt/Codifica1252.h"
 #include "qt/DocumentoStampato.h"
+#include "qt/FinestraDellaDomanda.h"
 #include "qt/ValidatoreCampo.h"
 
 #include <QApplication>
@@ -63,29 +64,6 @@ Risposta RispostaDi(QMessageBox::StandardButton pulsante)
         return RispostaOk;
     }
 }
-
-// A box belongs to the window the user was in, which has the keyboard back
-// once it closes: the About box for a message of the web page window, the
-// main window otherwise.
-class FinestraDellaDomanda {
-public:
-    explicit FinestraDellaDomanda(QWidget* principale)
-        : m_finestra(QApplication::activeWindow() ? QApplication::activeWindow() : principale)
-    {
-    }
-    ~FinestraDellaDomanda()
-    {
-        if (m_finestra && m_finestra->isVisible())
-            m_finestra->activateWindow();
-    }
-    FinestraDellaDomanda(const FinestraDellaDomanda&) = delete;
-    FinestraDellaDomanda& operator=(const FinestraDellaDomanda&) = delete;
-
-    QWidget* get() const { return m_finestra; }
-
-private:
-    QPointer<QWidget> m_finestra;
-};
 
 } // namespace
 

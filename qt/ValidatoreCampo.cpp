@@ -138,6 +138,7 @@ QValidator::State ValidatoreCampo::validate(QString& input, int&) const
         return Acceptable;
     }
     Rifiutato(input);
+    RimessoPerLettore(input);
     return Invalid;
 }
 
@@ -155,6 +156,15 @@ void ValidatoreCampo::Rifiutato(const QString& testo) const
     Annuncio::Nella(*m_campo, testo.size() > std::max(LunghezzaMassima, m_mostrato.size())
                                   ? QStringLiteral("Testo troppo lungo")
                                   : QStringLiteral("Carattere non ammesso"));
+}
+
+// The box has told a screen reader of the edit before asking, and takes it
+// back without a word: a refused paste, drop or composed text left the
+// reader's copy holding the text the box never took.
+void ValidatoreCampo::RimessoPerLettore(const QString& rifiutato) const
+{
+    QAccessibleTextUpdateEvent rimesso(m_campo, 0, rifiutato, m_accettato);
+    QAccessible::updateAccessibility(&rimesso);
 }
 
 bool ValidatoreCampo::eventFilter(QObject* oggetto, QEvent* evento)

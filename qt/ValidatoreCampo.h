@@ -67,6 +67,7 @@ private:
     void SuTestoCambiato(const QString& testo);
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
     void Rifiutato(const QString& testo) const;
+    void RimessoPerLettore(const QString& rifiutato) const;
 
     QLineEdit* m_campo;
     Servizi& m_servizi;

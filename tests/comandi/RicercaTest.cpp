@@ -162,6 +162,7 @@ TEST(ListTrovaDblClick, anEntryNoRecordBearsSaysSoAndGoesChangingNothing)
         {"no case folding", "il nome della rosa", "il nome della rosa"},
         {"no prefix match", "Il nome", "Il nome"},
         {"Windows-1252 quoted", "Citt\xE0 \x80", "Città €"},
+        {"as the list shows it", "\x8A\x9F\x85 \x81", "ŠŸ… \u0081"},
     };
     for (const StatoVista vista : {VistaNascosta, VistaScorrimento}) {
         for (const Caso& c : casi) {

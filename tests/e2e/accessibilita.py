@@ -4,7 +4,8 @@
 """The real program driven as a screen reader drives it: through AT-SPI
 alone, with pyatspi, on an X display and a D-Bus session of the run's own
 (the accessibility bus marks the display it serves, so it must not be the
-one other tests share). Usage: accessibilita.py STORY path/to/brenvalo"""
+one other tests share). Usage: accessibilita.py STORY path/to/brenvalo
+path/to/e2e_appunti"""
 
 import os
 import signal
@@ -261,6 +262,48 @@ def prestiti(lettore, p):
     lettore.sparita("Prestiti", "frame")
 
 
+def incolla_rifiutato(lettore, p):
+    # A paste the rule refuses leaves the box as it was: what a screen reader
+    # makes of the box from its change events must be that text too, over a
+    # selection (the text Tab selects) and at the cursor.
+    from gi.repository import GLib
+    principale = lettore.finestra("Brenvalo biblioteca", "frame")
+    p.tasti("ctrl+v")
+    autore = lettore.trova(principale, "AUTORE", "text")
+    attendi(lambda: lettore.testo(autore) == "Bianchi", 5, lambda: "record 1 is not shown")
+    copia = ["Bianchi"]
+    inseriti = [0]
+
+    def cambiato(evento):
+        if evento.source is None or evento.source.name != "AUTORE":
+            return
+        testo, dove, quanti = copia[0], evento.detail1, evento.detail2
+        if evento.type.endswith(":delete"):
+            copia[0] = testo[:dove] + testo[dove + quanti:]
+        else:
+            copia[0] = testo[:dove] + str(evento.any_data) + testo[dove:]
+            inseriti[0] += 1
+
+    def copia_del_lettore():
+        while GLib.MainContext.default().iteration(False):
+            pass
+        return copia[0]
+
+    lettore.pyatspi.Registry.registerEventListener(cambiato, "object:text-changed")
+    try:
+        for tasti, incollato in ((["Tab"], "x" * 40000), (["End"], "\u0142")):
+            p.tasti(*tasti)
+            inseriti[0] = 0
+            p.incolla(incollato)
+            attendi(lambda: copia_del_lettore() and inseriti[0], 5,
+                    lambda: "the refused paste of %d characters sent no event" % len(incollato))
+            attendi(lambda: copia_del_lettore() == lettore.testo(autore) == "Bianchi", 5,
+                    lambda: "after a refused paste the reader holds %d characters, %r..."
+                    % (len(copia[0]), copia[0][:20]))
+    finally:
+        lettore.pyatspi.Registry.deregisterEventListener(cambiato, "object:text-changed")
+
+
 def acceso_dopo(lettore, p):
     # Started while the desktop's accessibility flag was off, the program is
     # found once a screen reader turns it on, and reads as ever.
@@ -276,6 +319,7 @@ STORIE = {
     "informazioni": (None, informazioni, True),
     "prestiti": (riferimento("catalogo-di-esempio.dat"), prestiti, True),
     "acceso_dopo": (e2e("due-libri.dat"), acceso_dopo, False),
+    "incolla_rifiutato": (e2e("due-libri.dat"), incolla_rifiutato, True),
 }
 
 
@@ -284,8 +328,8 @@ def main():
     if sys.argv[1:] == ["--elenco"]:
         print("\n".join(STORIE))
         return 0
-    if len(sys.argv) != 3 or sys.argv[1] not in STORIE:
-        print("usage: accessibilita.py {%s} BRENVALO" % ",".join(STORIE))
+    if len(sys.argv) != 4 or sys.argv[1] not in STORIE:
+        print("usage: accessibilita.py {%s} BRENVALO E2E_APPUNTI" % ",".join(STORIE))
         return 2
     controlla_ambiente("Xvfb", "dbus-daemon", display=False)
     try:
@@ -294,7 +338,7 @@ def main():
         from gi.repository import Atspi  # noqa: F401
     except (ImportError, ValueError):
         salta("pyatspi's AT-SPI bindings are missing (python3-pyatspi)")
-    nome, eseguibile = sys.argv[1:]
+    nome, eseguibile, appunti = sys.argv[1:]
     contenuto, passi, acceso = STORIE[nome]
     server = schermo_proprio("1024x768x24")
     demone = sessione_propria(acceso)
@@ -305,7 +349,7 @@ def main():
         ambiente = {"QTWEBENGINE_CHROMIUM_FLAGS": "--proxy-server=127.0.0.1:9"}
         if os.geteuid() == 0:
             ambiente["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
-        with Programma(eseguibile, contenuto, ambiente=ambiente) as p:
+        with Programma(eseguibile, contenuto, (None, appunti), ambiente=ambiente) as p:
             if not acceso:
                 accendi()
             passi(Lettore(pyatspi, p), p)

@@ -6,6 +6,7 @@ on an X display with Openbox and a D-Bus session of the run's own, and
 speaks into a file through voce_su_file.py; each step of a short task is
 checked against what Orca said. Usage: lettore_schermo.py path/to/brenvalo"""
 
+import fcntl
 import json
 import os
 import shutil
@@ -40,10 +41,12 @@ class Orca:
                        "profiles": {"default": {"profile": ["Default", "default"]}}}, f)
         ambiente = dict(os.environ, BRENVALO_VOCE=self.voce,
                         PYTHONPATH=CARTELLA, HOME=cartella)
-        self.processo = subprocess.Popen(
-            ["orca", "--user-prefs", preferenze, "--debug-file",
-             os.path.join(cartella, "orca.log")], env=ambiente,
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
+        self.uscita = os.path.join(cartella, "orca.out")
+        with open(self.uscita, "w") as uscita:
+            self.processo = subprocess.Popen(
+                ["orca", "--user-prefs", preferenze, "--debug-file",
+                 os.path.join(cartella, "orca.log")], env=ambiente,
+                stdout=uscita, stderr=subprocess.STDOUT, start_new_session=True)
         self.letto = 0
 
     def detto(self):
@@ -67,11 +70,25 @@ class Orca:
                 if condizione(riga):
                     return True
             return False
-        attendi(sentita, attesa, lambda: "Orca never said %s; it said %s" % (descrizione, udite))
+        attendi(sentita, attesa, lambda: "Orca never said %s; it said %s%s"
+                % (descrizione, udite, self.finita()))
         return udite
 
+    def finita(self):
+        """Why Orca ended, if it has."""
+        if self.processo.poll() is None:
+            return ""
+        with open(self.uscita, encoding="utf-8", errors="replace") as f:
+            return "; Orca ended with status %d: %s" % (self.processo.returncode,
+                                                        f.read().strip())
+
     def fine(self):
-        os.killpg(self.processo.pid, signal.SIGTERM)
+        # An Orca that refused to start has left no group to end; the
+        # display and the session behind it must go all the same.
+        try:
+            os.killpg(self.processo.pid, signal.SIGTERM)
+        except ProcessLookupError:
+            pass
         try:
             self.processo.wait(10)
         except subprocess.TimeoutExpired:
@@ -169,6 +186,11 @@ def main():
         return 2
     controlla_ambiente("Xvfb", "dbus-daemon", "openbox", "orca", "xmodmap", display=False)
     eseguibile = sys.argv[1]
+    # Orca will not start while another of the same user runs, whatever its
+    # display or session: runs of this test from other build trees wait for
+    # each other here, held until the process ends.
+    turno = open(os.path.join(tempfile.gettempdir(), "brenvalo-e2e-orca.lock"), "w")
+    fcntl.flock(turno, fcntl.LOCK_EX)
     cartella = tempfile.mkdtemp(prefix="brenvalo-orca-")
     server, gestore = gestore_proprio("1024x768x24")
     # The flag off as the program starts: Orca turns it on as it starts.

@@ -187,5 +187,26 @@ TEST_P(FileDialogTest, folderThatDoesNotExistFailsAndChangesNothing)
     EXPECT_EQ(QDir::currentPath(), iniziale);
 }
 
+// Asked from another window of the program (the loans window's Esporta),
+// the dialog belongs to it and gives it the keyboard back once closed,
+// though the window manager handed it to the main window meanwhile.
+TEST_P(FileDialogTest, theWindowTheUserWasInIsActiveAgainAfterTheDialog)
+{
+    finestra.show();
+    QWidget prestiti;
+    prestiti.show();
+    prestiti.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&prestiti));
+    QWidget* genitore = nullptr;
+    AlModale([&](QWidget* modale) {
+        genitore = modale->parentWidget();
+        finestra.activateWindow();
+        qobject_cast<QFileDialog*>(modale)->reject();
+    });
+    Mostra();
+    EXPECT_EQ(genitore, &prestiti);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&prestiti));
+}
+
 INSTANTIATE_TEST_SUITE_P(ApriESalva, FileDialogTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "ShowSave" : "ShowOpen"; });
