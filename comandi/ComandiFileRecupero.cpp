@@ -19,8 +19,13 @@ std::string DataEOra(std::int64_t quando)
 {
     const std::time_t t = static_cast<std::time_t>(quando);
     std::tm locale{};
+#ifdef _WIN32
+    if (::localtime_s(&locale, &t) != 0)
+        return {};
+#else
     if (!::localtime_r(&t, &locale))
         return {};
+#endif
     char testo[40];
     std::strftime(testo, sizeof testo, "del %d/%m/%Y alle %H:%M", &locale);
     return testo;

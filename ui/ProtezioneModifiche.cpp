@@ -9,17 +9,21 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QSessionManager>
+
+#ifndef _WIN32
 #include <QSocketNotifier>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <csignal>
+#endif
 
 namespace brenvalo {
 
 namespace {
 
+#ifndef _WIN32
 constexpr int Segnali[] = {SIGTERM, SIGHUP, SIGINT};
 
 // The write end of the pipe, for the handler.
@@ -45,6 +49,7 @@ void Gestisci(void (*gestore)(int))
     for (const int segnale : Segnali)
         ::sigaction(segnale, &azione, nullptr);
 }
+#endif
 
 bool Input(QEvent::Type tipo)
 {
@@ -71,6 +76,7 @@ ProtezioneModifiche::ProtezioneModifiche(ComandiFile& file, ComandiRecord& recor
             [this] { m_file.AggiornaRecupero(!QApplication::activeModalWidget()); });
     QCoreApplication::instance()->installEventFilter(this);
 
+#ifndef _WIN32
     if (::pipe2(m_tubo, O_CLOEXEC | O_NONBLOCK) == 0) {
         g_scrittura = m_tubo[1];
         m_notifica = new QSocketNotifier(m_tubo[0], QSocketNotifier::Read, this);
@@ -78,6 +84,7 @@ ProtezioneModifiche::ProtezioneModifiche(ComandiFile& file, ComandiRecord& recor
                 &ProtezioneModifiche::SegnaleRicevuto);
         Gestisci(GestoreSegnale);
     }
+#endif
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(gui, &QGuiApplication::commitDataRequest, this,
                 &ProtezioneModifiche::RichiestaDellaSessione);
@@ -85,12 +92,14 @@ ProtezioneModifiche::ProtezioneModifiche(ComandiFile& file, ComandiRecord& recor
 
 ProtezioneModifiche::~ProtezioneModifiche()
 {
+#ifndef _WIN32
     if (m_tubo[0] < 0)
         return;
     Gestisci(SIG_DFL);
     g_scrittura = -1;
     ::close(m_tubo[0]);
     ::close(m_tubo[1]);
+#endif
 }
 
 bool ProtezioneModifiche::eventFilter(QObject* oggetto, QEvent* evento)
@@ -100,6 +109,7 @@ bool ProtezioneModifiche::eventFilter(QObject* oggetto, QEvent* evento)
     return QObject::eventFilter(oggetto, evento);
 }
 
+#ifndef _WIN32
 // The changes are kept, then the program ends as the signal asked, with the
 // status a shell gives a process ended by it.
 void ProtezioneModifiche::SegnaleRicevuto()
@@ -110,9 +120,11 @@ void ProtezioneModifiche::SegnaleRicevuto()
     m_file.AggiornaRecupero(false);
     QCoreApplication::exit(128 + numero);
 }
+#endif
 
 // Logging out: the close box's question when the session lets the program
-// ask, else the recovery copy.
+// ask, else the recovery copy. The question keeps the copy before it asks,
+// for Windows lets the program ask but ends it after a few seconds.
 void ProtezioneModifiche::RichiestaDellaSessione(QSessionManager& sessione)
 {
     if (!sessione.allowsInteraction()) {
