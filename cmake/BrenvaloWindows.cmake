@@ -23,18 +23,21 @@ cmake_path(GET winpthread PARENT_PATH cartella_mingw)
 # it and Qt's plugins load but Windows' own DLLs.
 function(brenvalo_distribuzione_windows programma)
     set_target_properties(${programma} PROPERTIES WIN32_EXECUTABLE ON)
-    install(TARGETS ${programma} RUNTIME DESTINATION . RUNTIME_DEPENDENCY_SET dipendenze)
+    install(TARGETS ${programma} RUNTIME DESTINATION .)
+    set(pe "\${CMAKE_INSTALL_PREFIX}/$<TARGET_FILE_NAME:${programma}>")
     foreach(plugin Qt6::QWindowsIntegrationPlugin Qt6::QWindowsVistaStylePlugin
             Qt6::QJpegPlugin Qt6::QICOPlugin)
         get_target_property(tipo ${plugin} QT_PLUGIN_TYPE)
-        install(IMPORTED_RUNTIME_ARTIFACTS ${plugin} RUNTIME_DEPENDENCY_SET dipendenze
+        install(IMPORTED_RUNTIME_ARTIFACTS ${plugin}
             LIBRARY DESTINATION plugins/${tipo} RUNTIME DESTINATION plugins/${tipo})
+        list(APPEND pe "\${CMAKE_INSTALL_PREFIX}/plugins/${tipo}/$<TARGET_FILE_NAME:${plugin}>")
     endforeach()
-    # The names of Windows' own DLLs are matched in lower case.
-    install(RUNTIME_DEPENDENCY_SET dipendenze DESTINATION .
-        PRE_INCLUDE_REGEXES "^qt6" "^libstdc\\+\\+" "^libgcc_s" "^libwinpthread"
-        PRE_EXCLUDE_REGEXES ".*"
-        DIRECTORIES ${qt_bin} ${cartella_gcc} ${cartella_mingw})
+    install(CODE "
+        include(\"${PROJECT_SOURCE_DIR}/packaging/windows/dipendenze.cmake\")
+        brenvalo_copia_dipendenze(DESTINAZIONE \"\${CMAKE_INSTALL_PREFIX}\"
+            OBJDUMP \"${CMAKE_OBJDUMP}\" FILE ${pe}
+            CARTELLE \"${qt_bin}\" \"${cartella_gcc}\" \"${cartella_mingw}\")
+    ")
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/qt.conf DESTINATION .)
     find_file(qtbase_it qtbase_it.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
         NO_CMAKE_FIND_ROOT_PATH REQUIRED)

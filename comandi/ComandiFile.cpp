@@ -227,6 +227,8 @@ std::optional<std::string> ComandiFile::MessaggioErrore(CodiceErrore codice)
         return "Errore di salvataggio su file";
     case ErrCaricamento:
         return "Errore di caricamento del file";
+    case ErrFileInUso:
+        return "Errore di salvataggio su file: il file è aperto in un altro programma";
     default:
         return std::nullopt;
     }

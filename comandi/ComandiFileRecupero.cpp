@@ -5,6 +5,7 @@
 
 #include "comandi/NuovoRecord.h"
 #include "datafile/FormatoDati.h"
+#include "datafile/Sistema.h"
 
 #include <algorithm>
 #include <ctime>
@@ -17,15 +18,9 @@ namespace {
 // "del 31/12/2026 alle 10:42", in local time.
 std::string DataEOra(std::int64_t quando)
 {
-    const std::time_t t = static_cast<std::time_t>(quando);
     std::tm locale{};
-#ifdef _WIN32
-    if (::localtime_s(&locale, &t) != 0)
+    if (!sistema::OraLocale(quando, locale))
         return {};
-#else
-    if (!::localtime_r(&t, &locale))
-        return {};
-#endif
     char testo[40];
     std::strftime(testo, sizeof testo, "del %d/%m/%Y alle %H:%M", &locale);
     return testo;

@@ -27,5 +27,7 @@ inline constexpr CodiceErrore ErrFormatoNonValido = 321;
 inline constexpr CodiceErrore ErrAccessoDati = 525;
 inline constexpr CodiceErrore ErrSalvataggio = 31036;
 inline constexpr CodiceErrore ErrCaricamento = 31037;
+// Windows: another program holds the file open, so that it cannot be replaced.
+inline constexpr CodiceErrore ErrFileInUso = 31038;
 
 } // namespace brenvalo

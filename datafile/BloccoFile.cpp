@@ -4,27 +4,24 @@
 #include "datafile/BloccoFile.h"
 
 #include "datafile/ChiamateSistema.h"
-
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
+#include "datafile/Sistema.h"
 
 #include <array>
-#include <cerrno>
 
 namespace brenvalo {
+
+using sistema::Guasto;
 
 StatoBlocco BloccaSeLibero(const std::string& percorso, Descrittore& blocco)
 {
     for (int tentativo = 0; tentativo < 10; ++tentativo) {
-        Descrittore fd(::open(percorso.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (!fd)
+        Descrittore file;
+        if (sistema::ApriInLettura(percorso, false, file) != Guasto::Nessuno)
             return StatoBlocco::Assente;
-        if (::flock(fd.Fd(), LOCK_EX | LOCK_NB) != 0)
-            return errno == EWOULDBLOCK ? StatoBlocco::Occupato : StatoBlocco::Assente;
-        if (StessoFile(fd.Fd(), percorso)) {
-            blocco = std::move(fd);
+        if (const Guasto guasto = sistema::Blocca(file); guasto != Guasto::Nessuno)
+            return guasto == Guasto::Occupato ? StatoBlocco::Occupato : StatoBlocco::Assente;
+        if (StessoFile(file, percorso)) {
+            blocco = std::move(file);
             return StatoBlocco::Preso;
         }
         // Replaced or removed between the open and the lock: look again.
@@ -32,43 +29,29 @@ StatoBlocco BloccaSeLibero(const std::string& percorso, Descrittore& blocco)
     return StatoBlocco::Assente;
 }
 
-bool StessoFile(int fd, const std::string& percorso)
+bool StessoFile(const Descrittore& file, const std::string& percorso)
 {
-    struct stat aperto, nome;
-    return ::fstat(fd, &aperto) == 0 && ::lstat(percorso.c_str(), &nome) == 0 &&
-           aperto.st_dev == nome.st_dev && aperto.st_ino == nome.st_ino;
+    sistema::Informazioni aperto, nome;
+    return sistema::InformazioniDi(file, aperto) == Guasto::Nessuno &&
+           sistema::InformazioniDi(percorso, false, nome) == Guasto::Nessuno &&
+           aperto.identita.dispositivo == nome.identita.dispositivo &&
+           aperto.identita.inode == nome.identita.inode;
 }
 
-CodiceErrore LeggiTutto(int fd, std::string& dati)
+CodiceErrore LeggiTutto(const Descrittore& file, std::string& dati)
 {
     dati.clear();
     std::array<char, 65536> blocco;
-    for (off_t dove = 0;;) {
-        const ssize_t n = ::pread(fd, blocco.data(), blocco.size(), dove);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return CodiceDaErrno(errno, Fase::Trasferimento);
+    for (std::int64_t dove = 0;;) {
+        std::size_t n = 0;
+        if (const Guasto guasto = sistema::LeggiDa(file, dove, blocco.data(), blocco.size(), n);
+            guasto != Guasto::Nessuno)
+            return CodiceDa(guasto, Fase::Trasferimento);
         if (n == 0)
             return NessunErrore;
-        dati.append(blocco.data(), static_cast<std::size_t>(n));
-        dove += n;
+        dati.append(blocco.data(), n);
+        dove += static_cast<std::int64_t>(n);
     }
-}
-
-std::vector<std::string> VociCartella(const std::string& cartella)
-{
-    std::vector<std::string> voci;
-    DIR* elenco = ::opendir(cartella.c_str());
-    if (!elenco)
-        return voci;
-    while (const dirent* voce = ::readdir(elenco)) {
-        const std::string nome = voce->d_name;
-        if (nome != "." && nome != "..")
-            voci.push_back(nome);
-    }
-    ::closedir(elenco);
-    return voci;
 }
 
 } // namespace brenvalo

@@ -7,13 +7,12 @@
 #include "datafile/Descrittore.h"
 
 #include <string>
-#include <vector>
 
 namespace brenvalo {
 
-// Files held under an flock by the program that owns them: the kernel lets
-// the lock go when that program ends, however it ends, so a file whose lock
-// can be taken has no live owner.
+// Files held under a lock (sistema::Blocca) by the program that owns them:
+// the system lets the lock go when that program ends, however it ends, so a
+// file whose lock can be taken has no live owner.
 
 enum class StatoBlocco { Preso, Occupato, Assente };
 
@@ -22,13 +21,10 @@ enum class StatoBlocco { Preso, Occupato, Assente };
 // put a new file in the old one's place, locked before it takes the name).
 StatoBlocco BloccaSeLibero(const std::string& percorso, Descrittore& blocco);
 
-// Whether percorso still names the file open on fd.
-bool StessoFile(int fd, const std::string& percorso);
+// Whether percorso still names the file open on file.
+bool StessoFile(const Descrittore& file, const std::string& percorso);
 
-// The whole content of the file open on fd, from its start.
-CodiceErrore LeggiTutto(int fd, std::string& dati);
-
-// The names in a folder, dot-files included; none when it cannot be listed.
-std::vector<std::string> VociCartella(const std::string& cartella);
+// The whole content of the file open on file, from its start.
+CodiceErrore LeggiTutto(const Descrittore& file, std::string& dati);
 
 } // namespace brenvalo

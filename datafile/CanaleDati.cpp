@@ -5,15 +5,12 @@
 
 #include "datafile/ChiamateSistema.h"
 
-#include <cerrno>
 #include <chrono>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <thread>
 
 namespace brenvalo {
+
+using sistema::Guasto;
 
 namespace {
 
@@ -50,7 +47,7 @@ bool CanaleDati::NomeTemporaneo(std::string_view voce, std::string_view nome)
 void CanaleDati::Chiudi()
 {
     Abbandona(NessunErrore);
-    m_cartella.Chiudi();
+    m_cartella = {};
     m_finale.clear();
     m_nome.clear();
     m_esistente = false;
@@ -67,10 +64,10 @@ CodiceErrore CanaleDati::Abbandona(CodiceErrore codice)
 {
     m_file.Chiudi();
     if (!m_temporaneo.empty())
-        unlinkat(m_cartella.Fd(), m_temporaneo.c_str(), 0);
+        sistema::Elimina(m_cartella, m_temporaneo);
     m_temporaneo.clear();
     if (m_bloccata)
-        flock(m_cartella.Fd(), LOCK_UN);
+        sistema::SbloccaCartella(m_cartella);
     m_bloccata = false;
     return codice;
 }
@@ -79,14 +76,14 @@ CodiceErrore CanaleDati::ApriInLettura(const std::string& percorso)
 {
     if (m_stato != Chiuso)
         return ErrFileGiaAperto;
-    // Non-blocking, so that a FIFO given as the data file cannot hang the open.
-    Descrittore fd(open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd)
-        return errno == ENOENT ? CodiceMancante(percorso) : CodiceDaErrno(errno, Fase::Apertura);
-    struct stat st;
-    if (fstat(fd.Fd(), &st) != 0 || !S_ISREG(st.st_mode))
+    Descrittore fd;
+    if (const Guasto guasto = sistema::ApriInLettura(percorso, true, fd); guasto != Guasto::Nessuno)
+        return guasto == Guasto::Mancante ? CodiceMancante(percorso)
+                                          : CodiceDa(guasto, Fase::Apertura);
+    sistema::Informazioni info;
+    if (sistema::InformazioniDi(fd, info) != Guasto::Nessuno || info.tipo != sistema::Tipo::File)
         return ErrAccessoPercorso;
-    m_identita = IdentitaDi(fd.Fd());
+    m_identita = info.identita;
     m_calcolo.emplace();
     m_file = std::move(fd);
     m_stato = ApertoInLettura;
@@ -99,7 +96,7 @@ CodiceErrore CanaleDati::Leggi(char* dove, std::size_t quanto, std::size_t& lett
     letti = 0;
     if (m_stato != ApertoInLettura)
         return ErrAccessoPercorso;
-    const CodiceErrore codice = LeggiParte(m_file.Fd(), dove, quanto, letti);
+    const CodiceErrore codice = LeggiParte(m_file, dove, quanto, letti);
     if (codice == NessunErrore) {
         m_calcolo->Aggiungi(std::string_view(dove, letti));
         m_lettoTutto = letti == 0 && quanto > 0;
@@ -120,47 +117,40 @@ CodiceErrore CanaleDati::ApriInScrittura(const std::string& percorso, OpzioniScr
         return ErrFileGiaAperto;
 
     std::string finale = percorso;
-    if (const int e = SeguiCollegamenti(finale))
-        return CodiceDaErrno(e, Fase::Apertura);
-    const std::string nome = finale.substr(finale.rfind('/') + 1);
+    if (const Guasto guasto = sistema::PercorsoFinale(finale); guasto != Guasto::Nessuno)
+        return CodiceDa(guasto, Fase::Apertura);
+    const std::string nome = NomeDi(finale);
     if (nome.empty())
         return ErrAccessoPercorso; // the path names a folder
-    Descrittore cartella(open(CartellaDi(finale).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!cartella)
-        return errno == ENOENT ? ErrPercorsoNonTrovato : CodiceDaErrno(errno, Fase::Apertura);
+    sistema::Cartella cartella;
+    if (const Guasto guasto = sistema::ApriCartella(CartellaDi(finale), cartella);
+        guasto != Guasto::Nessuno)
+        return guasto == Guasto::Mancante ? ErrPercorsoNonTrovato
+                                          : CodiceDa(guasto, Fase::Apertura);
 
-    struct stat st;
-    const bool esistente = fstatat(cartella.Fd(), nome.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!esistente && errno != ENOENT)
-        return CodiceDaErrno(errno, Fase::Apertura);
+    sistema::Informazioni info;
+    const Guasto stato = sistema::InformazioniDi(cartella, nome, info);
+    const bool esistente = stato == Guasto::Nessuno;
+    if (!esistente && stato != Guasto::Mancante)
+        return CodiceDa(stato, Fase::Apertura);
     // Only a regular file may be replaced: renaming over a device node, a
     // FIFO or a folder would destroy it.
-    if (esistente && !S_ISREG(st.st_mode))
+    if (esistente && info.tipo != sistema::Tipo::File)
         return ErrAccessoPercorso;
     // The folder's permission would let a rename replace a file that we may
     // not write; such a file is refused as opening it for writing would be.
-    if (esistente && faccessat(cartella.Fd(), nome.c_str(), W_OK, AT_EACCESS) != 0)
-        return CodiceDaErrno(errno, Fase::Apertura);
-    struct stat stCartella;
-    if (fstat(cartella.Fd(), &stCartella) != 0)
-        return CodiceDaErrno(errno, Fase::Apertura);
+    if (esistente)
+        if (const Guasto guasto = sistema::Scrivibile(cartella, nome); guasto != Guasto::Nessuno)
+            return CodiceDa(guasto, Fase::Apertura);
 
     m_finale = finale;
     m_cartella = std::move(cartella);
     m_nome = nome;
     m_esistente = esistente;
     m_opzioni = opzioni;
-    const uid_t io = geteuid();
-    m_nomeAltrui = esistente && (stCartella.st_mode & S_ISVTX) && io != 0 && st.st_uid != io &&
-                   stCartella.st_uid != io;
+    m_nomeAltrui = esistente && sistema::NomeAltrui(m_cartella, info);
     m_inPosto = esistente && opzioni.inPosto && SoloInPosto();
-    if (esistente) {
-        m_modo = st.st_mode & 07777;
-        m_proprietario = st.st_uid;
-        m_gruppo = st.st_gid;
-    } else {
-        m_modo = 0666;
-    }
+    m_permessi = esistente ? info.permessi : sistema::Permessi{};
     m_stato = ApertoInScrittura;
     m_percorso = percorso;
     BloccaCartella();
@@ -173,8 +163,7 @@ bool CanaleDati::SoloInPosto() const
 {
     if (m_nomeAltrui)
         return true;
-    return faccessat(m_cartella.Fd(), ".", W_OK, AT_EACCESS) != 0 &&
-           (errno == EACCES || errno == EPERM);
+    return sistema::Scrivibile(m_cartella, ".") == Guasto::Negato;
 }
 
 // A file system without locks (some network ones) gets none; a lock held
@@ -185,12 +174,13 @@ void CanaleDati::BloccaCartella()
 {
     const auto limite = std::chrono::steady_clock::now() + AttesaCartella;
     for (;;) {
-        if (flock(m_cartella.Fd(), LOCK_EX | LOCK_NB) == 0) {
+        const Guasto guasto = sistema::BloccaCartella(m_cartella);
+        if (guasto == Guasto::Nessuno) {
             m_bloccata = true;
             RimuoviAvanzi();
             return;
         }
-        if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() > limite)
+        if (guasto != Guasto::Occupato || std::chrono::steady_clock::now() > limite)
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -198,63 +188,47 @@ void CanaleDati::BloccaCartella()
 
 void CanaleDati::RimuoviAvanzi() const
 {
-    Descrittore copia(fcntl(m_cartella.Fd(), F_DUPFD_CLOEXEC, 0));
-    DIR* voci = copia ? fdopendir(copia.Fd()) : nullptr;
-    if (!voci)
-        return;
-    copia.Rilascia(); // the listing owns it now
     const std::string_view nome = m_opzioni.avanziDellaCartella ? std::string_view() : m_nome;
-    while (const dirent* voce = readdir(voci)) {
-        if (NomeTemporaneo(voce->d_name, nome))
-            unlinkat(m_cartella.Fd(), voce->d_name, 0);
-    }
-    closedir(voci);
+    for (const std::string& voce : sistema::Voci(m_cartella))
+        if (NomeTemporaneo(voce, nome))
+            sistema::Elimina(m_cartella, voce);
 }
 
 std::optional<IdentitaFile> CanaleDati::DestinazioneUguale(std::string_view dati)
 {
     if (m_stato != ApertoInScrittura || !m_esistente)
         return std::nullopt;
-    const Descrittore attuale(
-        openat(m_cartella.Fd(), m_nome.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
-    if (!attuale || !StessoContenuto(attuale.Fd(), dati))
+    Descrittore attuale;
+    if (sistema::ApriInLettura(m_cartella, m_nome, attuale) != Guasto::Nessuno ||
+        !StessoContenuto(attuale, dati))
         return std::nullopt;
-    return IdentitaDi(attuale.Fd());
+    return IdentitaDi(attuale);
 }
 
-Descrittore CanaleDati::CreaTemporaneo(const std::string& prefisso, mode_t modo,
-                                       std::string& nome) const
+Descrittore CanaleDati::CreaTemporaneo(const std::string& prefisso, std::string& nome,
+                                       Guasto& guasto) const
 {
+    Descrittore fd;
     for (int tentativo = 0; tentativo < 100; ++tentativo) {
         nome = prefisso + "." + SuffissoCasuale() + std::string(SuffissoTemporaneo);
-        Descrittore fd(openat(m_cartella.Fd(), nome.c_str(),
-                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo));
-        if (fd || errno != EEXIST)
+        guasto = sistema::CreaNuovo(m_cartella, nome, m_permessi, fd);
+        if (guasto != Guasto::Esistente)
             return fd;
     }
-    return Descrittore();
+    return fd;
 }
 
 CodiceErrore CanaleDati::PreparaTemporaneo()
 {
     std::string nome;
-    Descrittore fd = CreaTemporaneo("." + m_nome, m_modo, nome);
+    Guasto guasto = Guasto::Nessuno;
+    Descrittore fd = CreaTemporaneo("." + m_nome, nome, guasto);
     if (!fd)
-        return CodiceDaErrno(errno, Fase::Apertura);
+        return CodiceDa(guasto, Fase::Apertura);
     m_temporaneo = nome;
-    if (m_esistente) {
-        // The new file belongs to whom the old one did, where we may give
-        // it away; an unprivileged user may still keep the group. Then the
-        // mode, which a change of owner may narrow and the umask did.
-        if (fchown(fd.Fd(), m_proprietario, m_gruppo) != 0) {
-            // Failing that too, the file is ours, as any new file would be.
-            [[maybe_unused]] const int gruppo = fchown(fd.Fd(), static_cast<uid_t>(-1), m_gruppo);
-        }
-        fchmod(fd.Fd(), m_modo);
-        // Its ACL and other extended attributes too, which a second account
-        // may need to go on saving.
-        CopiaAttributiEstesi(m_finale, fd.Fd());
-    }
+    // The new file is given what the old one had of owner and access.
+    if (m_esistente)
+        sistema::CopiaSicurezza(fd, m_permessi, m_finale);
     m_file = std::move(fd);
     return NessunErrore;
 }
@@ -263,11 +237,12 @@ CodiceErrore CanaleDati::PreparaInPosto()
 {
     // The backup goes first, while the target still holds what it keeps.
     m_precedenteMancato = m_opzioni.conservaPrecedente && !ConservaPrecedente();
-    Descrittore fd(openat(m_cartella.Fd(), m_nome.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
-    if (!fd)
-        return CodiceDaErrno(errno, Fase::Apertura);
-    if (ftruncate(fd.Fd(), 0) != 0)
-        return CodiceDaErrno(errno, Fase::Trasferimento);
+    Descrittore fd;
+    if (const Guasto guasto = sistema::ApriInScrittura(m_cartella, m_nome, fd);
+        guasto != Guasto::Nessuno)
+        return CodiceDa(guasto, Fase::Apertura);
+    if (const Guasto guasto = sistema::Tronca(fd); guasto != Guasto::Nessuno)
+        return CodiceDa(guasto, Fase::Trasferimento);
     m_file = std::move(fd);
     return NessunErrore;
 }
@@ -279,7 +254,7 @@ CodiceErrore CanaleDati::Scrivi(std::string_view dati)
     if (!m_file)
         if (const CodiceErrore codice = m_inPosto ? PreparaInPosto() : PreparaTemporaneo())
             return Abbandona(codice);
-    const CodiceErrore codice = ScriviTutto(m_file.Fd(), dati);
+    const CodiceErrore codice = ScriviTutto(m_file, dati);
     return codice == NessunErrore ? codice : Abbandona(codice);
 }
 
@@ -289,21 +264,21 @@ CodiceErrore CanaleDati::ConfermaScrittura(EsitoScrittura& esito)
         return ErrIOPeriferica;
     if (const CodiceErrore codice = Scrivi({}))
         return codice;
-    if (fdatasync(m_file.Fd()) != 0)
-        return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));
-    esito.versione.identita = IdentitaDi(m_file.Fd());
+    if (const Guasto guasto = sistema::Sincronizza(m_file); guasto != Guasto::Nessuno)
+        return Abbandona(CodiceDa(guasto, Fase::Trasferimento));
+    esito.versione.identita = IdentitaDi(m_file);
     // Locked before it takes the target's name, so that the name never
     // stands for an unlocked file.
     if (m_opzioni.blocca) {
-        if (flock(m_file.Fd(), LOCK_EX | LOCK_NB) != 0)
-            return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));
-        esito.blocco = Descrittore(fcntl(m_file.Fd(), F_DUPFD_CLOEXEC, 0));
-        if (!esito.blocco)
-            return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));
+        Guasto guasto = sistema::Blocca(m_file);
+        if (guasto == Guasto::Nessuno)
+            guasto = sistema::Duplica(m_file, esito.blocco);
+        if (guasto != Guasto::Nessuno)
+            return Abbandona(CodiceDa(guasto, Fase::Trasferimento));
     }
     // Some file systems report a failed write only here.
-    if (close(m_file.Rilascia()) != 0)
-        return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));
+    if (const Guasto guasto = sistema::Chiudi(m_file); guasto != Guasto::Nessuno)
+        return Abbandona(CodiceDa(guasto, Fase::Trasferimento));
     if (m_inPosto) {
         if (m_precedenteMancato)
             esito.copiaNonAggiornata = NomePrecedente(m_nome);
@@ -314,13 +289,13 @@ CodiceErrore CanaleDati::ConfermaScrittura(EsitoScrittura& esito)
     // The file comes first: a backup that cannot be made is only reported.
     if (m_esistente && m_opzioni.conservaPrecedente && !ConservaPrecedente())
         esito.copiaNonAggiornata = NomePrecedente(m_nome);
-    if (renameat(m_cartella.Fd(), m_temporaneo.c_str(), m_cartella.Fd(), m_nome.c_str()) != 0)
-        return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));
+    if (const Guasto guasto = sistema::Rinomina(m_cartella, m_temporaneo, m_nome);
+        guasto != Guasto::Nessuno)
+        return Abbandona(CodiceDa(guasto, Fase::Trasferimento));
     m_temporaneo.clear();
-    // The rename survives a power cut only once the folder is on disk; a
-    // folder that cannot be synced (EINVAL) has nothing to flush.
-    if (fsync(m_cartella.Fd()) != 0 && errno != EINVAL)
-        return Abbandona(CodiceDaErrno(errno, Fase::Trasferimento));
+    // The rename survives a power cut only once the folder is on disk.
+    if (const Guasto guasto = sistema::SincronizzaCartella(m_cartella); guasto != Guasto::Nessuno)
+        return Abbandona(CodiceDa(guasto, Fase::Trasferimento));
     Chiudi();
     return NessunErrore;
 }
@@ -330,39 +305,43 @@ CodiceErrore CanaleDati::ConfermaScrittura(EsitoScrittura& esito)
 // then puts it over the old backup, which stays until that moment.
 bool CanaleDati::ConservaPrecedente() const
 {
-    const std::string precedente = NomePrecedente(m_nome);
-    const int cartella = m_cartella.Fd();
-    std::string provvisorio;
-    bool collegato = false;
     // A link to another user's file in a sticky folder could not be removed
-    // again, by us or by its owner's next save: a copy instead.
-    for (int tentativo = 0; tentativo < 100 && !collegato && !m_nomeAltrui; ++tentativo) {
+    // again, by us or by its owner's next save; a link to a file that another
+    // program holds open cannot be renamed on Windows: a copy instead.
+    return (!m_nomeAltrui && Conserva(true)) || Conserva(false);
+}
+
+bool CanaleDati::Conserva(bool collegamento) const
+{
+    const std::string precedente = NomePrecedente(m_nome);
+    std::string provvisorio;
+    bool fatto = false;
+    for (int tentativo = 0; tentativo < 100 && collegamento && !fatto; ++tentativo) {
         provvisorio = "." + precedente + "." + SuffissoCasuale() + std::string(SuffissoTemporaneo);
-        if (linkat(cartella, m_nome.c_str(), cartella, provvisorio.c_str(), 0) == 0)
-            collegato = true;
-        else if (errno != EEXIST)
-            break;
+        const Guasto guasto = sistema::Collega(m_cartella, m_nome, provvisorio);
+        if (guasto == Guasto::Nessuno)
+            fatto = true;
+        else if (guasto != Guasto::Esistente)
+            return false;
     }
-    if (!collegato) {
-        const Descrittore origine(
-            openat(cartella, m_nome.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-        Descrittore copia =
-            origine ? CreaTemporaneo("." + precedente, m_modo, provvisorio) : Descrittore();
+    if (!collegamento) {
+        Descrittore origine;
+        Guasto guasto = sistema::ApriInLettura(m_cartella, m_nome, origine);
+        Descrittore copia = guasto == Guasto::Nessuno
+                                ? CreaTemporaneo("." + precedente, provvisorio, guasto)
+                                : Descrittore();
         if (!copia)
             return false;
-        const bool copiata = CopiaContenuto(origine.Fd(), copia.Fd()) &&
-                             fdatasync(copia.Fd()) == 0 && close(copia.Rilascia()) == 0;
-        if (!copiata) {
-            unlinkat(cartella, provvisorio.c_str(), 0);
-            return false;
-        }
+        fatto = CopiaContenuto(origine, copia) && sistema::Sincronizza(copia) == Guasto::Nessuno &&
+                sistema::Chiudi(copia) == Guasto::Nessuno;
     }
     const bool rinominato =
-        renameat(cartella, provvisorio.c_str(), cartella, precedente.c_str()) == 0;
+        fatto && sistema::Rinomina(m_cartella, provvisorio, precedente) == Guasto::Nessuno;
     // Also after a rename that succeeded: when the backup already was a link
     // to the file (a save killed right after making it), the rename does
     // nothing and leaves both names.
-    unlinkat(cartella, provvisorio.c_str(), 0);
+    if (!provvisorio.empty())
+        sistema::Elimina(m_cartella, provvisorio);
     return rinominato;
 }
 

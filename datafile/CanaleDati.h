@@ -6,9 +6,8 @@
 #include "core/CodiceErrore.h"
 #include "datafile/Descrittore.h"
 #include "datafile/Impronta.h"
+#include "datafile/Sistema.h"
 #include "datafile/VersioneFile.h"
-
-#include <sys/types.h>
 
 #include <chrono>
 #include <cstddef>
@@ -24,7 +23,7 @@ struct OpzioniScrittura {
     // Where the folder lets no new file take the target's place, the target
     // is rewritten in place (see InPosto); else such a write fails.
     bool inPosto = true;
-    // The new file is locked (flock) before it takes the target's name, and
+    // The new file is locked (sistema::Blocca) before it takes the target's name, and
     // the lock handed over in EsitoScrittura::blocco.
     bool blocca = false;
     // The left-overs of killed saves removed are those of every file in the
@@ -116,10 +115,13 @@ private:
     void BloccaCartella();
     void RimuoviAvanzi() const;
     // A new file of a name that starts with prefisso, for writing.
-    Descrittore CreaTemporaneo(const std::string& prefisso, mode_t modo, std::string& nome) const;
+    Descrittore CreaTemporaneo(const std::string& prefisso, std::string& nome,
+                               sistema::Guasto& guasto) const;
     CodiceErrore PreparaTemporaneo();
     CodiceErrore PreparaInPosto();
     bool ConservaPrecedente() const;
+    // The backup by a hard link, or by a copy.
+    bool Conserva(bool collegamento) const;
     // Whether the folder lets no new file take the target's place.
     bool SoloInPosto() const;
 
@@ -135,7 +137,7 @@ private:
     // target's and the temporary file's names in it, and what the target
     // was, when it existed.
     std::string m_finale;
-    Descrittore m_cartella;
+    sistema::Cartella m_cartella;
     bool m_bloccata = false;
     std::string m_nome;
     std::string m_temporaneo;
@@ -146,9 +148,7 @@ private:
     bool m_nomeAltrui = false;
     bool m_inPosto = false;
     bool m_precedenteMancato = false;
-    mode_t m_modo = 0666;
-    uid_t m_proprietario = 0;
-    gid_t m_gruppo = 0;
+    sistema::Permessi m_permessi;
 };
 
 } // namespace brenvalo

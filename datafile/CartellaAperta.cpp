@@ -3,19 +3,20 @@
 
 #include "datafile/CartellaAperta.h"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "datafile/Sistema.h"
 
 namespace brenvalo {
 
 CartellaAperta CartellaAperta::DiLavoro()
 {
-    return CartellaAperta(Descrittore(::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC)));
+    Descrittore cartella;
+    sistema::ApriCartellaDiLavoro(cartella);
+    return CartellaAperta(std::move(cartella));
 }
 
 bool CartellaAperta::Rientra() const
 {
-    return m_cartella && ::fchdir(m_cartella.Fd()) == 0;
+    return m_cartella && sistema::Rientra(m_cartella);
 }
 
 } // namespace brenvalo

@@ -3,61 +3,37 @@
 
 #include "datafile/Cartelle.h"
 
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <filesystem>
+#include "datafile/Sistema.h"
 
 namespace brenvalo {
 
-namespace {
-
-std::string ConBarra(std::string cartella)
-{
-    if (cartella.empty() || cartella.back() != '/')
-        cartella += '/';
-    return cartella;
-}
-
-bool Assoluto(const char* percorso)
-{
-    return percorso && percorso[0] == '/';
-}
-
-} // namespace
+using sistema::Guasto;
 
 CodiceErrore CartellaDiLavoro(std::string& cartella)
 {
-    std::error_code errore;
-    cartella = std::filesystem::current_path(errore).string();
-    if (errore)
-        return errore.value() == ENOENT ? ErrPercorsoNonTrovato : ErrAccessoPercorso;
-    cartella = ConBarra(std::move(cartella));
+    if (const Guasto guasto = sistema::CartellaDiLavoro(cartella); guasto != Guasto::Nessuno)
+        return guasto == Guasto::Mancante ? ErrPercorsoNonTrovato : ErrAccessoPercorso;
+    if (cartella.empty() || !sistema::EUnSeparatore(cartella.back()))
+        cartella += sistema::Separatore;
     return NessunErrore;
 }
 
 std::string CartellaCasa()
 {
-    if (const char* casa = std::getenv("HOME"); Assoluto(casa))
-        return ConBarra(casa);
-    if (const passwd* utente = ::getpwuid(::getuid()); utente && Assoluto(utente->pw_dir))
-        return ConBarra(utente->pw_dir);
-    return {};
+    return sistema::CartellaCasa();
 }
 
 bool EsisteCartella(const std::string& percorso)
 {
-    struct stat st;
-    return ::stat(percorso.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    sistema::Informazioni info;
+    return sistema::InformazioniDi(percorso, true, info) == Guasto::Nessuno &&
+           info.tipo == sistema::Tipo::Cartella;
 }
 
 bool EsisteVoce(const std::string& percorso)
 {
-    struct stat st;
-    return ::lstat(percorso.c_str(), &st) == 0;
+    sistema::Informazioni info;
+    return sistema::InformazioniDi(percorso, false, info) == Guasto::Nessuno;
 }
 
 } // namespace brenvalo

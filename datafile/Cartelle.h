@@ -11,13 +11,14 @@ namespace brenvalo {
 
 // The folders the File commands start from, and what is at a path.
 
-// The working folder with a trailing "/", unless it already ends in one.
-// A working folder that has gone is ErrPercorsoNonTrovato.
+// The working folder with a trailing separator, unless it already ends in
+// one. A working folder that has gone is ErrPercorsoNonTrovato.
 CodiceErrore CartellaDiLavoro(std::string& cartella);
 
-// The user's home folder with a trailing "/": $HOME when it is an absolute
-// path, else the user's entry in the password database when that is one;
-// empty when neither names one.
+// The user's home folder with a trailing separator: on POSIX $HOME when it
+// is an absolute path, else the user's entry in the password database when
+// that is one; on Windows the user's Documents folder. Empty when there is
+// none.
 std::string CartellaCasa();
 
 // Whether percorso names a folder, symlinks followed.

@@ -3,113 +3,102 @@
 
 #include "datafile/ChiamateSistema.h"
 
-#include <algorithm>
 #include <array>
-#include <cerrno>
-#include <functional>
-#include <optional>
 #include <random>
-#include <sys/stat.h>
-#include <sys/xattr.h>
-#include <unistd.h>
-#include <vector>
 
 namespace brenvalo {
 
-CodiceErrore CodiceDaErrno(int e, Fase fase)
+using sistema::Guasto;
+
+CodiceErrore CodiceDa(Guasto guasto, Fase fase)
 {
-    switch (e) {
-    case ENOTDIR:
+    switch (guasto) {
+    case Guasto::Nessuno:
+        return NessunErrore;
+    case Guasto::PercorsoMancante:
         return ErrPercorsoNonTrovato;
-    case EIO:
+    case Guasto::IO:
         return ErrIOPeriferica;
-    case ENOSPC:
-    case EDQUOT:
+    case Guasto::DiscoPieno:
         return ErrDiscoPieno;
-    case EACCES:
-    case EPERM:
-    case EROFS:
+    case Guasto::Negato:
         return ErrPermessoNegato;
-    case ENXIO:
-    case ENODEV:
-    case ENOMEDIUM:
+    case Guasto::InUso:
+        return ErrFileInUso;
+    case Guasto::DiscoNonPronto:
         return ErrDiscoNonPronto;
-    case EISDIR:
+    case Guasto::Cartella:
         return ErrAccessoPercorso;
-    case ENOMEM:
+    case Guasto::Memoria:
         return ErrMemoriaEsaurita;
     default:
         return fase == Fase::Apertura ? ErrAccessoPercorso : ErrIOPeriferica;
     }
 }
 
+namespace {
+
+// Where the last part of percorso starts, past its root.
+std::size_t InizioNome(const std::string& percorso)
+{
+    const std::size_t radice = sistema::LunghezzaRadice(percorso);
+    std::size_t inizio = percorso.size();
+    while (inizio > radice && !sistema::EUnSeparatore(percorso[inizio - 1]))
+        --inizio;
+    return inizio;
+}
+
+} // namespace
+
 std::string CartellaDi(const std::string& percorso)
 {
-    const auto taglio = percorso.rfind('/');
-    if (taglio == std::string::npos)
-        return ".";
-    return taglio == 0 ? "/" : percorso.substr(0, taglio);
+    const std::size_t radice = sistema::LunghezzaRadice(percorso);
+    const std::size_t inizio = InizioNome(percorso);
+    if (inizio <= radice)
+        return radice == 0 ? "." : percorso.substr(0, radice);
+    return percorso.substr(0, inizio - 1);
+}
+
+std::string NomeDi(const std::string& percorso)
+{
+    return percorso.substr(InizioNome(percorso));
+}
+
+std::string Unisci(const std::string& cartella, std::string_view nome)
+{
+    if (!cartella.empty() && sistema::EUnSeparatore(cartella.back()))
+        return cartella + std::string(nome);
+    return cartella + sistema::Separatore + std::string(nome);
 }
 
 CodiceErrore CodiceMancante(const std::string& percorso)
 {
-    struct stat st;
-    const bool cartella = stat(CartellaDi(percorso).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    sistema::Informazioni info;
+    const bool cartella =
+        sistema::InformazioniDi(CartellaDi(percorso), true, info) == Guasto::Nessuno &&
+        info.tipo == sistema::Tipo::Cartella;
     return cartella ? ErrFileNonTrovato : ErrPercorsoNonTrovato;
 }
 
-int SeguiCollegamenti(std::string& percorso)
+CodiceErrore LeggiParte(const Descrittore& file, char* dove, std::size_t quanto, std::size_t& letti)
 {
-    for (int salti = 0; salti < 40; ++salti) {
-        struct stat st;
-        if (lstat(percorso.c_str(), &st) != 0)
-            return errno == ENOENT ? 0 : errno;
-        if (!S_ISLNK(st.st_mode))
-            return 0;
-        std::array<char, 4096> destinazione;
-        const auto n = readlink(percorso.c_str(), destinazione.data(), destinazione.size());
-        if (n < 0)
-            return errno;
-        if (static_cast<std::size_t>(n) == destinazione.size())
-            return ENAMETOOLONG;
-        const std::string_view bersaglio(destinazione.data(), static_cast<std::size_t>(n));
-        percorso = bersaglio.front() == '/' ? std::string(bersaglio)
-                                            : CartellaDi(percorso) + '/' + std::string(bersaglio);
-    }
-    return ELOOP;
+    return CodiceDa(sistema::Leggi(file, dove, quanto, letti), Fase::Trasferimento);
 }
 
-CodiceErrore LeggiParte(int fd, char* dove, std::size_t quanto, std::size_t& letti)
-{
-    for (;;) {
-        const auto n = read(fd, dove, quanto);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            letti = 0;
-            return CodiceDaErrno(errno, Fase::Trasferimento);
-        }
-        letti = static_cast<std::size_t>(n);
-        return NessunErrore;
-    }
-}
-
-CodiceErrore ScriviTutto(int fd, std::string_view dati)
+CodiceErrore ScriviTutto(const Descrittore& file, std::string_view dati)
 {
     while (!dati.empty()) {
-        const auto n = write(fd, dati.data(), dati.size());
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return CodiceDaErrno(errno, Fase::Trasferimento);
+        std::size_t n = 0;
+        if (const Guasto guasto = sistema::Scrivi(file, dati, n); guasto != Guasto::Nessuno)
+            return CodiceDa(guasto, Fase::Trasferimento);
         if (n == 0)
             return ErrDiscoPieno;
-        dati.remove_prefix(static_cast<std::size_t>(n));
+        dati.remove_prefix(n);
     }
     return NessunErrore;
 }
 
-bool CopiaContenuto(int src, int dst)
+bool CopiaContenuto(const Descrittore& src, const Descrittore& dst)
 {
     std::array<char, 65536> blocco;
     for (;;) {
@@ -123,15 +112,16 @@ bool CopiaContenuto(int src, int dst)
     }
 }
 
-bool StessoContenuto(int fd, std::string_view dati)
+bool StessoContenuto(const Descrittore& file, std::string_view dati)
 {
-    struct stat st;
-    if (fstat(fd, &st) != 0 || static_cast<std::size_t>(st.st_size) != dati.size())
+    sistema::Informazioni info;
+    if (sistema::InformazioniDi(file, info) != Guasto::Nessuno ||
+        static_cast<std::size_t>(info.identita.dimensione) != dati.size())
         return false;
     std::array<char, 65536> blocco;
     for (;;) {
         std::size_t n = 0;
-        if (LeggiParte(fd, blocco.data(), blocco.size(), n) != NessunErrore)
+        if (LeggiParte(file, blocco.data(), blocco.size(), n) != NessunErrore)
             return false;
         if (n == 0)
             return dati.empty();
@@ -139,66 +129,6 @@ bool StessoContenuto(int fd, std::string_view dati)
             return false;
         dati.remove_prefix(n);
     }
-}
-
-namespace {
-
-// What a call of the listxattr or getxattr kind gives, grown until it fits;
-// none when it fails.
-std::optional<std::string> Elenco(const std::function<ssize_t(char*, std::size_t)>& chiama)
-{
-    for (int tentativo = 0; tentativo < 8; ++tentativo) {
-        const ssize_t dimensione = chiama(nullptr, 0);
-        if (dimensione < 0)
-            return std::nullopt;
-        std::string valore(static_cast<std::size_t>(dimensione), '\0');
-        const ssize_t n = chiama(valore.data(), valore.size());
-        if (n >= 0) {
-            valore.resize(static_cast<std::size_t>(n));
-            return valore;
-        }
-        if (errno != ERANGE)
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-// The names of a list as listxattr gives it, each ended by a NUL.
-std::vector<std::string> Nomi(const std::string& elenco)
-{
-    std::vector<std::string> nomi;
-    for (std::size_t inizio = 0; inizio < elenco.size();) {
-        const std::size_t fine = elenco.find('\0', inizio);
-        nomi.push_back(elenco.substr(inizio, fine - inizio));
-        inizio = fine == std::string::npos ? elenco.size() : fine + 1;
-    }
-    return nomi;
-}
-
-} // namespace
-
-void CopiaAttributiEstesi(const std::string& origine, int destinazione)
-{
-    const char* da = origine.c_str();
-    const auto elenco =
-        Elenco([da](char* dove, std::size_t quanto) { return ::llistxattr(da, dove, quanto); });
-    if (!elenco)
-        return; // a file system without them
-    const std::vector<std::string> nomi = Nomi(*elenco);
-    for (const std::string& nome : nomi) {
-        const char* n = nome.c_str();
-        const auto valore = Elenco(
-            [da, n](char* dove, std::size_t quanto) { return ::lgetxattr(da, n, dove, quanto); });
-        // Some namespaces (trusted, security) are not ours to set.
-        if (valore)
-            (void)::fsetxattr(destinazione, n, valore->data(), valore->size(), 0);
-    }
-    const auto propri = Elenco([destinazione](char* dove, std::size_t quanto) {
-        return ::flistxattr(destinazione, dove, quanto);
-    });
-    for (const std::string& nome : propri ? Nomi(*propri) : std::vector<std::string>{})
-        if (std::find(nomi.begin(), nomi.end(), nome) == nomi.end())
-            (void)::fremovexattr(destinazione, nome.c_str());
 }
 
 std::string SuffissoCasuale()

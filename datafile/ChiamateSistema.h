@@ -4,6 +4,8 @@
 #pragma once
 
 #include "core/CodiceErrore.h"
+#include "datafile/Descrittore.h"
+#include "datafile/Sistema.h"
 
 #include <cstddef>
 #include <string>
@@ -11,37 +13,33 @@
 
 namespace brenvalo {
 
-// The system calls under the data channel, with their failures as codes.
+// What the data channel makes of the system seam's steps: their failures
+// as codes, and the loops over them.
 
 enum class Fase { Apertura, Trasferimento };
 
-CodiceErrore CodiceDaErrno(int e, Fase fase);
+CodiceErrore CodiceDa(sistema::Guasto guasto, Fase fase);
 
-// The folder part of a path: "." when there is none, "/" for the root.
+// The folder part of a path: "." when there is none, the root for a file in it.
 std::string CartellaDi(const std::string& percorso);
+// The last part of a path, after its folder; empty when it names a folder.
+std::string NomeDi(const std::string& percorso);
+// cartella and nome joined by one separator.
+std::string Unisci(const std::string& cartella, std::string_view nome);
 
 // A missing file in an existing folder, or a missing folder on the path.
 CodiceErrore CodiceMancante(const std::string& percorso);
 
-// Follows the symlinks at percorso to the path they finally name, so that a
-// save replaces the file a link points to and the link stays a link. A
-// dangling link names the file to create. Returns 0 or an errno value.
-int SeguiCollegamenti(std::string& percorso);
-
-// Up to quanto bytes from fd; letti is 0 at the end of the file.
-CodiceErrore LeggiParte(int fd, char* dove, std::size_t quanto, std::size_t& letti);
-// All of dati to fd; a write that takes nothing means a full disk.
-CodiceErrore ScriviTutto(int fd, std::string_view dati);
+// Up to quanto bytes from file; letti is 0 at the end of the file.
+CodiceErrore LeggiParte(const Descrittore& file, char* dove, std::size_t quanto,
+                        std::size_t& letti);
+// All of dati to file; a write that takes nothing means a full disk.
+CodiceErrore ScriviTutto(const Descrittore& file, std::string_view dati);
 
 // The rest of src appended to dst; false on any failure.
-bool CopiaContenuto(int src, int dst);
-// True when the file open on fd, read from its start, holds exactly dati.
-bool StessoContenuto(int fd, std::string_view dati);
-
-// Gives the file open on destinazione the extended attributes of the one at
-// origine, POSIX ACL included, as far as the process may set them, and
-// takes away those it has (a folder's default ACL) that origine lacks.
-void CopiaAttributiEstesi(const std::string& origine, int destinazione);
+bool CopiaContenuto(const Descrittore& src, const Descrittore& dst);
+// True when the file open on file, read from its start, holds exactly dati.
+bool StessoContenuto(const Descrittore& file, std::string_view dati);
 
 // Six letters or digits, for names that no other save picks at once.
 std::string SuffissoCasuale();

@@ -3,35 +3,25 @@
 
 #include "datafile/IdentitaFile.h"
 
-#include <sys/stat.h>
+#include "datafile/Sistema.h"
 
 namespace brenvalo {
 
-namespace {
-
-IdentitaFile DaStat(const struct stat& st)
+std::optional<IdentitaFile> IdentitaDi(const Descrittore& file)
 {
-    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino),
-            static_cast<std::int64_t>(st.st_size), static_cast<std::int64_t>(st.st_mtim.tv_sec),
-            static_cast<std::int64_t>(st.st_mtim.tv_nsec)};
-}
-
-} // namespace
-
-std::optional<IdentitaFile> IdentitaDi(int fd)
-{
-    struct stat st;
-    if (fstat(fd, &st) != 0)
+    sistema::Informazioni info;
+    if (sistema::InformazioniDi(file, info) != sistema::Guasto::Nessuno)
         return std::nullopt;
-    return DaStat(st);
+    return info.identita;
 }
 
 std::optional<IdentitaFile> IdentitaDi(const std::string& percorso)
 {
-    struct stat st;
-    if (stat(percorso.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    sistema::Informazioni info;
+    if (sistema::InformazioniDi(percorso, true, info) != sistema::Guasto::Nessuno ||
+        info.tipo != sistema::Tipo::File)
         return std::nullopt;
-    return DaStat(st);
+    return info.identita;
 }
 
 } // namespace brenvalo

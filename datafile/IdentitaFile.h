@@ -22,8 +22,10 @@ struct IdentitaFile {
     bool operator==(const IdentitaFile&) const = default;
 };
 
-// The file open on fd.
-std::optional<IdentitaFile> IdentitaDi(int fd);
+class Descrittore;
+
+// The file open on file.
+std::optional<IdentitaFile> IdentitaDi(const Descrittore& file);
 // The regular file at percorso, symlinks followed; none when there is none.
 std::optional<IdentitaFile> IdentitaDi(const std::string& percorso);
 

@@ -5,17 +5,13 @@
 
 #include "datafile/BloccoFile.h"
 #include "datafile/CanaleDati.h"
-#include "datafile/Cartelle.h"
 #include "datafile/ChiamateSistema.h"
 #include "datafile/FormatoDati.h"
+#include "datafile/Sistema.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 
 namespace brenvalo {
 
@@ -43,14 +39,18 @@ constexpr std::string_view Estensione = ".recupero";
 // The first line of a copy; copies of earlier versions start with the path.
 constexpr std::string_view Intestazione = "Brenvalo recupero 2";
 
-// Each missing folder on the path, for this user alone.
+// Each missing folder on the path, for this user alone; the root is there.
 CodiceErrore CreaCartelle(const std::string& cartella)
 {
-    for (std::size_t taglio = cartella.find('/', 1);; taglio = cartella.find('/', taglio + 1)) {
+    for (std::size_t taglio = std::max<std::size_t>(sistema::LunghezzaRadice(cartella), 1);;
+         ++taglio) {
+        while (taglio < cartella.size() && !sistema::EUnSeparatore(cartella[taglio]))
+            ++taglio;
         const std::string parte = cartella.substr(0, taglio);
-        if (::mkdir(parte.c_str(), 0700) != 0 && errno != EEXIST)
-            return CodiceDaErrno(errno, Fase::Apertura);
-        if (taglio == std::string::npos)
+        if (const sistema::Guasto guasto = sistema::CreaCartella(parte);
+            guasto != sistema::Guasto::Nessuno && guasto != sistema::Guasto::Esistente)
+            return CodiceDa(guasto, Fase::Apertura);
+        if (taglio >= cartella.size())
             return NessunErrore;
     }
 }
@@ -133,6 +133,16 @@ bool LeggiVersione(std::string_view testo, std::optional<VersioneFile>& versione
     return versione->impronta.has_value();
 }
 
+// The quoted path a copy holds names the data file, in any spelling of it.
+bool StessoPercorso(std::string_view tra, const std::string& percorsoDati)
+{
+    if (tra.size() < 2 || !tra.starts_with('"') || !tra.ends_with('"'))
+        return false;
+    const std::string scritto(tra.substr(1, tra.size() - 2));
+    return scritto == percorsoDati ||
+           sistema::PercorsoNormale(scritto) == sistema::PercorsoNormale(percorsoDati);
+}
+
 // After the path and the time: the state and the catalogue, or for a copy
 // of an earlier version, the catalogue alone.
 CodiceErrore LeggiCorpo(std::string_view dati, bool recente, CopiaRecupero& copia)
@@ -166,28 +176,23 @@ Recupero::Recupero(std::string cartella)
 
 std::string Recupero::CartellaUtente()
 {
-    // Only an absolute path counts as the state folder.
-    const char* stato = std::getenv("XDG_STATE_HOME");
-    if (stato && stato[0] == '/')
-        return std::string(stato) + "/brenvalo";
-    // No home, no recovery: a folder at the root is no user's to fill.
-    const std::string casa = CartellaCasa();
-    return casa.empty() ? casa : casa + ".local/state/brenvalo";
+    return sistema::CartellaStato();
 }
 
+// Every spelling of one file gives one name.
 std::string Recupero::Radice(const std::string& percorsoDati) const
 {
-    return Esadecimale(Hash(percorsoDati));
+    return Esadecimale(Hash(sistema::PercorsoNormale(percorsoDati)));
 }
 
 std::string Recupero::FileDi(const std::string& percorsoDati) const
 {
-    return m_cartella + "/" + Radice(percorsoDati) + "." + m_corsa + std::string(Estensione);
+    return Unisci(m_cartella, Radice(percorsoDati) + "." + m_corsa + std::string(Estensione));
 }
 
 std::string Recupero::ScartatoDi(const std::string& percorsoDati) const
 {
-    return m_cartella + "/" + Radice(percorsoDati) + std::string(Estensione) + ".scartato";
+    return Unisci(m_cartella, Radice(percorsoDati) + std::string(Estensione) + ".scartato");
 }
 
 CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupero& stato,
@@ -199,7 +204,7 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
     const Impronta contenuto = ImprontaDi(corpo);
     // Still on disk as written: another hand may have removed it.
     if (m_propria.blocco && m_propria.percorsoDati == percorsoDati &&
-        m_propria.contenuto == contenuto && StessoFile(m_propria.blocco.Fd(), m_propria.file))
+        m_propria.contenuto == contenuto && StessoFile(m_propria.blocco, m_propria.file))
         return NessunErrore;
     if (const auto codice = CreaCartelle(m_cartella))
         return codice;
@@ -227,8 +232,8 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
 
 void Recupero::Rimuovi()
 {
-    if (m_propria.blocco && StessoFile(m_propria.blocco.Fd(), m_propria.file))
-        ::unlink(m_propria.file.c_str());
+    if (m_propria.blocco && StessoFile(m_propria.blocco, m_propria.file))
+        sistema::Elimina(m_propria.file);
     m_propria = {};
 }
 
@@ -240,13 +245,13 @@ Recupero::Trovate Recupero::Cerca(const std::string& percorsoDati) const
     // NAME.recupero, as earlier versions and a copy put back by hand call
     // it, or NAME.RUN.recupero.
     const std::string radice = Radice(percorsoDati);
-    for (const std::string& voce : VociCartella(m_cartella)) {
+    for (const std::string& voce : sistema::Voci(m_cartella)) {
         std::string_view nome = voce;
         if (!nome.starts_with(radice) || !nome.ends_with(Estensione))
             continue;
         nome.remove_prefix(radice.size());
         nome.remove_suffix(Estensione.size());
-        const std::string file = m_cartella + "/" + voce;
+        const std::string file = Unisci(m_cartella, voce);
         if ((!nome.empty() && !(nome.starts_with('.') && SoloLettereECifre(nome.substr(1)))) ||
             file == m_propria.file)
             continue;
@@ -269,13 +274,13 @@ CodiceErrore Recupero::Leggi(const Orfana& orfana, const std::string& percorsoDa
                              CopiaRecupero& copia) const
 {
     std::string contenuto;
-    if (const auto codice = LeggiTutto(orfana.blocco.Fd(), contenuto))
+    if (const auto codice = LeggiTutto(orfana.blocco, contenuto))
         return codice;
     std::string_view dati = contenuto, riga, percorso, ora;
     const bool recente = Riga(dati, riga) && riga == Intestazione;
     if (!recente)
         dati = contenuto;
-    if (!Riga(dati, percorso) || percorso != '"' + percorsoDati + '"' || !Riga(dati, ora) ||
+    if (!Riga(dati, percorso) || !StessoPercorso(percorso, percorsoDati) || !Riga(dati, ora) ||
         !Numero(ora, copia.quando))
         return ErrFormatoNonValido;
     return LeggiCorpo(dati, recente, copia);
@@ -286,20 +291,20 @@ void Recupero::Adotta(Orfana&& orfana, const std::string& percorsoDati)
     Rimuovi();
     std::string file = FileDi(percorsoDati);
     // Failing the rename, kept under its own name, still this run's while it runs.
-    if (::rename(orfana.file.c_str(), file.c_str()) != 0)
+    if (sistema::Rinomina(orfana.file, file) != sistema::Guasto::Nessuno)
         file = std::move(orfana.file);
     m_propria = {percorsoDati, std::move(file), std::move(orfana.blocco), std::nullopt};
 }
 
 void Recupero::Scarta(Orfana&& orfana, const std::string& percorsoDati)
 {
-    ::rename(orfana.file.c_str(), ScartatoDi(percorsoDati).c_str());
+    sistema::Rinomina(orfana.file, ScartatoDi(percorsoDati));
     orfana.blocco.Chiudi();
 }
 
 void Recupero::Elimina(Orfana&& orfana)
 {
-    ::unlink(orfana.file.c_str());
+    sistema::Elimina(orfana.file);
     orfana.blocco.Chiudi();
 }
 

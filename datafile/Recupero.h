@@ -42,7 +42,7 @@ struct CopiaRecupero {
 // The recovery copies of catalogues with unsaved changes, in the user's
 // state folder, never beside the data file. Each running program keeps at
 // most one, for the file its changes are for, named after a hash of that
-// file's absolute path and an id of the run, and holds it locked (flock)
+// file's absolute path and an id of the run, and holds it locked (sistema::Blocca)
 // while it runs: a copy whose lock is free belongs to a program that has
 // ended, however it ended. A copy holds the data file's path, the time it
 // was made, the state above and the catalogue in the data file's own

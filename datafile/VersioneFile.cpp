@@ -5,9 +5,7 @@
 
 #include "datafile/ChiamateSistema.h"
 #include "datafile/Descrittore.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
+#include "datafile/Sistema.h"
 
 #include <array>
 
@@ -16,15 +14,16 @@ namespace brenvalo {
 VersioneFile VersioneDi(const std::string& percorso, const VersioneFile* confronto)
 {
     VersioneFile versione;
-    const Descrittore fd(::open(percorso.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!fd) {
+    Descrittore fd;
+    if (sistema::ApriInLettura(percorso, true, fd) != sistema::Guasto::Nessuno) {
         versione.identita = IdentitaDi(percorso);
         return versione;
     }
-    struct stat st;
-    if (::fstat(fd.Fd(), &st) != 0 || !S_ISREG(st.st_mode))
+    sistema::Informazioni info;
+    if (sistema::InformazioniDi(fd, info) != sistema::Guasto::Nessuno ||
+        info.tipo != sistema::Tipo::File)
         return versione;
-    versione.identita = IdentitaDi(fd.Fd());
+    versione.identita = info.identita;
     if (confronto && (!confronto->impronta || !confronto->identita ||
                       confronto->identita->dimensione != versione.identita->dimensione))
         return versione;
@@ -32,7 +31,7 @@ VersioneFile VersioneDi(const std::string& percorso, const VersioneFile* confron
     std::array<char, 65536> blocco;
     for (;;) {
         std::size_t n = 0;
-        if (LeggiParte(fd.Fd(), blocco.data(), blocco.size(), n) != NessunErrore)
+        if (LeggiParte(fd, blocco.data(), blocco.size(), n) != NessunErrore)
             return versione;
         if (n == 0)
             break;

@@ -3,12 +3,11 @@
 
 #include "tests/support/FileProva.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -16,12 +15,25 @@ namespace brenvalo::prova {
 
 CartellaTemporanea::CartellaTemporanea()
 {
+#ifdef _WIN32
+    // No mkdtemp: a name of its own in the user's temporary folder, made new.
+    std::mt19937 caso{std::random_device{}()};
+    for (int tentativo = 0; m_percorso.empty(); ++tentativo) {
+        const auto cartella =
+            std::filesystem::temp_directory_path() / ("brenvalo-prova-" + std::to_string(caso()));
+        if (std::filesystem::create_directory(cartella))
+            m_percorso = cartella.string();
+        else if (tentativo == 100)
+            throw std::runtime_error("nessuna cartella temporanea");
+    }
+#else
     std::string modello = "/tmp/brenvalo-prova-XXXXXX";
     if (!mkdtemp(modello.data()))
         throw std::runtime_error("mkdtemp non riuscito");
     // Other users must be able to reach it for the unprivileged checks.
-    chmod(modello.c_str(), 0755);
+    std::filesystem::permissions(modello, std::filesystem::perms(0755));
     m_percorso = modello;
+#endif
 }
 
 CartellaTemporanea::~CartellaTemporanea()
@@ -48,8 +60,8 @@ void ScriviFile(const std::string& percorso, const std::string& contenuto)
 
 bool Esiste(const std::string& percorso)
 {
-    struct stat st;
-    return lstat(percorso.c_str(), &st) == 0;
+    std::error_code errore;
+    return std::filesystem::exists(std::filesystem::symlink_status(percorso, errore));
 }
 
 std::vector<std::string> Voci(const std::string& cartella)
