@@ -35,7 +35,7 @@ function(brenvalo_distribuzione_windows programma)
     install(CODE "
         include(\"${PROJECT_SOURCE_DIR}/packaging/windows/dipendenze.cmake\")
         brenvalo_copia_dipendenze(DESTINAZIONE \"\${CMAKE_INSTALL_PREFIX}\"
-            OBJDUMP \"${CMAKE_OBJDUMP}\" FILE ${pe}
+            OBJDUMP \"${CMAKE_OBJDUMP}\" STRIP \"${CMAKE_STRIP}\" FILE ${pe}
             CARTELLE \"${qt_bin}\" \"${cartella_gcc}\" \"${cartella_mingw}\")
     ")
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/qt.conf DESTINATION .)

@@ -1,14 +1,16 @@
 # SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# brenvalo_copia_dipendenze(DESTINAZIONE dest OBJDUMP tool FILE pe... CARTELLE dir...):
-# copies into dest every DLL that the PE files import, directly or through
-# one another, found in the folders; a name found in none is Windows' own.
+# brenvalo_copia_dipendenze(DESTINAZIONE dest OBJDUMP tool STRIP tool FILE pe...
+# CARTELLE dir...): copies into dest every DLL that the PE files import,
+# directly or through one another, found in the folders (a name found in none
+# is Windows' own), and strips the symbols off them all: MinGW's C++ runtime
+# alone carries 20 MB of them.
 # file(GET_RUNTIME_DEPENDENCIES) lowers the names of Windows DLLs and then
 # finds none of Qt6Core.dll and its like on Linux's case-sensitive disks.
 cmake_policy(VERSION 3.25)
 function(brenvalo_copia_dipendenze)
-    cmake_parse_arguments(ARG "" "DESTINAZIONE;OBJDUMP" "FILE;CARTELLE" ${ARGN})
+    cmake_parse_arguments(ARG "" "DESTINAZIONE;OBJDUMP;STRIP" "FILE;CARTELLE" ${ARGN})
     set(note)
     foreach(cartella IN LISTS ARG_CARTELLE)
         file(GLOB dll ${cartella}/*.dll)
@@ -21,6 +23,7 @@ function(brenvalo_copia_dipendenze)
         endforeach()
     endforeach()
     set(da_leggere ${ARG_FILE})
+    set(da_ridurre ${ARG_FILE})
     set(copiate)
     while(da_leggere)
         list(POP_FRONT da_leggere pe)
@@ -35,7 +38,10 @@ function(brenvalo_copia_dipendenze)
                 list(APPEND copiate ${nome})
                 list(APPEND da_leggere ${dll_${nome}})
                 file(INSTALL ${dll_${nome}} DESTINATION ${ARG_DESTINAZIONE})
+                cmake_path(GET dll_${nome} FILENAME copia)
+                list(APPEND da_ridurre ${ARG_DESTINAZIONE}/${copia})
             endif()
         endforeach()
     endwhile()
+    execute_process(COMMAND ${ARG_STRIP} --strip-unneeded ${da_ridurre} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
