@@ -18,6 +18,7 @@ int main(int argc, char* argv[])
     // asked: a screen reader would find the window empty.
     if (!qEnvironmentVariableIsSet("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY"))
         qputenv("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY", "1");
+    brenvalo::PreparaAccessibilita();
     QApplication applicazione(argc, argv);
     // Before the engine starts, which takes its language from the default
     // locale: the page is asked for in Italian, and its error pages read so.

@@ -72,12 +72,3 @@ void Digitazione_SenzaRecupero(benchmark::State& stato)
 
 BENCHMARK(Digitazione_ConRecupero)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Digitazione_SenzaRecupero)->Unit(benchmark::kMicrosecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication applicazione(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-}

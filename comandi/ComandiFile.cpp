@@ -160,15 +160,19 @@ CodiceErrore ComandiFile::ScriviDestinazione()
         copiaFatta = true;
         return NessunErrore;
     };
+    // Over a file our own rewrite cut short, the backup holds the save
+    // before it, which the cut file must not replace.
+    const bool tagliato = destinazione && m_destinazione.tagliato;
     EsitoScrittura scrittura;
     const CodiceErrore codice =
-        ScriviFileDati(m_canale, percorso, m_form.schedario(), &scrittura, primaInPosto);
+        ScriviFileDati(m_canale, percorso, m_form.schedario(), &scrittura, primaInPosto, !tagliato);
     if (codice != NessunErrore) {
         // A rewrite cut short: the file is ours, no other program's to ask
         // about, and no longer holds the catalogue, so the copy must stay.
         if (copiaFatta && destinazione) {
             m_destinazione.versione = VersioneDi(percorso);
             m_destinazione.catalogo = m_destinazione.versione->impronta.value_or(Impronta{});
+            m_destinazione.tagliato = true;
         }
         return codice;
     }
@@ -178,11 +182,16 @@ CodiceErrore ComandiFile::ScriviDestinazione()
     // it was for.
     if (m_recupero)
         m_recupero->Rimuovi();
+    // An older backup left there must not pass for the latest.
     if (!scrittura.copiaNonAggiornata.empty())
         m_servizi.MostraMessaggio(
             TestoUtf8("Salvataggio eseguito, ma non è stato possibile aggiornare la copia di "
                       "sicurezza " +
-                      scrittura.copiaNonAggiornata),
+                      scrittura.copiaNonAggiornata +
+                      (scrittura.copiaDel
+                           ? ": contiene ancora il catalogo " + DataEOra(*scrittura.copiaDel) +
+                                 ", non quello di prima di questo salvataggio."
+                           : std::string())),
             IconaAvviso, PulsanteOk, "Salva");
     return NessunErrore;
 }
@@ -197,7 +206,11 @@ bool ComandiFile::SalvaSeRichiesto(const TestoUtf8& domanda, const TestoUtf8& ti
     case RispostaSi:
         return Salva();
     case RispostaNo:
-        if (m_recupero)
+        // Over a file our own rewrite cut short, the copy stays for the next
+        // start: No drops the changes, never the catalogue the file lost.
+        if (m_recupero && m_destinazione.tagliato)
+            m_recupero->Lascia();
+        else if (m_recupero)
             m_recupero->Rimuovi();
         return true;
     default:
@@ -311,6 +324,7 @@ void ComandiFile::RicordaDestinazione(const VersioneFile& versione, bool incompl
     m_destinazione.nome = m_form.NomeFile;
     m_destinazione.versione = versione;
     m_destinazione.incompleta = incompleta;
+    m_destinazione.tagliato = false;
     m_destinazione.catalogo = catalogo ? *catalogo : ImprontaDi(ComponiDati(m_form.schedario()));
 }
 

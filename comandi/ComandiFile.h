@@ -13,10 +13,14 @@
 #include "datafile/VersioneFile.h"
 #include "services/Servizi.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace brenvalo {
+
+// "del 31/12/2026 alle 10:42", in local time.
+std::string DataEOra(std::int64_t quando);
 
 // The start-up load and the File commands Apri, Salva and Salva con nome,
 // with the recovery copy of the unsaved changes to Salva's file.
@@ -47,8 +51,9 @@ public:
 
     // Before a command that would drop unsaved changes: with Modificato set,
     // writes the recovery copy, asks domanda (Sì, No, Annulla) under titolo
-    // and runs Salva on Sì; No drops the copy with the changes. True when
-    // the command may go on.
+    // and runs Salva on Sì; No drops the copy with the changes, unless the
+    // file is one our own rewrite cut short, whose copy stays for the next
+    // start. True when the command may go on.
     bool SalvaSeRichiesto(const TestoUtf8& domanda, const TestoUtf8& titolo);
 
     // With unsaved changes, brings this run's recovery copy of Salva's file
@@ -85,12 +90,14 @@ private:
     // Writes Percorso; on success clears Modificato and makes it Salva's target.
     CodiceErrore ScriviDestinazione();
 
-    // Sì to the recovery question.
-    void Recupera(Recupero::Orfana&& orfana, CopiaRecupero&& copia);
+    // Sì to the recovery question; interrotto: the file is as the copy's
+    // own save, cut short, left it.
+    void Recupera(Recupero::Orfana&& orfana, CopiaRecupero&& copia, bool interrotto);
     // This run's recovery copy of the file at percorsoDati, Salva's or the
-    // one Salva con nome rewrites; forzata: also when the catalogue is as
+    // one Salva con nome rewrites; riscrittura: the copy that guards a
+    // rewrite in place about to start, kept also when the catalogue is as
     // last read or written.
-    CodiceErrore ScriviRecupero(const std::string& percorsoDati, bool forzata, bool avvisa);
+    CodiceErrore ScriviRecupero(const std::string& percorsoDati, bool riscrittura, bool avvisa);
 
     // Salva writes to the folder and NomeFile whose content the store holds:
     // remembered after each read or write that reached the store or the
@@ -118,6 +125,9 @@ private:
         std::optional<VersioneFile> versione;
         // The file holds data that did not reach the store.
         bool incompleta = false;
+        // A rewrite in place of ours cut the file short: until a save puts
+        // the catalogue back, its recovery copy is the only whole one.
+        bool tagliato = false;
         // The catalogue as last read or written, in the writer's bytes.
         Impronta catalogo;
     } m_destinazione;

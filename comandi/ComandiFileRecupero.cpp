@@ -6,6 +6,7 @@
 #include "comandi/NuovoRecord.h"
 #include "datafile/FormatoDati.h"
 #include "datafile/Sistema.h"
+#include "datafile/VersioneFile.h"
 
 #include <algorithm>
 #include <ctime>
@@ -13,9 +14,6 @@
 
 namespace brenvalo {
 
-namespace {
-
-// "del 31/12/2026 alle 10:42", in local time.
 std::string DataEOra(std::int64_t quando)
 {
     std::tm locale{};
@@ -25,6 +23,8 @@ std::string DataEOra(std::int64_t quando)
     std::strftime(testo, sizeof testo, "del %d/%m/%Y alle %H:%M", &locale);
     return testo;
 }
+
+namespace {
 
 std::optional<Scheda> RecordInCorso(const ModelloForm1& form)
 {
@@ -45,7 +45,8 @@ void ComandiFile::AggiornaRecupero(bool avvisa)
         ScriviRecupero(percorso, false, avvisa);
 }
 
-CodiceErrore ComandiFile::ScriviRecupero(const std::string& percorsoDati, bool forzata, bool avvisa)
+CodiceErrore ComandiFile::ScriviRecupero(const std::string& percorsoDati, bool riscrittura,
+                                         bool avvisa)
 {
     const std::string catalogo = ComponiDati(m_form.schedario());
     // The changes started from Salva's file as last read or written; a file
@@ -53,9 +54,10 @@ CodiceErrore ComandiFile::ScriviRecupero(const std::string& percorsoDati, bool f
     const bool destinazione = percorsoDati == PercorsoDestinazione();
     const StatoRecupero stato{destinazione ? m_destinazione.versione
                                            : VersioneFile{IdentitaDi(percorsoDati), {}},
-                              destinazione && m_destinazione.incompleta, RecordInCorso(m_form)};
+                              destinazione && m_destinazione.incompleta, RecordInCorso(m_form),
+                              riscrittura || (destinazione && m_destinazione.tagliato)};
     // Browsing marks the catalogue modified without changing it: nothing to keep.
-    if (!forzata && !stato.inCorso && ImprontaDi(catalogo) == m_destinazione.catalogo) {
+    if (!riscrittura && !stato.inCorso && ImprontaDi(catalogo) == m_destinazione.catalogo) {
         m_recupero->Rimuovi();
         return NessunErrore;
     }
@@ -88,11 +90,12 @@ void ComandiFile::OffriRecupero()
         // Read apart from the store, which a damaged copy must not touch.
         Offerta offerta{std::move(orfana), {}};
         if (m_recupero->Leggi(offerta.orfana, percorso, offerta.copia) != NessunErrore) {
-            m_recupero->Scarta(std::move(offerta.orfana), percorso);
-            m_servizi.MostraMessaggio(
-                TestoUtf8("La copia delle modifiche non salvate di " + m_destinazione.nome +
-                          " è danneggiata e non può essere recuperata: è stata messa da parte."),
-                IconaAvviso, PulsanteOk, "Recupero");
+            const bool scartata = m_recupero->Scarta(std::move(offerta.orfana), percorso);
+            m_servizi.MostraMessaggio(TestoUtf8("La copia delle modifiche non salvate di " +
+                                                m_destinazione.nome +
+                                                " è danneggiata e non può essere recuperata" +
+                                                (scartata ? ": è stata messa da parte." : ".")),
+                                      IconaAvviso, PulsanteOk, "Recupero");
         } else if (!offerta.copia.stato.inCorso &&
                    offerta.copia.impronta == m_destinazione.catalogo) {
             m_recupero->Elimina(std::move(offerta.orfana)); // nothing the file lacks
@@ -113,12 +116,20 @@ void ComandiFile::OffriRecupero()
         const CopiaRecupero& copia = offerta.copia;
         const bool cambiato =
             copia.stato.base && file && file->identita && Cambiata(*copia.stato.base, *file);
+        // The copy's run was rewriting the file with this catalogue: a file
+        // left as it was or holding the catalogue's start is that save's. A
+        // copy that does not know what the file was cannot tell the first.
+        const bool interrotto =
+            copia.stato.riscrittura && file && file->identita &&
+            ((copia.stato.base && !cambiato) || InizioDi(percorso, ComponiDati(*copia.catalogo)));
         const TestoUtf8 domanda(
             "Sono state trovate modifiche non salvate di " + m_destinazione.nome + " " +
             DataEOra(copia.quando) + ": il catalogo recuperato ha " +
             std::to_string(copia.catalogo->NumeroRecord()) + " record" +
             (copia.stato.inCorso ? " e un nuovo record in corso di inserimento" : "") + nelFile +
-            (cambiato ? " Il file è stato modificato dopo queste modifiche." : "") +
+            (interrotto ? " Il salvataggio di queste modifiche è stato interrotto."
+             : cambiato ? " Il file è stato modificato dopo queste modifiche."
+                        : "") +
             " Vuoi recuperarle?");
         const Risposta risposta =
             m_servizi.MostraMessaggio(domanda, IconaDomanda, PulsantiSiNoChiudiAnnulla, "Recupero");
@@ -129,7 +140,7 @@ void ComandiFile::OffriRecupero()
         // Any other way out of the box (a signal, the display lost, Escape)
         // leaves this copy and the rest for the next start.
         if (risposta == RispostaSi)
-            Recupera(std::move(offerta.orfana), std::move(offerta.copia));
+            Recupera(std::move(offerta.orfana), std::move(offerta.copia), interrotto);
         break;
     }
     if (trovate.vive > 0)
@@ -141,13 +152,17 @@ void ComandiFile::OffriRecupero()
 
 // Recovered, not saved: the file is untouched until Salva, which compares it
 // with the version the changes started from.
-void ComandiFile::Recupera(Recupero::Orfana&& orfana, CopiaRecupero&& copia)
+void ComandiFile::Recupera(Recupero::Orfana&& orfana, CopiaRecupero&& copia, bool interrotto)
 {
     m_recupero->Adotta(std::move(orfana), PercorsoDestinazione());
     m_form.schedario() = std::move(*copia.catalogo);
     m_form.Modificato = true;
-    m_destinazione.versione = copia.stato.base;
+    // A file our own save cut short is compared from now on with what it
+    // holds: no other program's change to ask about.
+    if (!interrotto)
+        m_destinazione.versione = copia.stato.base;
     m_destinazione.incompleta = copia.stato.incompleta;
+    m_destinazione.tagliato = interrotto;
     if (!copia.stato.inCorso)
         return;
     // Back in the entry display with the texts typed, for Ok to store them.

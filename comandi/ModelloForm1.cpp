@@ -12,6 +12,7 @@ void ModelloForm1::Collega(SpecchioForm1* specchio)
         m_specchio->MostraVista(m_vista);
         for (const Campo f : Campi)
             m_specchio->MostraTesto(f, m_campi[f]);
+        m_specchio->MostraPosto(Posto(), false);
     }
 }
 
@@ -20,18 +21,38 @@ void ModelloForm1::ImpostaVista(StatoVista vista)
     m_vista = vista;
     if (m_specchio)
         m_specchio->MostraVista(vista);
+    AggiornaPosto(false);
 }
 
 void ModelloForm1::MostraRecord(std::int16_t i)
 {
     for (const Campo f : Campi)
         ImpostaTesto(f, m_schedario.TestoDi(i, f));
+    AggiornaPosto(true);
 }
 
 void ModelloForm1::SvuotaCampi()
 {
     for (const Campo f : Campi)
         ImpostaTesto(f, Testo());
+    AggiornaPosto(true);
+}
+
+std::string ModelloForm1::Posto() const
+{
+    if (m_vista == VistaInserimento)
+        return "Nuovo record";
+    const std::int16_t corrente = m_schedario.RecordCorrente();
+    if (corrente <= 0)
+        return "Nessun record";
+    return "Record " + std::to_string(corrente) + " di " +
+           std::to_string(m_schedario.NumeroRecord());
+}
+
+void ModelloForm1::AggiornaPosto(bool annuncia)
+{
+    if (m_specchio)
+        m_specchio->MostraPosto(Posto(), annuncia);
 }
 
 void ModelloForm1::ImpostaTesto(Campo campo, const Testo& testo)

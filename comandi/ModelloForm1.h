@@ -24,6 +24,9 @@ public:
     // Sets a box's text without reporting it back: the model has already run
     // the field box handler for it.
     virtual void MostraTesto(Campo campo, const Testo& testo) = 0;
+    // The record's place, for a screen reader; annuncia: the record shown
+    // has just been set, so the place is news.
+    virtual void MostraPosto(const std::string& /*posto*/, bool /*annuncia*/) {}
 };
 
 // The main window without widgets: its state, its display state, the eleven
@@ -53,6 +56,10 @@ public:
     void MostraRecord(std::int16_t i);
     void SvuotaCampi();
 
+    // Where the panel stands: "Record 3 di 20", "Nuovo record" while one is
+    // typed, "Nessun record" when none is current.
+    std::string Posto() const;
+
     const Testo& TestoCampo(Campo campo) const { return m_campi[campo]; }
     // The program sets a box's text.
     void ImpostaTesto(Campo campo, const Testo& testo);
@@ -63,6 +70,7 @@ public:
 private:
     // The field box handler's work, once the text is known to be new.
     void Cambia(Campo campo, const Testo& testo);
+    void AggiornaPosto(bool annuncia);
 
     Schedario& m_schedario;
     SpecchioForm1* m_specchio = nullptr;

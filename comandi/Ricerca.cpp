@@ -68,26 +68,22 @@ void Ricerca::ListTrovaDblClick(const std::optional<Testo>& voce)
         if (schedario.TestoDi(i, Campo::Titolo) == *voce)
             trovato = i;
 
-    m_form.ImpostaVista(VistaScorrimento);
-    if (trovato != 0) {
-        schedario.ImpostaRecordCorrente(trovato);
-        m_form.MostraRecord(trovato);
-        return;
-    }
     // No record bears the title any longer (edited, deleted, another file
-    // opened since the search). The browse buttons now show: no index beyond
-    // the records may stay current, and what the boxes show must be what
-    // typing writes into, the current record when there is one, else none.
-    const std::int16_t corrente = schedario.RecordCorrente();
-    const bool valido = corrente >= 1 && corrente <= schedario.NumeroRecord();
-    if (valido) {
-        m_form.MostraRecord(corrente);
+    // opened since the search): the user hears so before anything changes,
+    // rather than find another book in the panel, and the entry goes.
+    if (trovato == 0 && schedario.NumeroRecord() > 0) {
+        m_servizi.MostraMessaggio(
+            TestoUtf8("Il libro «" + InUtf8(*voce) + "» non è più nel catalogo."),
+            IconaInformazione, PulsanteOk, "Trova");
+        m_elenco.Rimuovi(*voce);
         return;
     }
-    schedario.ImpostaRecordCorrente(0);
-    // An empty catalogue keeps the boxes as they were.
-    if (schedario.NumeroRecord() > 0)
-        m_form.SvuotaCampi();
+    m_form.ImpostaVista(VistaScorrimento);
+    // An empty catalogue keeps the boxes as they were, but no index beyond
+    // the records (Apri of an empty file keeps the current one).
+    schedario.ImpostaRecordCorrente(trovato);
+    if (trovato != 0)
+        m_form.MostraRecord(trovato);
 }
 
 } // namespace brenvalo

@@ -20,6 +20,8 @@ public:
     // The list keeps its entries sorted by itself.
     virtual void Aggiungi(const Testo& titolo) = 0;
     virtual void Mostra() = 0;
+    // Takes every entry of this title out of the list.
+    virtual void Rimuovi(const Testo& titolo) = 0;
 };
 
 // Strumenti > Trova and the double-click on a result.

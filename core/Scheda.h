@@ -29,6 +29,9 @@ enum class Campo {
 };
 
 inline constexpr int NumeroCampi = 11;
+// The longest text a field box takes from the keyboard (Qt's default limit
+// of a line edit); a loaded text may be longer.
+inline constexpr std::size_t LunghezzaMassimaCampo = 32767;
 static_assert(static_cast<int>(Campo::Note) + 1 == NumeroCampi);
 
 // Every field in that order, for the loops over them.

@@ -5,6 +5,7 @@
 
 #include "core/Scheda.h"
 
+#include <string>
 #include <string_view>
 
 namespace brenvalo {
@@ -21,5 +22,9 @@ bool OrdineSTR(std::string_view Parola1, std::string_view Parola2);
 
 // True when Parola2 occurs in Parola1, after folding.
 bool ContenutoSTR(std::string_view Parola1, std::string_view Parola2);
+
+// A catalogue's text in UTF-8, for a message that quotes it; the five codes
+// that Windows-1252 leaves undefined become U+FFFD.
+std::string InUtf8(std::string_view testo);
 
 } // namespace brenvalo

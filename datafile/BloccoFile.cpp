@@ -7,6 +7,7 @@
 #include "datafile/Sistema.h"
 
 #include <array>
+#include <cstdint>
 
 namespace brenvalo {
 
@@ -29,6 +30,12 @@ StatoBlocco BloccaSeLibero(const std::string& percorso, Descrittore& blocco)
     return StatoBlocco::Assente;
 }
 
+bool InUso(const std::string& percorso)
+{
+    Descrittore file;
+    return sistema::ApriInLettura(percorso, false, file) == Guasto::Nessuno && sistema::InUso(file);
+}
+
 bool StessoFile(const Descrittore& file, const std::string& percorso)
 {
     sistema::Informazioni aperto, nome;
@@ -38,9 +45,16 @@ bool StessoFile(const Descrittore& file, const std::string& percorso)
            aperto.identita.inode == nome.identita.inode;
 }
 
-CodiceErrore LeggiTutto(const Descrittore& file, std::string& dati)
+CodiceErrore LeggiTutto(const Descrittore& file, std::string& dati, std::size_t massimo)
 {
     dati.clear();
+    sistema::Informazioni info;
+    if (const Guasto guasto = sistema::InformazioniDi(file, info); guasto != Guasto::Nessuno)
+        return CodiceDa(guasto, Fase::Apertura);
+    if (info.identita.dimensione < 0 ||
+        static_cast<std::uintmax_t>(info.identita.dimensione) > massimo)
+        return ErrFormatoNonValido;
+    dati.reserve(static_cast<std::size_t>(info.identita.dimensione));
     std::array<char, 65536> blocco;
     for (std::int64_t dove = 0;;) {
         std::size_t n = 0;
@@ -49,6 +63,9 @@ CodiceErrore LeggiTutto(const Descrittore& file, std::string& dati)
             return CodiceDa(guasto, Fase::Trasferimento);
         if (n == 0)
             return NessunErrore;
+        // Grown since: no more than the bound, whatever it has become.
+        if (n > massimo - dati.size())
+            return ErrFormatoNonValido;
         dati.append(blocco.data(), n);
         dove += static_cast<std::int64_t>(n);
     }

@@ -6,6 +6,7 @@
 #include "core/CodiceErrore.h"
 #include "datafile/Descrittore.h"
 
+#include <cstddef>
 #include <string>
 
 namespace brenvalo {
@@ -21,10 +22,17 @@ enum class StatoBlocco { Preso, Occupato, Assente };
 // put a new file in the old one's place, locked before it takes the name).
 StatoBlocco BloccaSeLibero(const std::string& percorso, Descrittore& blocco);
 
+// A program with unsaved changes also marks the copy it holds
+// (sistema::SegnaInUso), so that a copy held by a program that is only
+// asking about it tells apart. Where the file system takes no such lock,
+// every held copy counts as in use.
+bool InUso(const std::string& percorso);
+
 // Whether percorso still names the file open on file.
 bool StessoFile(const Descrittore& file, const std::string& percorso);
 
-// The whole content of the file open on file, from its start.
-CodiceErrore LeggiTutto(const Descrittore& file, std::string& dati);
+// The whole content of the file open on file, from its start; a file of
+// more than massimo bytes is ErrFormatoNonValido, and no more is ever read.
+CodiceErrore LeggiTutto(const Descrittore& file, std::string& dati, std::size_t massimo);
 
 } // namespace brenvalo

@@ -16,6 +16,20 @@ namespace {
 
 constexpr std::string_view SuffissoTemporaneo = ".tmp";
 
+bool Regolare(const Descrittore& file)
+{
+    sistema::Informazioni info;
+    return sistema::InformazioniDi(file, info) == Guasto::Nessuno &&
+           info.tipo == sistema::Tipo::File;
+}
+
+// The content of origine, on disk, into copia, which keeps origine's time
+// as a link would: a backup's time is that of the save it holds.
+bool CopiaComeSalvato(const Descrittore& origine, const Descrittore& copia)
+{
+    return CopiaContenuto(origine, copia) && sistema::CopiaTempi(origine, copia) == Guasto::Nessuno;
+}
+
 } // namespace
 
 std::string CanaleDati::NomePrecedente(std::string_view nome)
@@ -149,8 +163,11 @@ CodiceErrore CanaleDati::ApriInScrittura(const std::string& percorso, OpzioniScr
     m_esistente = esistente;
     m_opzioni = opzioni;
     m_nomeAltrui = esistente && sistema::NomeAltrui(m_cartella, info);
-    m_inPosto = esistente && opzioni.inPosto && SoloInPosto();
     m_permessi = esistente ? info.permessi : sistema::Permessi{};
+    if (opzioni.privato)
+        m_permessi.modo = 0600;
+    m_proprietarioAltrui = esistente && !sistema::PossoDare(m_permessi);
+    m_inPosto = esistente && opzioni.inPosto && SoloInPosto();
     m_stato = ApertoInScrittura;
     m_percorso = percorso;
     BloccaCartella();
@@ -158,10 +175,12 @@ CodiceErrore CanaleDati::ApriInScrittura(const std::string& percorso, OpzioniScr
 }
 
 // Only a privileged user may replace a name in a folder that cannot be
-// written, or another user's name in a sticky one.
+// written, or another user's name in a sticky one. A file replaced by a
+// save that cannot give it the old owner and group would become the
+// saver's, its owner left to whatever the mode and ACL grant others.
 bool CanaleDati::SoloInPosto() const
 {
-    if (m_nomeAltrui)
+    if (m_nomeAltrui || m_proprietarioAltrui)
         return true;
     return sistema::Scrivibile(m_cartella, ".") == Guasto::Negato;
 }
@@ -237,10 +256,15 @@ CodiceErrore CanaleDati::PreparaInPosto()
 {
     // The backup goes first, while the target still holds what it keeps.
     m_precedenteMancato = m_opzioni.conservaPrecedente && !ConservaPrecedente();
+    // Another hand may have put a FIFO in the target's place since it was
+    // looked at: not waiting for a reader, it is refused as ApriInScrittura
+    // refuses it.
     Descrittore fd;
     if (const Guasto guasto = sistema::ApriInScrittura(m_cartella, m_nome, fd);
         guasto != Guasto::Nessuno)
         return CodiceDa(guasto, Fase::Apertura);
+    if (!Regolare(fd))
+        return ErrAccessoPercorso;
     if (const Guasto guasto = sistema::Tronca(fd); guasto != Guasto::Nessuno)
         return CodiceDa(guasto, Fase::Trasferimento);
     m_file = std::move(fd);
@@ -281,14 +305,14 @@ CodiceErrore CanaleDati::ConfermaScrittura(EsitoScrittura& esito)
         return Abbandona(CodiceDa(guasto, Fase::Trasferimento));
     if (m_inPosto) {
         if (m_precedenteMancato)
-            esito.copiaNonAggiornata = NomePrecedente(m_nome);
+            SegnalaPrecedente(esito);
         Chiudi();
         return NessunErrore;
     }
 
     // The file comes first: a backup that cannot be made is only reported.
     if (m_esistente && m_opzioni.conservaPrecedente && !ConservaPrecedente())
-        esito.copiaNonAggiornata = NomePrecedente(m_nome);
+        SegnalaPrecedente(esito);
     if (const Guasto guasto = sistema::Rinomina(m_cartella, m_temporaneo, m_nome);
         guasto != Guasto::Nessuno)
         return Abbandona(CodiceDa(guasto, Fase::Trasferimento));
@@ -305,10 +329,18 @@ CodiceErrore CanaleDati::ConfermaScrittura(EsitoScrittura& esito)
 // then puts it over the old backup, which stays until that moment.
 bool CanaleDati::ConservaPrecedente() const
 {
-    // A link to another user's file in a sticky folder could not be removed
-    // again, by us or by its owner's next save; a link to a file that another
-    // program holds open cannot be renamed on Windows: a copy instead.
-    return (!m_nomeAltrui && Conserva(true)) || Conserva(false);
+    // A backup of ours beside another user's file would be one its owner
+    // could not update, nor, in a sticky folder, remove: the owner's own
+    // backup is rewritten instead, and there none is made where there is
+    // none.
+    if (m_proprietarioAltrui && RiscriviPrecedente(NomePrecedente(m_nome)))
+        return true;
+    if (m_nomeAltrui)
+        return false;
+    // A link would be cut short with the file it names by a rewrite in
+    // place; a link to a file that another program holds open cannot be
+    // renamed on Windows: a copy instead.
+    return (!m_inPosto && Conserva(true)) || Conserva(false);
 }
 
 bool CanaleDati::Conserva(bool collegamento) const
@@ -325,14 +357,24 @@ bool CanaleDati::Conserva(bool collegamento) const
             return false;
     }
     if (!collegamento) {
+        // Not waiting for a writer, should it be a FIFO now.
         Descrittore origine;
         Guasto guasto = sistema::ApriInLettura(m_cartella, m_nome, origine);
-        Descrittore copia = guasto == Guasto::Nessuno
+        Descrittore copia = guasto == Guasto::Nessuno && Regolare(origine)
                                 ? CreaTemporaneo("." + precedente, provvisorio, guasto)
                                 : Descrittore();
         if (!copia)
             return false;
-        fatto = CopiaContenuto(origine, copia) && sistema::Sincronizza(copia) == Guasto::Nessuno &&
+        sistema::CopiaSicurezza(copia, m_permessi, m_finale);
+        // One of ours beside another's file only where it has the file's
+        // group and that group reads: else its owner could not read it, nor
+        // restore it (an ACL's entry for her stays with the old file's owner).
+        sistema::Informazioni suaCopia;
+        const bool leggibile =
+            !m_proprietarioAltrui ||
+            (sistema::InformazioniDi(copia, suaCopia) == Guasto::Nessuno &&
+             suaCopia.permessi.gruppo == m_permessi.gruppo && (suaCopia.permessi.modo & 040));
+        fatto = leggibile && CopiaComeSalvato(origine, copia) &&
                 sistema::Chiudi(copia) == Guasto::Nessuno;
     }
     const bool rinominato =
@@ -343,6 +385,34 @@ bool CanaleDati::Conserva(bool collegamento) const
     if (!provvisorio.empty())
         sistema::Elimina(m_cartella, provvisorio);
     return rinominato;
+}
+
+void CanaleDati::SegnalaPrecedente(EsitoScrittura& esito) const
+{
+    esito.copiaNonAggiornata = NomePrecedente(m_nome);
+    sistema::Informazioni info;
+    if (sistema::InformazioniDi(m_cartella, esito.copiaNonAggiornata, info) == Guasto::Nessuno &&
+        info.tipo == sistema::Tipo::File)
+        esito.copiaDel = info.identita.secondi;
+}
+
+// Written in place, so that it stays the owner's; with the room for the
+// file taken first, so that a full disk leaves it whole, not cut short.
+bool CanaleDati::RiscriviPrecedente(const std::string& precedente) const
+{
+    Descrittore copia, origine;
+    sistema::Informazioni suaCopia, suoFile;
+    // The owner's, and not the file itself under a second name.
+    if (sistema::ApriInScrittura(m_cartella, precedente, copia) != Guasto::Nessuno ||
+        sistema::ApriInLettura(m_cartella, m_nome, origine) != Guasto::Nessuno ||
+        sistema::InformazioniDi(copia, suaCopia) != Guasto::Nessuno ||
+        sistema::InformazioniDi(origine, suoFile) != Guasto::Nessuno ||
+        suaCopia.tipo != sistema::Tipo::File || suoFile.tipo != sistema::Tipo::File ||
+        suaCopia.permessi.proprietario != m_permessi.proprietario ||
+        suaCopia.identita.inode == suoFile.identita.inode)
+        return false;
+    return sistema::Riserva(copia, suoFile.identita.dimensione) == Guasto::Nessuno &&
+           sistema::Tronca(copia) == Guasto::Nessuno && CopiaComeSalvato(origine, copia);
 }
 
 } // namespace brenvalo

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ struct OpzioniScrittura {
     // folder, not only of the target: for a folder of the program's own,
     // whose files each run names anew.
     bool avanziDellaCartella = false;
+    // A new file is for this user alone (mode 0600).
+    bool privato = false;
 };
 
 // What a completed write tells beside its success.
@@ -41,6 +44,9 @@ struct EsitoScrittura {
     // The bare name of the backup that could not be brought up to date;
     // empty when it was, or when there was no earlier file to keep.
     std::string copiaNonAggiornata;
+    // When that backup is there: the time it was last written, in seconds
+    // since the epoch, for the older save it still holds.
+    std::optional<std::int64_t> copiaDel;
     // With OpzioniScrittura::blocca: the new file, locked.
     Descrittore blocco;
 };
@@ -56,7 +62,8 @@ struct EsitoScrittura {
 // leaves the target old or new and the backup old or new. Saves into one
 // folder take turns on a lock of the folder, under which the temporary files
 // of saves that were killed are removed. Where the folder does not let a new
-// file take the target's place, the target is rewritten in place instead.
+// file take the target's place, or the new file could not have the target's
+// owner and group, the target is rewritten in place instead.
 class CanaleDati {
 public:
     enum Stato { Chiuso, ApertoInLettura, ApertoInScrittura };
@@ -92,7 +99,8 @@ public:
     std::optional<IdentitaFile> DestinazioneUguale(std::string_view dati);
     // The write will truncate the target and write it again, as the folder
     // lets no new file take its place: one that cannot be written, or a
-    // sticky one where the target is another user's. A kill in the middle
+    // sticky one where the target is another user's, or a target whose
+    // owner or group a new file of ours could not have. A kill in the middle
     // leaves the target cut short, so the caller keeps the content elsewhere
     // first. The backup, where it can be made, is made before that.
     bool InPosto() const { return m_inPosto; }
@@ -122,6 +130,8 @@ private:
     bool ConservaPrecedente() const;
     // The backup by a hard link, or by a copy.
     bool Conserva(bool collegamento) const;
+    bool RiscriviPrecedente(const std::string& precedente) const;
+    void SegnalaPrecedente(EsitoScrittura& esito) const;
     // Whether the folder lets no new file take the target's place.
     bool SoloInPosto() const;
 
@@ -146,6 +156,8 @@ private:
     // A sticky folder where the target is another user's: its names cannot
     // be removed or replaced by us.
     bool m_nomeAltrui = false;
+    // The target's owner or group is one a new file of ours cannot have.
+    bool m_proprietarioAltrui = false;
     bool m_inPosto = false;
     bool m_precedenteMancato = false;
     sistema::Permessi m_permessi;

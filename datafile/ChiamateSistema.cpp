@@ -28,6 +28,7 @@ CodiceErrore CodiceDa(Guasto guasto, Fase fase)
     case Guasto::DiscoNonPronto:
         return ErrDiscoNonPronto;
     case Guasto::Cartella:
+    case Guasto::NonFile:
         return ErrAccessoPercorso;
     case Guasto::Memoria:
         return ErrMemoriaEsaurita;

@@ -26,7 +26,8 @@ private:
 
 CodiceErrore ScriviFileDati(CanaleDati& canale, const std::string& percorso,
                             const Schedario& schedario, EsitoScrittura* esito,
-                            const std::function<CodiceErrore()>& primaInPosto)
+                            const std::function<CodiceErrore()>& primaInPosto,
+                            bool conservaPrecedente)
 {
     EsitoScrittura proprio;
     EsitoScrittura& e = esito ? *esito : proprio;
@@ -37,7 +38,8 @@ CodiceErrore ScriviFileDati(CanaleDati& canale, const std::string& percorso,
     } catch (const std::bad_alloc&) {
         return ErrMemoriaEsaurita;
     }
-    if (const auto codice = canale.ApriInScrittura(percorso))
+    if (const auto codice =
+            canale.ApriInScrittura(percorso, {.conservaPrecedente = conservaPrecedente}))
         return codice;
     const Impronta impronta = ImprontaDi(dati);
     if (const auto uguale = canale.DestinazioneUguale(dati)) {

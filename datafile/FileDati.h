@@ -27,10 +27,12 @@ struct EsitoLettura : EsitoDati {
 // only be rewritten in place (CanaleDati::InPosto), primaInPosto runs first and
 // the write goes on only when it succeeds: the caller keeps the catalogue
 // elsewhere there, as a kill in the middle cuts the file short. On failure
-// the channel stays open, as the caller closes it.
+// the channel stays open, as the caller closes it. conservaPrecedente: the
+// replaced file becomes the backup.
 CodiceErrore ScriviFileDati(CanaleDati& canale, const std::string& percorso,
                             const Schedario& schedario, EsitoScrittura* esito = nullptr,
-                            const std::function<CodiceErrore()>& primaInPosto = {});
+                            const std::function<CodiceErrore()>& primaInPosto = {},
+                            bool conservaPrecedente = true);
 
 // Reads the file at percorso into schedario through canale. On failure the
 // channel stays open.

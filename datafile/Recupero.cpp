@@ -36,8 +36,20 @@ std::string Esadecimale(std::uint64_t valore)
 }
 
 constexpr std::string_view Estensione = ".recupero";
-// The first line of a copy; copies of earlier versions start with the path.
-constexpr std::string_view Intestazione = "Brenvalo recupero 2";
+
+// The largest copy this program writes, as typing makes it: the catalogue
+// and the record being typed, each field as long as a box takes, in quotes
+// and ended by CR LF, each record by an empty line, and room for the lines
+// before them. Anything larger is no copy of ours, and is never read whole.
+constexpr std::size_t CopiaMassima =
+    (Schedario::MaxRecord + 1) * (NumeroCampi * (LunghezzaMassimaCampo + 4) + 2) + 65536;
+// The first line of a copy; copies of the first version start with the
+// path, those of the second have no line "riscrittura". Only a copy that
+// guards a rewrite in place is of the third: the version before, still
+// running beside this one, reads the others instead of setting them aside
+// as damaged.
+constexpr std::string_view Intestazione = "Brenvalo recupero 3";
+constexpr std::string_view IntestazioneSeconda = "Brenvalo recupero 2";
 
 // Each missing folder on the path, for this user alone; the root is there.
 CodiceErrore CreaCartelle(const std::string& cartella)
@@ -53,6 +65,62 @@ CodiceErrore CreaCartelle(const std::string& cartella)
         if (taglio >= cartella.size())
             return NessunErrore;
     }
+}
+
+// Whether the entry at percorso, whose information (a link not followed)
+// is info, is a folder of this user's; a link counts only when it is ours
+// or root's (a home linked by the administrator), as one another account
+// put in a home root runs with could lead to any of root's folders. info
+// becomes the folder's.
+bool CartellaNostra(const std::string& percorso, sistema::Informazioni& info)
+{
+    if (info.tipo == sistema::Tipo::Collegamento &&
+        (!sistema::DiFiducia(info) ||
+         sistema::InformazioniDi(percorso, true, info) != sistema::Guasto::Nessuno))
+        return false;
+    return info.tipo == sistema::Tipo::Cartella && sistema::DiQuestoUtente(info);
+}
+
+// Whether the folder at cartella, or the nearest one above it that exists,
+// is this user's: the only place where folders of the program's may be made.
+bool SottoCartellaPropria(std::string cartella)
+{
+    for (;;) {
+        sistema::Informazioni info;
+        const sistema::Guasto guasto = sistema::InformazioniDi(cartella, false, info);
+        if (guasto == sistema::Guasto::Nessuno)
+            return CartellaNostra(cartella, info);
+        std::string sopra = CartellaDi(cartella);
+        if (guasto != sistema::Guasto::Mancante || sopra == cartella || sopra == ".")
+            return false;
+        cartella = std::move(sopra);
+    }
+}
+
+// The state folder, this user's and for this user alone: one that others
+// may list or enter is tightened; one of another user, as a run as root
+// with a librarian's home would find, is neither written nor read.
+CodiceErrore CartellaPrivata(const std::string& cartella)
+{
+    sistema::Informazioni info, aperta;
+    if (const auto guasto = sistema::InformazioniDi(cartella, false, info);
+        guasto != sistema::Guasto::Nessuno)
+        return CodiceDa(guasto, Fase::Apertura);
+    if (!CartellaNostra(cartella, info))
+        return ErrPermessoNegato;
+    // The mode is changed on the folder checked, not on whatever the name
+    // has been made to lead to since.
+    sistema::Cartella tenuta;
+    if (const auto guasto = sistema::ApriCartella(cartella, tenuta);
+        guasto != sistema::Guasto::Nessuno)
+        return CodiceDa(guasto, Fase::Apertura);
+    if (const auto guasto = sistema::InformazioniDi(tenuta.maniglia, aperta);
+        guasto != sistema::Guasto::Nessuno)
+        return CodiceDa(guasto, Fase::Apertura);
+    if (aperta.identita.dispositivo != info.identita.dispositivo ||
+        aperta.identita.inode != info.identita.inode)
+        return ErrPermessoNegato;
+    return CodiceDa(sistema::SoloPerMe(tenuta, info.permessi), Fase::Apertura);
 }
 
 std::string TestoVersione(const std::optional<VersioneFile>& versione)
@@ -73,7 +141,8 @@ std::string Corpo(const StatoRecupero& stato, std::string_view catalogo)
 {
     const std::string inCorso = stato.inCorso ? ComponiScheda(*stato.inCorso) : std::string();
     std::string corpo = "versione " + TestoVersione(stato.base) + "\r\nincompleta " +
-                        (stato.incompleta ? "1" : "0") + "\r\ninserimento " +
+                        (stato.incompleta ? "1" : "0") +
+                        (stato.riscrittura ? "\r\nriscrittura 1" : "") + "\r\ninserimento " +
                         std::to_string(inCorso.size()) + "\r\n" + inCorso;
     corpo.append(catalogo);
     return corpo;
@@ -143,19 +212,29 @@ bool StessoPercorso(std::string_view tra, const std::string& percorsoDati)
            sistema::PercorsoNormale(scritto) == sistema::PercorsoNormale(percorsoDati);
 }
 
-// After the path and the time: the state and the catalogue, or for a copy
-// of an earlier version, the catalogue alone.
-CodiceErrore LeggiCorpo(std::string_view dati, bool recente, CopiaRecupero& copia)
+// A line "chiave 0" or "chiave 1".
+bool Bandierina(std::string_view& dati, std::string_view chiave, bool& valore)
 {
-    if (recente) {
-        std::string_view versione, incompleta, inserimento;
+    std::string_view testo;
+    if (!Voce(dati, chiave, testo) || (testo != "0" && testo != "1"))
+        return false;
+    valore = testo == "1";
+    return true;
+}
+
+// After the path and the time: the state and the catalogue, or for a copy
+// of the first version (0), the catalogue alone.
+CodiceErrore LeggiCorpo(std::string_view dati, int edizione, CopiaRecupero& copia)
+{
+    if (edizione > 0) {
+        std::string_view versione, inserimento;
         std::size_t lunghezza = 0;
         if (!Voce(dati, "versione", versione) || !LeggiVersione(versione, copia.stato.base) ||
-            !Voce(dati, "incompleta", incompleta) || (incompleta != "0" && incompleta != "1") ||
+            !Bandierina(dati, "incompleta", copia.stato.incompleta) ||
+            (edizione > 2 && !Bandierina(dati, "riscrittura", copia.stato.riscrittura)) ||
             !Voce(dati, "inserimento", inserimento) || !Numero(inserimento, lunghezza) ||
             lunghezza > dati.size())
             return ErrFormatoNonValido;
-        copia.stato.incompleta = incompleta == "1";
         if (lunghezza > 0) {
             copia.stato.inCorso.emplace();
             if (const auto codice = LeggiScheda(dati.substr(0, lunghezza), *copia.stato.inCorso))
@@ -176,7 +255,10 @@ Recupero::Recupero(std::string cartella)
 
 std::string Recupero::CartellaUtente()
 {
-    return sistema::CartellaStato();
+    for (const std::string& cartella : sistema::CartelleStato())
+        if (SottoCartellaPropria(cartella))
+            return cartella;
+    return {};
 }
 
 // Every spelling of one file gives one name.
@@ -206,17 +288,28 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
     if (m_propria.blocco && m_propria.percorsoDati == percorsoDati &&
         m_propria.contenuto == contenuto && StessoFile(m_propria.blocco, m_propria.file))
         return NessunErrore;
+    if (!SottoCartellaPropria(m_cartella))
+        return ErrPermessoNegato;
     if (const auto codice = CreaCartelle(m_cartella))
         return codice;
-    const std::string file = FileDi(percorsoDati);
+    if (const auto codice = CartellaPrivata(m_cartella))
+        return codice;
+    std::string file = FileDi(percorsoDati);
+    // Where no rename replaces an open file, the copy held open is replaced
+    // by one under a second name, which the next write takes back.
+    if (!sistema::SostituisceFileAperti && file == m_propria.file)
+        file = Unisci(m_cartella,
+                      Radice(percorsoDati) + "." + m_corsa + "b" + std::string(Estensione));
     CanaleDati canale;
     CodiceErrore codice = canale.ApriInScrittura(file, {.conservaPrecedente = false,
                                                         .inPosto = false,
                                                         .blocca = true,
-                                                        .avanziDellaCartella = true});
+                                                        .avanziDellaCartella = true,
+                                                        .privato = true});
     if (codice == NessunErrore)
-        codice = canale.Scrivi(std::string(Intestazione) + "\r\n\"" + percorsoDati + "\"\r\n" +
-                               std::to_string(quando) + "\r\n");
+        codice =
+            canale.Scrivi(std::string(stato.riscrittura ? Intestazione : IntestazioneSeconda) +
+                          "\r\n\"" + percorsoDati + "\"\r\n" + std::to_string(quando) + "\r\n");
     if (codice == NessunErrore)
         codice = canale.Scrivi(corpo);
     EsitoScrittura esito;
@@ -226,6 +319,7 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
         return codice;
     if (!m_propria.file.empty() && m_propria.file != file)
         Rimuovi();
+    sistema::SegnaInUso(esito.blocco);
     m_propria = {percorsoDati, file, std::move(esito.blocco), contenuto};
     return NessunErrore;
 }
@@ -237,10 +331,16 @@ void Recupero::Rimuovi()
     m_propria = {};
 }
 
+void Recupero::Lascia()
+{
+    m_propria = {};
+    m_corsa = SuffissoCasuale();
+}
+
 Recupero::Trovate Recupero::Cerca(const std::string& percorsoDati) const
 {
     Trovate trovate;
-    if (m_cartella.empty())
+    if (m_cartella.empty() || CartellaPrivata(m_cartella) != NessunErrore)
         return trovate;
     // NAME.recupero, as earlier versions and a copy put back by hand call
     // it, or NAME.RUN.recupero.
@@ -253,15 +353,20 @@ Recupero::Trovate Recupero::Cerca(const std::string& percorsoDati) const
         nome.remove_suffix(Estensione.size());
         const std::string file = Unisci(m_cartella, voce);
         if ((!nome.empty() && !(nome.starts_with('.') && SoloLettereECifre(nome.substr(1)))) ||
-            file == m_propria.file)
+            file == m_propria.file ||
+            std::find(m_lasciate.begin(), m_lasciate.end(), file) != m_lasciate.end())
             continue;
         Orfana orfana{file, Descrittore()};
         switch (BloccaSeLibero(file, orfana.blocco)) {
         case StatoBlocco::Preso:
-            trovate.orfane.push_back(std::move(orfana));
+            // Another user's file put here is no change of ours.
+            if (sistema::Informazioni info;
+                sistema::InformazioniDi(orfana.blocco, info) == sistema::Guasto::Nessuno &&
+                sistema::DiQuestoUtente(info))
+                trovate.orfane.push_back(std::move(orfana));
             break;
         case StatoBlocco::Occupato:
-            ++trovate.vive;
+            trovate.vive += InUso(file);
             break;
         case StatoBlocco::Assente:
             break;
@@ -274,16 +379,18 @@ CodiceErrore Recupero::Leggi(const Orfana& orfana, const std::string& percorsoDa
                              CopiaRecupero& copia) const
 {
     std::string contenuto;
-    if (const auto codice = LeggiTutto(orfana.blocco, contenuto))
+    if (const auto codice = LeggiTutto(orfana.blocco, contenuto, CopiaMassima))
         return codice;
     std::string_view dati = contenuto, riga, percorso, ora;
-    const bool recente = Riga(dati, riga) && riga == Intestazione;
-    if (!recente)
+    int edizione = 0;
+    if (Riga(dati, riga) && (riga == Intestazione || riga == IntestazioneSeconda))
+        edizione = riga == Intestazione ? 3 : 2;
+    else
         dati = contenuto;
     if (!Riga(dati, percorso) || !StessoPercorso(percorso, percorsoDati) || !Riga(dati, ora) ||
         !Numero(ora, copia.quando))
         return ErrFormatoNonValido;
-    return LeggiCorpo(dati, recente, copia);
+    return LeggiCorpo(dati, edizione, copia);
 }
 
 void Recupero::Adotta(Orfana&& orfana, const std::string& percorsoDati)
@@ -293,13 +400,31 @@ void Recupero::Adotta(Orfana&& orfana, const std::string& percorsoDati)
     // Failing the rename, kept under its own name, still this run's while it runs.
     if (sistema::Rinomina(orfana.file, file) != sistema::Guasto::Nessuno)
         file = std::move(orfana.file);
+    sistema::SegnaInUso(orfana.blocco);
     m_propria = {percorsoDati, std::move(file), std::move(orfana.blocco), std::nullopt};
 }
 
-void Recupero::Scarta(Orfana&& orfana, const std::string& percorsoDati)
+bool Recupero::Scarta(Orfana&& orfana, const std::string& percorsoDati)
 {
-    sistema::Rinomina(orfana.file, ScartatoDi(percorsoDati));
+    const std::string scartato = ScartatoDi(percorsoDati);
+    sistema::Guasto guasto = sistema::Rinomina(orfana.file, scartato);
+    // A folder, say, of that name: RADICE.XXXXXX.recupero.scartato, which no
+    // search takes for a copy.
+    const std::string prefisso = Unisci(m_cartella, Radice(percorsoDati) + ".");
+    for (int tentativo = 0; guasto != sistema::Guasto::Nessuno &&
+                            guasto != sistema::Guasto::Mancante && tentativo < 100;
+         ++tentativo) {
+        const std::string altro =
+            prefisso + SuffissoCasuale() + std::string(Estensione) + ".scartato";
+        sistema::Informazioni info;
+        if (sistema::InformazioniDi(altro, false, info) == sistema::Guasto::Mancante)
+            guasto = sistema::Rinomina(orfana.file, altro);
+    }
+    const bool messa = guasto == sistema::Guasto::Nessuno;
+    if (!messa)
+        m_lasciate.push_back(orfana.file);
     orfana.blocco.Chiudi();
+    return messa;
 }
 
 void Recupero::Elimina(Orfana&& orfana)

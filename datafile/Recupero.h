@@ -28,6 +28,9 @@ struct StatoRecupero {
     bool incompleta = false;
     // The record being typed in the entry display, when a box had text.
     std::optional<Scheda> inCorso;
+    // The run began rewriting that file in place with this catalogue, or
+    // had cut it short so: a file that holds less is the save's own doing.
+    bool riscrittura = false;
 };
 
 // A recovery copy as read back.
@@ -72,6 +75,9 @@ public:
                         std::string_view catalogo, std::int64_t quando);
     // Removes this run's copy, whatever file it was for.
     void Rimuovi();
+    // Lets this run's copy go, left on disk for the next start as an ended
+    // run's; this run's later copies take a name of their own.
+    void Lascia();
 
     // Another run's copy whose program has ended, held locked by this one
     // until it is taken, set aside, removed or let go with the object.
@@ -81,7 +87,8 @@ public:
     };
     struct Trovate {
         std::vector<Orfana> orfane;
-        // Copies of programs still running, with unsaved changes of the file.
+        // Copies of programs still running, with unsaved changes of the file;
+        // not those another program holds only while it asks about them.
         int vive = 0;
     };
     // The other runs' copies of the data file at percorsoDati.
@@ -92,8 +99,11 @@ public:
     // The orphan becomes this run's copy of percorsoDati.
     void Adotta(Orfana&& orfana, const std::string& percorsoDati);
     // Keeps it aside, replacing an earlier one, so that a wrong answer can
-    // still be undone by hand.
-    void Scarta(Orfana&& orfana, const std::string& percorsoDati);
+    // still be undone by hand; where that name is taken by something that
+    // is no copy, under a name of its own beside it. False when it could
+    // not be set aside at all: it is then left where it is, and not found
+    // again by this run.
+    bool Scarta(Orfana&& orfana, const std::string& percorsoDati);
     // For a copy that holds nothing the file does not.
     void Elimina(Orfana&& orfana);
 
@@ -103,6 +113,8 @@ private:
 
     std::string m_cartella;
     std::string m_corsa; // this run's id
+    // Copies that could not be set aside, told once.
+    std::vector<std::string> m_lasciate;
     struct Propria {
         std::string percorsoDati;
         std::string file;

@@ -29,6 +29,7 @@ enum class Guasto {
     InUso,            // another program holds the file open
     Negato,
     Cartella, // a folder where a file was meant
+    NonFile,  // a FIFO or device where a file was meant
     IO,
     DiscoPieno,
     DiscoNonPronto,
@@ -63,6 +64,9 @@ struct Cartella {
     Descrittore blocco;
 };
 
+// Whether a rename may replace a file that is open, as POSIX lets it.
+extern const bool SostituisceFileAperti;
+
 // Paths.
 // The one a path is joined with; EUnSeparatore also knows the others.
 extern const char Separatore;
@@ -77,6 +81,13 @@ Guasto PercorsoFinale(std::string& percorso);
 // the system ignores case in names, folded; else the path as given.
 std::string PercorsoNormale(const std::string& percorso);
 
+// Whether the file or folder is this user's own.
+bool DiQuestoUtente(const Informazioni& info);
+// This user's or the administrator's, as a link may be trusted to be.
+bool DiFiducia(const Informazioni& info);
+// Whether a new file of ours may be given these owner and group.
+bool PossoDare(const Permessi& permessi);
+
 // Files by path. segui: a link at the end of the path is followed.
 Guasto ApriInLettura(const std::string& percorso, bool segui, Descrittore& file);
 Guasto InformazioniDi(const std::string& percorso, bool segui, Informazioni& info);
@@ -86,6 +97,9 @@ Guasto Elimina(const std::string& percorso);
 Guasto Rinomina(const std::string& da, const std::string& a);
 // The folder, for this user alone.
 Guasto CreaCartella(const std::string& percorso);
+// An existing folder of this user's, open, with attuali, made this user's
+// alone.
+Guasto SoloPerMe(const Cartella& cartella, const Permessi& attuali);
 // The names in a folder, dot-files included; empty when it cannot be listed.
 std::vector<std::string> Voci(const std::string& cartella);
 
@@ -119,6 +133,9 @@ Guasto LeggiDa(const Descrittore& file, std::int64_t posizione, char* dove, std:
                std::size_t& letti);
 Guasto Scrivi(const Descrittore& file, std::string_view dati, std::size_t& scritti);
 Guasto Tronca(const Descrittore& file);
+// Room on disk for dimensione bytes, the size unchanged; nothing where the
+// file system cannot say.
+Guasto Riserva(const Descrittore& file, std::int64_t dimensione);
 // The content on disk; the file's metadata only as far as reading it needs.
 Guasto Sincronizza(const Descrittore& file);
 // Closing can report a write that failed.
@@ -127,6 +144,13 @@ Guasto Duplica(const Descrittore& file, Descrittore& copia);
 // The lock by which a file's owner shows it is alive, without a try to wait;
 // Occupato when another process holds it. Readers are never kept out.
 Guasto Blocca(const Descrittore& file);
+// The other lock, on another byte, by which the owner of a recovery copy
+// marks it in use: shared where the handle only reads. InUso: whether
+// another process holds it.
+void SegnaInUso(const Descrittore& file);
+bool InUso(const Descrittore& file);
+// The times of da, as a link would keep them, to a, with its content on disk.
+Guasto CopiaTempi(const Descrittore& da, const Descrittore& a);
 // The owner, group and mode of permessi, where the process may give them,
 // and the security data of the file at origine (ACL, extended attributes).
 void CopiaSicurezza(const Descrittore& file, const Permessi& permessi, const std::string& origine);
@@ -138,8 +162,9 @@ bool Rientra(const Descrittore& cartella);
 // The user's folder for files of their own (home, Documents); empty when
 // there is none.
 std::string CartellaCasa();
-// Where the program keeps its state for the user; empty when there is none.
-std::string CartellaStato();
+// Where the program may keep its state for the user, best first: the first
+// that is the user's own is taken.
+std::vector<std::string> CartelleStato();
 
 // The local time of secondi since the epoch; false when it has none.
 bool OraLocale(std::int64_t secondi, std::tm& ora);

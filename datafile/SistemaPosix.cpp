@@ -29,6 +29,7 @@ void ChiudiManiglia(Maniglia maniglia) noexcept
 namespace sistema {
 
 const char Separatore = '/';
+const bool SostituisceFileAperti = true;
 
 namespace {
 
@@ -216,6 +217,31 @@ bool EUnSeparatore(char c)
     return c == '/';
 }
 
+bool DiQuestoUtente(const Informazioni& info)
+{
+    return info.permessi.proprietario == ::geteuid();
+}
+
+bool DiFiducia(const Informazioni& info)
+{
+    return info.permessi.proprietario == ::geteuid() || info.permessi.proprietario == 0;
+}
+
+bool PossoDare(const Permessi& permessi)
+{
+    const uid_t io = ::geteuid();
+    if (io == 0)
+        return true;
+    if (permessi.proprietario != io)
+        return false;
+    if (permessi.gruppo == ::getegid())
+        return true;
+    std::vector<gid_t> gruppi(static_cast<std::size_t>(std::max(::getgroups(0, nullptr), 0)));
+    gruppi.resize(static_cast<std::size_t>(
+        std::max(::getgroups(static_cast<int>(gruppi.size()), gruppi.data()), 0)));
+    return std::find(gruppi.begin(), gruppi.end(), permessi.gruppo) != gruppi.end();
+}
+
 std::size_t LunghezzaRadice(std::string_view percorso)
 {
     return percorso.starts_with('/') ? 1 : 0;
@@ -282,6 +308,13 @@ Guasto CreaCartella(const std::string& percorso)
     return Esito(::mkdir(percorso.c_str(), 0700));
 }
 
+Guasto SoloPerMe(const Cartella& cartella, const Permessi& attuali)
+{
+    if ((attuali.modo & 077) == 0)
+        return Guasto::Nessuno;
+    return Esito(::fchmod(Fd(cartella.maniglia), static_cast<mode_t>(attuali.modo & 07700)));
+}
+
 std::vector<std::string> Voci(const std::string& cartella)
 {
     return Elenca(::opendir(cartella.c_str()));
@@ -319,10 +352,13 @@ Guasto ApriInLettura(const Cartella& cartella, const std::string& nome, Descritt
                                O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC));
 }
 
+// Non-blocking: a FIFO without a reader fails (ENXIO) instead of waiting.
 Guasto ApriInScrittura(const Cartella& cartella, const std::string& nome, Descrittore& file)
 {
-    return Apri(file,
-                ::openat(Fd(cartella.maniglia), nome.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC));
+    if (Apri(file, ::openat(Fd(cartella.maniglia), nome.c_str(),
+                            O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)) == Guasto::Nessuno)
+        return Guasto::Nessuno;
+    return errno == ENXIO ? Guasto::NonFile : Ultimo();
 }
 
 Guasto CreaNuovo(const Cartella& cartella, const std::string& nome, const Permessi& permessi,
@@ -421,6 +457,14 @@ Guasto Tronca(const Descrittore& file)
     return Esito(::ftruncate(Fd(file), 0));
 }
 
+Guasto Riserva(const Descrittore& file, std::int64_t dimensione)
+{
+    if (::fallocate(Fd(file), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(dimensione)) != 0 &&
+        errno != EOPNOTSUPP)
+        return Ultimo();
+    return Guasto::Nessuno;
+}
+
 Guasto Sincronizza(const Descrittore& file)
 {
     return Esito(::fdatasync(Fd(file)));
@@ -440,6 +484,47 @@ Guasto Duplica(const Descrittore& file, Descrittore& copia)
 Guasto Blocca(const Descrittore& file)
 {
     return Esito(::flock(Fd(file), LOCK_EX | LOCK_NB));
+}
+
+namespace {
+
+// An open file description's lock (fcntl), apart from flock's.
+struct flock Segno(short tipo)
+{
+    struct flock segno {};
+    segno.l_type = tipo;
+    segno.l_whence = SEEK_SET;
+    segno.l_start = off_t(1) << 62;
+    segno.l_len = 1;
+    return segno;
+}
+
+} // namespace
+
+void SegnaInUso(const Descrittore& file)
+{
+    // A write lock where it writes, else a read lock.
+    for (const short tipo : {F_WRLCK, F_RDLCK}) {
+        struct flock segno = Segno(tipo);
+        if (::fcntl(Fd(file), F_OFD_SETLK, &segno) == 0)
+            return;
+    }
+}
+
+bool InUso(const Descrittore& file)
+{
+    struct flock segno = Segno(F_WRLCK);
+    return ::fcntl(Fd(file), F_OFD_GETLK, &segno) != 0 || segno.l_type != F_UNLCK;
+}
+
+Guasto CopiaTempi(const Descrittore& da, const Descrittore& a)
+{
+    struct stat st;
+    if (::fstat(Fd(da), &st) != 0)
+        return Ultimo();
+    const timespec tempi[2] = {st.st_atim, st.st_mtim};
+    ::futimens(Fd(a), tempi);
+    return Sincronizza(a);
 }
 
 void CopiaSicurezza(const Descrittore& file, const Permessi& permessi, const std::string& origine)
@@ -487,15 +572,21 @@ std::string CartellaCasa()
 }
 
 // $XDG_STATE_HOME/brenvalo, else ~/.local/state/brenvalo.
-std::string CartellaStato()
+std::vector<std::string> CartelleStato()
 {
+    std::vector<std::string> candidate;
     // Only an absolute path counts as the state folder.
     const char* stato = std::getenv("XDG_STATE_HOME");
     if (stato && stato[0] == '/')
-        return std::string(stato) + "/brenvalo";
+        candidate.push_back(std::string(stato) + "/brenvalo");
     // No home, no recovery: a folder at the root is no user's to fill.
-    const std::string casa = CartellaCasa();
-    return casa.empty() ? casa : casa + ".local/state/brenvalo";
+    if (const std::string casa = CartellaCasa(); !casa.empty())
+        candidate.push_back(casa + ".local/state/brenvalo");
+    // Run as another user with the first one's environment (sudo keeps
+    // HOME), the account's own home.
+    if (const passwd* utente = ::getpwuid(::geteuid()); utente && utente->pw_dir[0] == '/')
+        candidate.push_back(ConBarra(utente->pw_dir) + ".local/state/brenvalo");
+    return candidate;
 }
 
 bool OraLocale(std::int64_t secondi, std::tm& ora)

@@ -30,6 +30,9 @@ void ChiudiManiglia(Maniglia maniglia) noexcept
 namespace sistema {
 
 const char Separatore = '\\';
+// Not even one opened with FILE_SHARE_DELETE, before Windows 10's POSIX
+// rename, which Wine lacks.
+const bool SostituisceFileAperti = false;
 
 namespace {
 
@@ -301,6 +304,24 @@ bool EUnSeparatore(char c)
     return c == '\\' || c == '/';
 }
 
+// The user's profile and the state folder made owner-only hold no other
+// user's files; an owner's SID is not compared.
+bool DiQuestoUtente(const Informazioni&)
+{
+    return true;
+}
+
+bool DiFiducia(const Informazioni&)
+{
+    return true;
+}
+
+// A new file is given the old one's DACL, whoever saves it.
+bool PossoDare(const Permessi&)
+{
+    return true;
+}
+
 std::size_t LunghezzaRadice(std::string_view percorso)
 {
     const auto sep = [&](std::size_t i) {
@@ -420,6 +441,12 @@ Guasto CreaCartella(const std::string& percorso)
         return Ultimo();
     SECURITY_ATTRIBUTES attributi{sizeof attributi, proprio.sd, FALSE};
     return Esito(::CreateDirectoryW(Largo(percorso).c_str(), &attributi));
+}
+
+// Made owner-only by CreaCartella; no mode bits to narrow.
+Guasto SoloPerMe(const Cartella&, const Permessi&)
+{
+    return Guasto::Nessuno;
 }
 
 std::vector<std::string> Voci(const std::string& cartella)
@@ -604,6 +631,17 @@ Guasto Tronca(const Descrittore& file)
     return Esito(::SetEndOfFile(H(file)));
 }
 
+// The allocation size, which a file system without it refuses.
+Guasto Riserva(const Descrittore& file, std::int64_t dimensione)
+{
+    FILE_ALLOCATION_INFO spazio{};
+    spazio.AllocationSize.QuadPart = dimensione;
+    if (::SetFileInformationByHandle(H(file), FileAllocationInfo, &spazio, sizeof spazio) ||
+        ::GetLastError() == ERROR_INVALID_PARAMETER || ::GetLastError() == ERROR_NOT_SUPPORTED)
+        return Guasto::Nessuno;
+    return Ultimo();
+}
+
 Guasto Sincronizza(const Descrittore& file)
 {
     return Esito(::FlushFileBuffers(H(file)));
@@ -631,6 +669,33 @@ Guasto Blocca(const Descrittore& file)
     if (::LockFileEx(H(file), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &ov))
         return Guasto::Nessuno;
     return Ultimo();
+}
+
+void SegnaInUso(const Descrittore& file)
+{
+    OVERLAPPED ov = A(ByteBlocco + 1);
+    ::LockFileEx(H(file), LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &ov);
+}
+
+// Held when even a lock of ours cannot be taken; the one taken to see is
+// let go at once.
+bool InUso(const Descrittore& file)
+{
+    OVERLAPPED ov = A(ByteBlocco + 1);
+    if (!::LockFileEx(H(file), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &ov))
+        return true;
+    ov = A(ByteBlocco + 1);
+    ::UnlockFileEx(H(file), 0, 1, 0, &ov);
+    return false;
+}
+
+Guasto CopiaTempi(const Descrittore& da, const Descrittore& a)
+{
+    FILETIME creazione, accesso, scrittura;
+    if (!::GetFileTime(H(da), &creazione, &accesso, &scrittura))
+        return Ultimo();
+    ::SetFileTime(H(a), nullptr, &accesso, &scrittura);
+    return Sincronizza(a);
 }
 
 // Owner and mode have no meaning here; the DACL is what lets a second
@@ -688,10 +753,12 @@ std::string CartellaCasa()
 }
 
 // %LOCALAPPDATA%\Brenvalo: state of this machine, never roamed.
-std::string CartellaStato()
+std::vector<std::string> CartelleStato()
 {
     const std::string locale = CartellaNota(FOLDERID_LocalAppData);
-    return locale.empty() ? locale : Unisci(locale, "Brenvalo");
+    if (locale.empty())
+        return {};
+    return {Unisci(locale, "Brenvalo")};
 }
 
 bool OraLocale(std::int64_t secondi, std::tm& ora)

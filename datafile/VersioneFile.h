@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace brenvalo {
 
@@ -34,5 +35,9 @@ VersioneFile VersioneDi(const std::string& percorso, const VersioneFile* confron
 // Whether ora holds other bytes than prima: by the digests when both are
 // known, else by the identities.
 bool Cambiata(const VersioneFile& prima, const VersioneFile& ora);
+
+// Whether the regular file at percorso holds the start of dati, all of it or
+// less, as a rewrite of dati cut short leaves it.
+bool InizioDi(const std::string& percorso, std::string_view dati);
 
 } // namespace brenvalo

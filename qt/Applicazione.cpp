@@ -18,4 +18,17 @@ void PreparaApplicazione()
     QGuiApplication::setWindowIcon(IconaProgramma());
 }
 
+// Qt 6.4 reads the flag (IsEnabled, ScreenReaderEnabled) once, as it
+// starts, through two calls that wait for their answers, and never watches
+// it: a program started before the screen reader, or before the flag went
+// on, stayed invisible to it, and Qt has no public way to join the bus
+// later. Always on, as GTK's bridge joins, Qt skips the two calls and asks
+// for the bus's address without waiting; the window's first paint does not
+// wait for it.
+void PreparaAccessibilita()
+{
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
 } // namespace brenvalo

@@ -10,4 +10,10 @@ namespace brenvalo {
 // to, and the icon of every window.
 void PreparaApplicazione();
 
+// Before the application is created: the program joins the desktop's
+// accessibility bus whenever there is one, so that a screen reader started
+// before or after it, with the desktop's accessibility flag on or off,
+// finds it.
+void PreparaAccessibilita();
+
 } // namespace brenvalo

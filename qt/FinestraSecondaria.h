@@ -9,7 +9,8 @@ namespace brenvalo {
 
 // The results window and the About box: each is destroyed by its close box
 // and created anew on the next request, and neither keeps the program
-// running, which ends with its main window.
+// running, which ends with its main window. Hidden or closed while active,
+// each gives the keyboard back to the window that was active as it showed.
 void ImpostaFinestraSecondaria(QWidget& finestra);
 
 } // namespace brenvalo

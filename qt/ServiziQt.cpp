@@ -4,6 +4,7 @@
 #include "qt/ServiziQt.h"
 
 #include "qt/Codifica1252.h"
+#include "qt/DocumentoStampato.h"
 #include "qt/ValidatoreCampo.h"
 
 #include <QApplication>
@@ -63,6 +64,29 @@ Risposta RispostaDi(QMessageBox::StandardButton pulsante)
     }
 }
 
+// A box belongs to the window the user was in, which has the keyboard back
+// once it closes: the About box for a message of the web page window, the
+// main window otherwise.
+class FinestraDellaDomanda {
+public:
+    explicit FinestraDellaDomanda(QWidget* principale)
+        : m_finestra(QApplication::activeWindow() ? QApplication::activeWindow() : principale)
+    {
+    }
+    ~FinestraDellaDomanda()
+    {
+        if (m_finestra && m_finestra->isVisible())
+            m_finestra->activateWindow();
+    }
+    FinestraDellaDomanda(const FinestraDellaDomanda&) = delete;
+    FinestraDellaDomanda& operator=(const FinestraDellaDomanda&) = delete;
+
+    QWidget* get() const { return m_finestra; }
+
+private:
+    QPointer<QWidget> m_finestra;
+};
+
 } // namespace
 
 ServiziQt::ServiziQt() = default;
@@ -78,8 +102,9 @@ void ServiziQt::ImpostaFinestraPrincipale(QWidget* form1)
 Risposta ServiziQt::MostraMessaggio(const TestoUtf8& testo, Icona icona, Pulsanti pulsanti,
                                     const TestoUtf8& titolo)
 {
+    const FinestraDellaDomanda finestra(m_form1);
     QMessageBox box(IconaQt(icona), QString::fromStdString(titolo.Byte()),
-                    QString::fromStdString(testo.Byte()), QMessageBox::NoButton, m_form1);
+                    QString::fromStdString(testo.Byte()), QMessageBox::NoButton, finestra.get());
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     const auto elenco = PulsantiQt(pulsanti);
@@ -101,7 +126,8 @@ Risposta ServiziQt::MostraMessaggio(const TestoUtf8& testo, Icona icona, Pulsant
 
 Testo ServiziQt::ChiediTesto(const TestoUtf8& prompt, const TestoUtf8& titolo)
 {
-    QInputDialog box(m_form1);
+    const FinestraDellaDomanda finestra(m_form1);
+    QInputDialog box(finestra.get());
     box.setWindowModality(Qt::ApplicationModal);
     box.setInputMode(QInputDialog::TextInput);
     box.setWindowTitle(QString::fromStdString(titolo.Byte()));
@@ -130,6 +156,11 @@ bool ServiziQt::StampaFinestra()
 void ServiziQt::FineStampa()
 {
     m_stampante.Concludi();
+}
+
+bool ServiziQt::StampaElenco(const DocumentoElenco& documento, int copie)
+{
+    return StampaDocumento(m_stampante.Printer(), documento, copie);
 }
 
 void ServiziQt::SegnaleAcustico()

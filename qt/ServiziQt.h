@@ -27,6 +27,7 @@ public:
     CommonDialog& CommonDialog1() override { return m_commonDialog; }
     bool StampaFinestra() override;
     void FineStampa() override;
+    bool StampaElenco(const DocumentoElenco& documento, int copie) override;
     void SegnaleAcustico() override;
     // Leaves the event loop, so the windows go without their close handlers
     // (the main window's would ask a question).

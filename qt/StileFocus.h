@@ -21,4 +21,10 @@ public:
                      const QWidget* controllo) const override;
 };
 
+// The ring of a control with the keyboard, two pixels wide just inside
+// rettangolo: the highlight colour, darkened where it would stand less than
+// 3:1 against sfondo, what lies around it.
+void AnelloFocus(QPainter& pittore, const QRect& rettangolo, const QPalette& tavolozza,
+                 const QColor& sfondo);
+
 } // namespace brenvalo

@@ -3,9 +3,14 @@
 
 #include "qt/ValidatoreCampo.h"
 
+#include "qt/Annuncio.h"
+#include "qt/CampoAccessibile.h"
 #include "qt/Codifica1252.h"
+#include "qt/RuoloFinestra.h"
 #include "services/Servizi.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -29,12 +34,36 @@ QString SpaziPerControlli(QString testo)
     return testo;
 }
 
+QAccessibleInterface* FabbricaCampi(const QString&, QObject* oggetto)
+{
+    auto* campo = qobject_cast<QLineEdit*>(oggetto);
+    const auto* validatore =
+        campo ? qobject_cast<const ValidatoreCampo*>(campo->validator()) : nullptr;
+    if (!validatore)
+        return nullptr;
+    return new CampoAccessibile(campo, const_cast<ValidatoreCampo&>(*validatore));
+}
+
+// The characters a key would put into the box, if any: a shortcut's and an
+// editing key's are none.
+QString Caratteri(const QKeyEvent& tasto)
+{
+    if (tasto.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return {};
+    const QString testo = tasto.text();
+    for (const QChar c : testo)
+        if (!c.isPrint())
+            return {};
+    return testo;
+}
+
 } // namespace
 
 ValidatoreCampo::ValidatoreCampo(QLineEdit* campo, Servizi& servizi)
     : QValidator(campo), m_campo(campo), m_servizi(servizi), m_accettato(campo->text())
 {
     connect(campo, &QLineEdit::textChanged, this, &ValidatoreCampo::SuTestoCambiato);
+    campo->installEventFilter(this);
 }
 
 ValidatoreCampo* ValidatoreCampo::Applica(QLineEdit* campo, Servizi& servizi)
@@ -42,6 +71,10 @@ ValidatoreCampo* ValidatoreCampo::Applica(QLineEdit* campo, Servizi& servizi)
     auto* validatore = new ValidatoreCampo(campo, servizi);
     campo->setValidator(validatore);
     campo->setMaxLength(std::numeric_limits<int>::max());
+    static const bool fabbrica = (QAccessible::installFactory(FabbricaCampi), true);
+    Q_UNUSED(fabbrica);
+    // Made before the validator came, the box's interface was Qt's.
+    RifaiInterfaccia(*campo);
     return validatore;
 }
 
@@ -104,8 +137,39 @@ QValidator::State ValidatoreCampo::validate(QString& input, int&) const
         input = *std::move(regolato);
         return Acceptable;
     }
-    m_servizi.SegnaleAcustico();
+    Rifiutato(input);
     return Invalid;
+}
+
+bool ValidatoreCampo::Rifiuta(const QString& testo) const
+{
+    if (testo == m_mostrato || Regola(testo))
+        return false;
+    Rifiutato(testo);
+    return true;
+}
+
+void ValidatoreCampo::Rifiutato(const QString& testo) const
+{
+    m_servizi.SegnaleAcustico();
+    Annuncio::Nella(*m_campo, testo.size() > std::max(LunghezzaMassima, m_mostrato.size())
+                                  ? QStringLiteral("Testo troppo lungo")
+                                  : QStringLiteral("Carattere non ammesso"));
+}
+
+bool ValidatoreCampo::eventFilter(QObject* oggetto, QEvent* evento)
+{
+    if (oggetto != m_campo || evento->type() != QEvent::KeyPress || m_campo->isReadOnly())
+        return false;
+    const QString caratteri = Caratteri(*static_cast<QKeyEvent*>(evento));
+    if (caratteri.isEmpty())
+        return false;
+    QString nuovo = m_campo->text();
+    if (m_campo->hasSelectedText())
+        nuovo.replace(m_campo->selectionStart(), m_campo->selectedText().size(), caratteri);
+    else
+        nuovo.insert(m_campo->cursorPosition(), caratteri);
+    return Rifiuta(nuovo);
 }
 
 } // namespace brenvalo

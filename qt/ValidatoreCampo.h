@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/Scheda.h"
+
 #include <QValidator>
 
 #include <optional>
@@ -27,8 +29,7 @@ class ValidatoreCampo : public QValidator {
     Q_OBJECT
 
 public:
-    // Qt's default length limit of a line edit.
-    static constexpr qsizetype LunghezzaMassima = 32767;
+    static constexpr qsizetype LunghezzaMassima = LunghezzaMassimaCampo;
 
     // Gives the box a validator of its own and lifts the box's own length
     // limit, which would cut a paste before the validator sees it.
@@ -40,6 +41,10 @@ public:
     void Mostra(const QString& testo) { m_mostrato = testo; }
 
     State validate(QString& input, int& pos) const override;
+
+    // Whether the rule refuses this whole text for the box; a refusal beeps
+    // and is announced.
+    bool Rifiuta(const QString& testo) const;
 
     // The quote rule alone: “ at the start, after a blank or an opening
     // bracket, ” anywhere else.
@@ -60,6 +65,8 @@ private:
     // unchanged, without a beep.
     bool Regolare(const QString& testo) const;
     void SuTestoCambiato(const QString& testo);
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
+    void Rifiutato(const QString& testo) const;
 
     QLineEdit* m_campo;
     Servizi& m_servizi;

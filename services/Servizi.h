@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Scheda.h"
+#include "services/DocumentoElenco.h"
 
 #include <cstdint>
 #include <string>
@@ -88,6 +89,9 @@ public:
     // dialog went into: one job, one page a call, whatever came after a
     // failure.
     virtual void FineStampa() = 0;
+    // Prints documento as text pages, copies times, on the printer chosen
+    // last, as one job; false on failure.
+    virtual bool StampaElenco(const DocumentoElenco& documento, int copie) = 0;
     virtual void SegnaleAcustico() = 0;
     // Ends the program: every window closes without a question of its own.
     virtual void TerminaProgramma() = 0;

@@ -21,6 +21,7 @@ namespace brenvalo {
 int EseguiProgramma(int& argc, char** argv, const std::function<void(Programma&)>& prima)
 {
     PreparaCartellaEsecuzione();
+    PreparaAccessibilita();
     QApplication applicazione(argc, argv);
     PreparaApplicazione();
     // One font for the whole program, menus and dialogs included, as the

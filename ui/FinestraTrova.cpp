@@ -38,6 +38,11 @@ void FinestraTrova::Mostra()
     Form().Mostra();
 }
 
+void FinestraTrova::Rimuovi(const Testo& titolo)
+{
+    Form().Rimuovi(titolo);
+}
+
 // Trova always creates the window first; the user may have closed it since.
 FormTrova& FinestraTrova::Form()
 {

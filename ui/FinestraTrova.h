@@ -28,6 +28,7 @@ public:
     void Svuota() override;
     void Aggiungi(const Testo& titolo) override;
     void Mostra() override;
+    void Rimuovi(const Testo& titolo) override;
 
 private:
     FormTrova& Form();

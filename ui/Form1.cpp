@@ -4,7 +4,9 @@
 #include "ui/Form1.h"
 
 #include "comandi/ComandiRecord.h"
+#include "qt/Annuncio.h"
 #include "qt/Caratteri.h"
+#include "qt/DentroSchermo.h"
 #include "qt/SenzaIngrandimento.h"
 #include "qt/Twips.h"
 #include "ui/CampoTesto.h"
@@ -40,6 +42,7 @@ Form1::Form1(ModelloForm1& modello, const ComandiForm1& comandi, QWidget* parent
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     new SenzaIngrandimento(*this);
+    TieniDentroSchermo(*this);
 
     CreaControlli();
     CreaMenu();
@@ -70,6 +73,7 @@ void Form1::CreaControlli()
     cliente->setFont(CarattereMsSansSerif(false));
     setCentralWidget(cliente);
 
+    m_annuncio = new Annuncio(*this);
     m_picture1 = new Sfondo(cliente);
     m_picture1->setObjectName(QStringLiteral("Picture1"));
     m_picture1->setGeometry(RettangoloTwips(120, 0, 6210, 4665));
@@ -155,22 +159,62 @@ void Form1::MostraVista(StatoVista vista)
         m_pulsanti[i]->setVisible(scorrimento ? vista == VistaScorrimento
                                               : vista == VistaInserimento);
     }
-    if (!pannello)
+    if (!pannello) {
+        FocusVisibile();
         return;
+    }
     // Whatever chose the command (a key, the menu, a button, a result in the
     // results window), the keys typed next belong in the record's first box.
     activateWindow();
-    for (QWidget* controllo : OrdineControlli()) {
-        if (controllo->isVisible()) {
-            controllo->setFocus();
-            return;
-        }
-    }
+    PrimoControllo()->setFocus();
+}
+
+QWidget* Form1::PrimoControllo() const
+{
+    for (QWidget* controllo : OrdineControlli())
+        if (controllo->isVisible())
+            return controllo;
+    return const_cast<Form1*>(this);
+}
+
+// Qt leaves the keyboard on a hidden control when the panel and its buttons
+// go together, and a screen reader announces that control. With the panel
+// hidden the window itself takes it: the menus' keys work from there, and
+// the reader names the window.
+void Form1::FocusVisibile()
+{
+    QWidget* attuale = focusWidget();
+    if (!attuale || !attuale->isVisible())
+        PrimoControllo()->setFocus();
+}
+
+void Form1::changeEvent(QEvent* evento)
+{
+    QMainWindow::changeEvent(evento);
+    if (evento->type() == QEvent::ActivationChange && isActiveWindow())
+        FocusVisibile();
 }
 
 void Form1::MostraTesto(Campo campo, const Testo& testo)
 {
     m_campi[std::size_t(campo)]->MostraTesto(testo);
+}
+
+// The three frames are the record panel: a screen reader finds the place
+// on whichever it enters, and hears it when the record shown changes.
+void Form1::MostraPosto(const std::string& posto, bool annuncia)
+{
+    const QString testo = QString::fromUtf8(posto);
+    for (QGroupBox* riquadro : m_riquadri)
+        riquadro->setAccessibleDescription(testo);
+    if (m_modello.Vista() == VistaNascosta) {
+        m_postoDetto.clear();
+        return;
+    }
+    if (annuncia && testo != m_postoDetto) {
+        m_postoDetto = testo;
+        m_annuncio->Di(testo);
+    }
 }
 
 void Form1::closeEvent(QCloseEvent* evento)

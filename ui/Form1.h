@@ -21,8 +21,11 @@ namespace brenvalo {
 
 class CampoTesto;
 class ComandiFile;
+class ComandiPrestiti;
 class ComandiRecord;
+class Annuncio;
 class FinestraInformazioni;
+class FinestraPrestiti;
 class Ricerca;
 class Servizi;
 class Sfondo;
@@ -34,6 +37,8 @@ struct ComandiForm1 {
     Ricerca& ricerca;
     Servizi& servizi;
     FinestraInformazioni& informazioni;
+    ComandiPrestiti& prestiti;
+    FinestraPrestiti& finestraPrestiti;
 };
 
 // The main window: the widgets that mirror ModelloForm1, the menus and the
@@ -47,9 +52,11 @@ public:
 
     void MostraVista(StatoVista vista) override;
     void MostraTesto(Campo campo, const Testo& testo) override;
+    void MostraPosto(const std::string& posto, bool annuncia) override;
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
@@ -58,6 +65,10 @@ private:
     void ImpostaOrdineFocus();
     // The focusable controls in Tab order.
     std::vector<QWidget*> OrdineControlli() const;
+    // The first shown control in Tab order; the window itself when none is.
+    QWidget* PrimoControllo() const;
+    // Moves the keyboard off a control that is hidden.
+    void FocusVisibile();
     bool ScorciatoiaDelMenu(const QKeySequence& tasti) const;
     void Collega(QAction* azione, const std::function<void()>& comando);
 
@@ -68,6 +79,9 @@ private:
     std::array<CampoTesto*, NumeroCampi> m_campi{};
     std::array<QPushButton*, 5> m_pulsanti{};
     QList<QKeySequence> m_scorciatoie;
+    Annuncio* m_annuncio = nullptr;
+    // The place last spoken while the panel shows.
+    QString m_postoDetto;
     // A shortcut, not a menu, is triggering an action.
     bool m_daScorciatoia = false;
 };

@@ -4,10 +4,12 @@
 #include "ui/Form1.h"
 
 #include "comandi/ComandiFile.h"
+#include "comandi/ComandiPrestiti.h"
 #include "comandi/ComandiRecord.h"
 #include "comandi/Ricerca.h"
 #include "comandi/Stampa.h"
 #include "ui/FinestraInformazioni.h"
+#include "ui/FinestraPrestiti.h"
 
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -40,6 +42,8 @@ void Form1::CreaMenu()
     voce(file, "mnuFileSalva", "&Salva", Qt::CTRL | Qt::Key_S, [&c] { c.file.Salva(); });
     voce(file, "mnuFileSalvaConNome", "Salva con nome", QKeySequence(),
          [&c] { c.file.SalvaConNome(); });
+    voce(file, "mnuFileEsporta", "Esporta…", QKeySequence(),
+         [&c] { c.prestiti.EsportaCatalogo(); });
     separatore(file, "separatore2");
     voce(file, "mnuFileStampa", "Stam&pa", Qt::CTRL | Qt::Key_P,
          [this] { Stampa(m_modello, m_comandi.servizi); });
@@ -53,6 +57,8 @@ void Form1::CreaMenu()
          [&c] { c.record.Inserisci(); });
     voce(strumenti, "mnuStrumentiTrova", "&Trova", Qt::CTRL | Qt::Key_T,
          [&c] { c.ricerca.Trova(); });
+    voce(strumenti, "mnuStrumentiPrestiti", "&Prestiti", Qt::CTRL | Qt::Key_R,
+         [&c] { c.finestraPrestiti.Mostra(); });
 
     // A menu bar entry without items: choosing it acts at once.
     QAction* about = menuBar()->addAction(QStringLiteral("&?"));

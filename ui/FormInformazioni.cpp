@@ -5,9 +5,11 @@
 
 #include "qt/Autore.h"
 #include "qt/Caratteri.h"
+#include "qt/DentroSchermo.h"
 #include "qt/FinestraSecondaria.h"
 #include "qt/RuoloFinestra.h"
 #include "qt/SenzaIngrandimento.h"
+#include "qt/StileFocus.h"
 #include "qt/Twips.h"
 #include "ui/Immagini.h"
 
@@ -17,8 +19,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace brenvalo {
 
@@ -98,6 +98,7 @@ FormInformazioni::FormInformazioni(QWidget* parent) : QWidget(parent, Qt::Window
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     ImpostaFinestraSecondaria(*this);
     new SenzaIngrandimento(*this);
+    TieniDentroSchermo(*this);
     resize(DimensioneTwips(3255, 2670));
     // The texts' colours were chosen for the light face of the desktops of
     // their time: the box keeps it, and black text, on a dark theme too.
@@ -193,13 +194,11 @@ void FormInformazioni::paintEvent(QPaintEvent* evento)
     pittore.setPen(QPen(palette().color(QPalette::WindowText), 1));
     pittore.drawLine(PuntoTwips(120, 2280), PuntoTwips(3120, 2280));
 
+    // The ring of the buttons and boxes, just clear of the text.
     if (m_label2->hasFocus()) {
-        QStyleOptionFocusRect cornice;
-        cornice.initFrom(m_label2);
-        cornice.rect = m_label2->geometry().adjusted(-2, -1, 2, 1);
-        cornice.backgroundColor = palette().color(QPalette::Window);
         QPainter focus(this);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &cornice, &focus, this);
+        AnelloFocus(focus, m_label2->geometry().adjusted(-3, -2, 3, 2), palette(),
+                    palette().color(QPalette::Window));
     }
 }
 

@@ -5,19 +5,22 @@
 
 #include "qt/Caratteri.h"
 #include "qt/Codifica1252.h"
+#include "qt/DentroSchermo.h"
 #include "qt/FinestraSecondaria.h"
+#include "qt/OrdineItaliano.h"
 #include "qt/RuoloFinestra.h"
 #include "qt/SenzaIngrandimento.h"
 #include "qt/Twips.h"
 #include "ui/Immagini.h"
 #include "ui/ListaTrovaAccessibile.h"
 
-#include <QCollator>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 namespace brenvalo {
 
@@ -34,12 +37,7 @@ public:
 
     bool operator<(const QListWidgetItem& altra) const override
     {
-        static const QCollator ordine = [] {
-            QCollator italiano{QLocale(QLocale::Italian, QLocale::Italy)};
-            italiano.setCaseSensitivity(Qt::CaseInsensitive);
-            return italiano;
-        }();
-        return ordine.compare(text(), altra.text()) < 0;
+        return ConfrontaItaliano(text(), altra.text()) < 0;
     }
 };
 
@@ -78,6 +76,7 @@ FormTrova::FormTrova(QWidget* parent) : QWidget(parent, Qt::Window)
                    Qt::WindowCloseButtonHint);
     ImpostaFinestraSecondaria(*this);
     new SenzaIngrandimento(*this);
+    TieniDentroSchermo(*this);
     setGeometry(RettangoloTwips(9240, 2835, 4305, 3690));
 
     static const bool fabbrica = (QAccessible::installFactory(FabbricaAccessibili), true);
@@ -117,6 +116,14 @@ void FormTrova::Aggiungi(const Testo& titolo)
     m_listTrova->addItem(voce);
 }
 
+void FormTrova::Rimuovi(const Testo& titolo)
+{
+    const QByteArray byte(titolo.data(), static_cast<qsizetype>(titolo.size()));
+    for (int riga = m_listTrova->count() - 1; riga >= 0; --riga)
+        if (m_listTrova->item(riga)->data(RuoloTesto).toByteArray() == byte)
+            delete m_listTrova->takeItem(riga);
+}
+
 void FormTrova::Mostra()
 {
     show();
@@ -152,8 +159,24 @@ void FormTrova::keyPressEvent(QKeyEvent* evento)
     QWidget::keyPressEvent(evento);
 }
 
+// Qt tells a screen reader of the list as it takes the keyboard, not of
+// the entry selected in it: Orca said "List with 5 items" and never which
+// one Enter would open. The entry follows, whenever the list takes the
+// keyboard: the window shown, shown again, or gone back to.
+void FormTrova::AnnunciaSelezionata()
+{
+    const int riga = m_listTrova->currentRow();
+    if (riga < 0 || !m_listTrova->hasFocus())
+        return;
+    QAccessibleEvent evento(m_listTrova, QAccessible::Focus);
+    evento.setChild(riga);
+    QAccessible::updateAccessibility(&evento);
+}
+
 bool FormTrova::eventFilter(QObject* oggetto, QEvent* evento)
 {
+    if (oggetto == m_listTrova && evento->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, &FormTrova::AnnunciaSelezionata);
     // Enter on the selected entry opens it, as a double-click does.
     if (oggetto == m_listTrova && Invio(evento) && ApriSelezionata())
         return true;

@@ -24,6 +24,8 @@ public:
 
     void Svuota();
     void Aggiungi(const Testo& titolo);
+    // Every entry of this title, exactly.
+    void Rimuovi(const Testo& titolo);
     // On screen and active, the keyboard on the first entry, selected: Enter
     // opens the entry a screen reader has just announced.
     void Mostra();
@@ -45,6 +47,8 @@ protected:
     void keyPressEvent(QKeyEvent* evento) override;
 
 private:
+    void AnnunciaSelezionata();
+
     QListWidget* m_listTrova;
     QPushButton* m_commandChiudi;
 };

@@ -13,7 +13,9 @@ Programma::Programma(Schedario& schedario, CanaleDati& canale, Servizi& servizi,
       m_file(m_modello, canale, servizi, &m_recupero), m_record(m_modello, m_file, servizi),
       m_trova([this](const std::optional<Testo>& voce) { m_ricerca.ListTrovaDblClick(voce); }),
       m_ricerca(m_modello, servizi, m_trova), m_informazioni(servizi),
-      m_form1(m_modello, {m_file, m_record, m_ricerca, servizi, m_informazioni})
+      m_prestiti(m_modello, servizi), m_finestraPrestiti(schedario, m_prestiti),
+      m_form1(m_modello, {m_file, m_record, m_ricerca, servizi, m_informazioni, m_prestiti,
+                          m_finestraPrestiti})
 {
     if (!m_recupero.Cartella().empty())
         m_protezione.emplace(m_file, m_record);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "comandi/ComandiFile.h"
+#include "comandi/ComandiPrestiti.h"
 #include "comandi/ComandiRecord.h"
 #include "comandi/ModelloForm1.h"
 #include "comandi/Ricerca.h"
@@ -12,6 +13,7 @@
 #include "datafile/Recupero.h"
 #include "services/Servizi.h"
 #include "ui/FinestraInformazioni.h"
+#include "ui/FinestraPrestiti.h"
 #include "ui/FinestraTrova.h"
 #include "ui/Form1.h"
 #include "ui/ProtezioneModifiche.h"
@@ -45,6 +47,8 @@ private:
     FinestraTrova m_trova;
     Ricerca m_ricerca;
     FinestraInformazioni m_informazioni;
+    ComandiPrestiti m_prestiti;
+    FinestraPrestiti m_finestraPrestiti;
     Form1 m_form1;
     // Only where the recovery copies have a folder.
     std::optional<ProtezioneModifiche> m_protezione;

@@ -19,9 +19,25 @@
 #include <csignal>
 #endif
 
+#include <cstdlib>
+
 namespace brenvalo {
 
 namespace {
+
+// The commands whose changes an exit() while the windows run must keep.
+ComandiFile* g_allUscita = nullptr;
+
+// Qt's xcb plugin ends the program with exit(1) when the connection to the
+// X server breaks (right after its warning "The X11 connection broke"), from
+// inside the event loop: exit runs this while the windows and the model
+// still live. The copy needs nothing of Qt. An ordinary end has destroyed
+// the protection before.
+void AllUscita()
+{
+    if (g_allUscita)
+        g_allUscita->AggiornaRecupero(false);
+}
 
 #ifndef _WIN32
 constexpr int Segnali[] = {SIGTERM, SIGHUP, SIGINT};
@@ -75,6 +91,9 @@ ProtezioneModifiche::ProtezioneModifiche(ComandiFile& file, ComandiRecord& recor
     connect(&m_attesa, &QTimer::timeout, this,
             [this] { m_file.AggiornaRecupero(!QApplication::activeModalWidget()); });
     QCoreApplication::instance()->installEventFilter(this);
+    g_allUscita = &m_file;
+    static const bool registrata = std::atexit(AllUscita) == 0;
+    static_cast<void>(registrata);
 
 #ifndef _WIN32
     if (::pipe2(m_tubo, O_CLOEXEC | O_NONBLOCK) == 0) {
@@ -92,6 +111,7 @@ ProtezioneModifiche::ProtezioneModifiche(ComandiFile& file, ComandiRecord& recor
 
 ProtezioneModifiche::~ProtezioneModifiche()
 {
+    g_allUscita = nullptr;
 #ifndef _WIN32
     if (m_tubo[0] < 0)
         return;
@@ -122,18 +142,21 @@ void ProtezioneModifiche::SegnaleRicevuto()
 }
 #endif
 
-// Logging out: the close box's question when the session lets the program
-// ask, else the recovery copy. The question keeps the copy before it asks,
-// for Windows lets the program ask but ends it after a few seconds.
 void ProtezioneModifiche::RichiestaDellaSessione(QSessionManager& sessione)
 {
-    if (!sessione.allowsInteraction()) {
-        m_file.AggiornaRecupero(false);
-        return;
-    }
-    if (!m_record.ChiudiFinestra())
+    const bool interazione = sessione.allowsInteraction();
+    if (!FineSessione(interazione))
         sessione.cancel();
-    sessione.release();
+    if (interazione)
+        sessione.release();
+}
+
+bool ProtezioneModifiche::FineSessione(bool interazione)
+{
+    if (interazione)
+        return m_record.ChiudiFinestra();
+    m_file.AggiornaRecupero(false);
+    return true;
 }
 
 } // namespace brenvalo

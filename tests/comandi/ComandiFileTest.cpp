@@ -15,6 +15,7 @@
 #include <pwd.h>
 
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <optional>
 
@@ -624,6 +625,13 @@ TEST_F(ComandiFileTest, hostFailuresShowTheirMessage)
              return fs::path();
          },
          Salvataggio},
+        // Nothing on Salva's way may wait for the FIFO's other end.
+        {"Salva, a FIFO in place of the file", CmdSalva,
+         [](const fs::path& qui) {
+             ::mkfifo((qui / "Brenvalo.Dat").c_str(), 0644);
+             return fs::path();
+         },
+         Salvataggio},
         {"Salva, the working folder removed", CmdSalva,
          [](const fs::path& qui) {
              fs::create_directory(qui / "via");
@@ -671,26 +679,34 @@ TEST_F(ComandiFileTest, hostFailuresShowTheirMessage)
 
 namespace {
 
-// Unmounts on the way out, whatever the test's outcome.
+// A tmpfs of the given size at punto, a new folder; unmounted on the way out,
+// whatever the test's outcome. Not montato (errno tells why) where no tmpfs
+// can be mounted.
 struct Montaggio {
-    fs::path punto;
-    bool montato = false;
+    Montaggio(fs::path dove, const char* opzioni) : punto(std::move(dove))
+    {
+        fs::create_directory(punto);
+        montato = ::mount("brenvalo", punto.c_str(), "tmpfs", 0, opzioni) == 0;
+    }
     ~Montaggio()
     {
         if (montato)
             ::umount2(punto.c_str(), MNT_DETACH);
     }
+    Montaggio(const Montaggio&) = delete;
+    Montaggio& operator=(const Montaggio&) = delete;
+
+    fs::path punto;
+    bool montato;
 };
 
 } // namespace
 
 TEST_F(ComandiFileTest, aFullDiskShowsDiscoPienoAndKeepsEverything)
 {
-    Montaggio pieno{cartella.Percorso() / "pieno"};
-    fs::create_directory(pieno.punto);
-    if (::mount("brenvalo", pieno.punto.c_str(), "tmpfs", 0, "size=64k") != 0)
+    const Montaggio pieno(cartella.Percorso() / "pieno", "size=64k");
+    if (!pieno.montato)
         GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
-    pieno.montato = true;
     fs::current_path(pieno.punto);
     ASSERT_EQ(b.file.AvvioForm1(), NessunErrore);
     // Well over 64 KiB of text.
@@ -786,48 +802,113 @@ TEST_F(ComandiFileTest, aFileThatCouldNotBeReadIsOneNotReadWhole)
     EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Due}));
 }
 
+namespace {
+
+// Brenvalo.Dat holding Due, nobody's, in the working folder made one only
+// root may write while the object lives, and a state folder of nobody's:
+// Salva as nobody rewrites the file in place, after the recovery copy.
+struct SoloInPosto {
+    explicit SoloInPosto(fs::path dati) : cartella(std::move(dati))
+    {
+        EXPECT_EQ(::chown(stato.Percorso().c_str(), Nessuno, GruppoNessuno), 0);
+        ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Due}));
+        EXPECT_EQ(::chown((cartella / "Brenvalo.Dat").c_str(), Nessuno, GruppoNessuno), 0);
+        fs::permissions(cartella, fs::perms(0555));
+    }
+    ~SoloInPosto() { fs::permissions(cartella, fs::perms(0755)); }
+    SoloInPosto(const SoloInPosto&) = delete;
+    SoloInPosto& operator=(const SoloInPosto&) = delete;
+
+    fs::path cartella;
+    prova::CartellaTemporanea stato;
+};
+
+} // namespace
+
 // A folder only root may write, with a file the librarian may: the file is
 // rewritten in place once the recovery copy holds the catalogue, so the save
 // goes ahead, without the backup, which cannot be made there. Where no copy
-// can be written, the file is not touched.
+// can be written, or there is no folder for copies (a user without a home),
+// the file is not touched.
 TEST_F(ComandiFileTest, aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecoveryCopy)
 {
-    prova::CartellaTemporanea stato;
-    ASSERT_EQ(::chown(stato.Percorso().c_str(), Nessuno, GruppoNessuno), 0);
-    ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Due}));
-    ASSERT_EQ(::chown((cartella / "Brenvalo.Dat").c_str(), Nessuno, GruppoNessuno), 0);
-    fs::permissions(cartella.Percorso(), fs::perms(0555));
+    const SoloInPosto inPosto(cartella.Percorso());
     const auto esito = ComeNessuno([&] {
-        b.recupero = Recupero(stato / "brenvalo");
+        b.recupero = Recupero(inPosto.stato / "brenvalo");
         b.file.AvvioForm1();
-        b.Riempi({Uno});
-        b.form.Modificato = true;
-        b.servizi.Risposte = {RispostaOk};
-        const bool salvato = b.file.Salva();
-        std::string r = Riassunto(b) + " salvato=" + std::to_string(salvato) +
-                        " copie=" + std::to_string(prova::Voci(stato / "brenvalo").size()) + "\n";
+        const auto salva = [&](const std::vector<Scheda>& libri) {
+            b.Riempi(libri);
+            b.form.Modificato = true;
+            b.servizi.Chiamate.clear();
+            b.servizi.Risposte = {RispostaOk};
+            const bool salvato = b.file.Salva();
+            return Riassunto(b) + " salvato=" + std::to_string(salvato) + "\n";
+        };
+        std::string r = salva({Uno});
+        r += "copie=" + std::to_string(prova::Voci(inPosto.stato / "brenvalo").size()) + "\n";
         // Where no copy can be written.
-        fs::remove_all(stato / "brenvalo");
-        ScriviFile(stato / "brenvalo", "a file where the folder should be");
-        b.Riempi({Uno, Tre});
-        b.form.Modificato = true;
-        b.servizi.Chiamate.clear();
-        b.servizi.Risposte = {RispostaOk};
-        const bool ancora = b.file.Salva();
-        return r + Riassunto(b) + " salvato=" + std::to_string(ancora);
+        fs::remove_all(inPosto.stato / "brenvalo");
+        ScriviFile(inPosto.stato / "brenvalo", "a file where the folder should be");
+        r += salva({Uno, Tre});
+        b.recupero = Recupero("");
+        return r + salva({Tre});
     });
-    fs::permissions(cartella.Percorso(), fs::perms(0755));
     if (!esito)
         GTEST_SKIP() << "cannot run as an unprivileged user";
     const std::string fine = " NomeFile=Brenvalo.Dat cwd=" + cartella.Percorso().string();
+    const std::string rifiutato = Salvataggio + "\nModificato=1" + fine + " salvato=0\n";
     EXPECT_EQ(*esito, "MostraMessaggio(\"Salvataggio eseguito, ma non è stato possibile aggiornare "
                       "la copia di sicurezza Brenvalo.Dat~\", IconaAvviso, PulsanteOk, \"Salva\")\n"
                       "Modificato=0" +
-                          fine + " salvato=1 copie=0\n" + Salvataggio + "\nModificato=1" + fine +
-                          " salvato=0");
+                          fine + " salvato=1\ncopie=0\n" + rifiutato + rifiutato);
     EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Uno}));
     EXPECT_EQ(prova::Voci(cartella.Percorso()),
               (std::vector<std::string>{"Brenvalo.Dat", "altrove"}));
+}
+
+// A rewrite in place that fails after the truncate, the disk full: the file
+// is cut short by our own hand, so the copy stays, through the next tick
+// too, and the next Salva asks nothing about another program.
+TEST_F(ComandiFileTest, aRewriteInPlaceCutShortKeepsTheCopyAndIsOurOwn)
+{
+    const Montaggio pieno(cartella.Percorso() / "pieno", "size=16k");
+    if (!pieno.montato)
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    const SoloInPosto inPosto(pieno.punto);
+    fs::current_path(pieno.punto);
+    const std::string file = pieno.punto / "Brenvalo.Dat";
+    // Well over 16 KiB of text.
+    const std::vector<Scheda> molti(200, Libro(std::string(60, 'a'), std::string(60, 't'), "x"));
+    const auto esito = ComeNessuno([&] {
+        b.recupero = Recupero(inPosto.stato / "brenvalo");
+        b.file.AvvioForm1();
+        b.Riempi(molti);
+        b.form.Modificato = true;
+        b.servizi.Risposte = {RispostaOk};
+        std::string r = "salvato=" + std::to_string(b.file.Salva());
+        const auto dimensione = fs::file_size(file);
+        r += " tagliato=" + std::to_string(dimensione > 0 && dimensione < DatiDi(molti).size());
+        b.file.AggiornaRecupero();
+        r += " copia=" +
+             std::to_string(b.recupero.FileProprio() != "" &&
+                            prova::Esiste(b.recupero.FileProprio())) +
+             "\n";
+        // Small enough for the disk.
+        b.Riempi({Uno});
+        b.servizi.Risposte = {RispostaOk};
+        const bool salvato = b.file.Salva();
+        return r + Riassunto(b) + " salvato=" + std::to_string(salvato) +
+               " copie=" + std::to_string(prova::Voci(inPosto.stato / "brenvalo").size());
+    });
+    fs::current_path(cartella.Percorso());
+    if (!esito)
+        GTEST_SKIP() << "cannot run as an unprivileged user";
+    // Over a file our own rewrite cut short the backup is left alone, so no
+    // warning about it.
+    EXPECT_EQ(*esito, "salvato=0 tagliato=1 copia=1\n" + DiscoPieno +
+                          "\nModificato=0 NomeFile=Brenvalo.Dat cwd=" + pieno.punto.string() +
+                          " salvato=1 copie=0");
+    EXPECT_EQ(ContenutoFile(file), DatiDi({Uno}));
 }
 
 // The panel is hidden before each dialog opens, again on the run after a
@@ -960,6 +1041,7 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
         const char* nome;
         std::function<void(const fs::path&)> cambia; // what the other program does
         bool chiede;
+        std::string letto = DatiDi({Uno, Due}); // the file at start
     };
     // The times a file had, put back after it was written.
     const auto conTempi = [](const fs::path& p, long spostamento, const std::function<void()>& f) {
@@ -1008,15 +1090,24 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
          },
          false},
         {"removed", [](const fs::path& p) { fs::remove(p); }, false},
+        // Read to its end but not whole, so its digest is known: the other
+        // program's work is at stake, not only what the store lacks.
+        {"not read whole, then rewritten in place",
+         [](const fs::path& p) {
+             ScriviFile(p, DatiDi({Uno, Tre}));
+         },
+         true, DatiDi({Uno, Due}).replace(0, 1, "3")},
     };
     for (const Caso& c : casi) {
         for (const Risposta risposta : {RispostaNo, RispostaSi}) {
             SCOPED_TRACE(std::string(c.nome) + (risposta == RispostaSi ? ", Sì" : ", No"));
             CartellaDiProva sua;
             const fs::path file = sua / "Brenvalo.Dat";
-            ScriviFile(file, DatiDi({Uno, Due}));
+            ScriviFile(file, c.letto);
             Banco banco;
-            ASSERT_EQ(banco.file.AvvioForm1(), NessunErrore);
+            ASSERT_EQ(banco.file.AvvioForm1() == NessunErrore, c.letto == DatiDi({Uno, Due}));
+            // A read that failed left the channel open, for the next command.
+            banco.file.ChiudiCanale();
             banco.archivio->ScriviSlot(1, Campo::Note, "mia");
             banco.form.Modificato = true;
             c.cambia(file);
@@ -1083,6 +1174,42 @@ TEST_F(ComandiFileTest, aBackupThatCannotBeMadeIsReportedAfterTheSave)
     EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Uno, Due}));
     EXPECT_FALSE(b.form.Modificato);
     EXPECT_TRUE(fs::is_directory(cartella / "Brenvalo.Dat~"));
+}
+
+// A backup another account left in a shared sticky folder cannot be
+// replaced: the warning says which older save it still holds, so that it
+// is not restored as the latest.
+TEST_F(ComandiFileTest, aBackupLeftBehindIsToldWithTheSaveItHolds)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as nobody";
+    fs::permissions(cartella.Percorso(), fs::perms(01777));
+    ScriviFile(cartella / "Brenvalo.Dat", DatiDi({Uno}));
+    ASSERT_EQ(::chown((cartella / "Brenvalo.Dat").c_str(), Nessuno, GruppoNessuno), 0);
+    ScriviFile(cartella / "Brenvalo.Dat~", DatiDi({Due}));
+    const std::time_t quando = 1798711200; // 2026-12-31 10:40 UTC
+    const timespec tempi[2] = {{quando, 0}, {quando, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (cartella / "Brenvalo.Dat~").c_str(), tempi, 0), 0);
+    const auto esito = ComeNessuno([&] {
+        Banco suo;
+        suo.file.AvvioForm1();
+        suo.Riempi({Uno, Tre});
+        suo.form.Modificato = true;
+        suo.servizi.Risposte = {RispostaOk};
+        const bool salvato = suo.file.Salva();
+        return suo.servizi.Chiamate.at(0) + " salvato=" + std::to_string(salvato);
+    });
+    fs::permissions(cartella.Percorso(), fs::perms(0755));
+    ASSERT_TRUE(esito.has_value());
+    char data[40];
+    std::strftime(data, sizeof data, "del %d/%m/%Y alle %H:%M", std::localtime(&quando));
+    EXPECT_EQ(*esito, "MostraMessaggio(\"Salvataggio eseguito, ma non è stato possibile aggiornare "
+                      "la copia di sicurezza Brenvalo.Dat~: contiene ancora il catalogo " +
+                          std::string(data) +
+                          ", non quello di prima di questo salvataggio.\", IconaAvviso, "
+                          "PulsanteOk, \"Salva\") salvato=1");
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat"), DatiDi({Uno, Tre}));
+    EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat~"), DatiDi({Due}));
 }
 
 // The catalogue's folder deleted, or its USB stick pulled out: Salva cannot

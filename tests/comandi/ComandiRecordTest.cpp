@@ -402,6 +402,59 @@ TEST(ComandiRecord, eliminaDownToAnEmptyCatalogue)
     EXPECT_EQ(b.archivio->NumeroRecord(), 0);
 }
 
+// The record's place as a screen reader learns it: the place after each
+// command, and whether it was news, that is the record shown was just set.
+TEST(ComandiRecord, thePlaceFollowsEveryCommandAndIsNewsWhenTheRecordShownIsSet)
+{
+    struct Posti : SpecchioForm1 {
+        void MostraVista(StatoVista) override {}
+        void MostraTesto(Campo, const Testo&) override {}
+        void MostraPosto(const std::string& posto, bool annuncia) override
+        {
+            ultimo = posto;
+            notizia = notizia || annuncia;
+        }
+        std::string ultimo;
+        bool notizia = false;
+    };
+    struct Passo {
+        const char* nome;
+        std::function<void(Banco&)> comando;
+        const char* posto;
+        bool notizia;
+    };
+    const Passo passi[] = {
+        {"Visualizza", [](Banco& b) { b.record.Visualizza(); }, "Record 1 di 3", true},
+        {"Succ", [](Banco& b) { b.record.Succ(); }, "Record 2 di 3", true},
+        {"Elimina", [](Banco& b) { b.record.Elimina(); }, "Record 2 di 2", true},
+        {"Prec", [](Banco& b) { b.record.Prec(); }, "Record 1 di 2", true},
+        {"Inserisci", [](Banco& b) { b.record.Inserisci(); }, "Nuovo record", true},
+        {"Ok", [](Banco& b) { b.record.Ok(); }, "Nessun record", true},
+        {"Elimina of the only one",
+         [](Banco& b) {
+             b.record.Visualizza();
+             b.Riempi({Uno});
+             b.archivio->ImpostaRecordCorrente(1);
+             b.record.Elimina();
+         },
+         "Nessun record", true},
+        {"Trova", [](Banco& b) { b.ricerca.Trova(); }, "Nessun record", false},
+    };
+    Banco b;
+    b.Riempi({Uno, Due, Tre});
+    Posti posti;
+    b.form.Collega(&posti);
+    b.servizi.Risposte = {RispostaSi, RispostaSi};
+    b.servizi.Testi = {""};
+    for (const Passo& p : passi) {
+        SCOPED_TRACE(p.nome);
+        posti.notizia = false;
+        p.comando(b);
+        EXPECT_EQ(posti.ultimo, p.posto);
+        EXPECT_EQ(posti.notizia, p.notizia);
+    }
+}
+
 TEST(ComandiRecord, eliminaWithNoCurrentRecordAsksNothing)
 {
     Banco b;

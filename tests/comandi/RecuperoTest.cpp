@@ -45,10 +45,6 @@ std::string DomandaRecupero(std::int64_t quando, const std::string& dettagli)
 const std::string Danneggiata =
     "MostraMessaggio(\"La copia delle modifiche non salvate di Brenvalo.Dat è danneggiata e non "
     "può essere recuperata: è stata messa da parte.\", IconaAvviso, PulsanteOk, \"Recupero\")";
-const std::string CopiaImpossibile =
-    "MostraMessaggio(\"Impossibile salvare la copia di recupero delle modifiche: se il programma "
-    "si interrompe, le modifiche non salvate andranno perse.\", IconaAvviso, PulsanteOk, "
-    "\"Recupero\")";
 
 // A working folder holding Brenvalo.Dat with Uno and Due, a started window
 // over it, and recovery copies in a state folder of the test's own. Further
@@ -153,6 +149,8 @@ TEST_F(RecuperoTest, theCopyLivesInTheStateFolderNamedAfterThePathAndTheRun)
         std::to_string(letta.identita->inode) + " " + std::to_string(letta.identita->dimensione) +
         " " + std::to_string(letta.identita->secondi) + " " +
         std::to_string(letta.identita->nanosecondi) + " " + letta.impronta->Testo();
+    // The layout the version before reads too: only a copy that guards a
+    // rewrite in place needs the line it does not know.
     const std::string inizio = "Brenvalo recupero 2\r\n\"" + Dati() + "\"\r\n";
     ASSERT_EQ(contenuto.substr(0, inizio.size()), inizio);
     const std::int64_t quando = Quando();
@@ -269,6 +267,22 @@ TEST_F(RecuperoTest, salvaConNomeLeavesNoCopyOfEitherFile)
     EXPECT_EQ(ContenutoFile(Dati()), DatiDi(b.Contenuto()));
     EXPECT_EQ(Copie(), std::vector<std::string>{});
     EXPECT_EQ(b.recupero.FileProprio(), "");
+}
+
+// A run keeps one copy: written for another file (as Salva con nome does
+// before a rewrite in place, which may then fail), it takes the first one's
+// place and is held locked as a live run's.
+TEST_F(RecuperoTest, aCopyForAnotherFileReplacesTheFirstAndStaysLocked)
+{
+    const std::string altro = cartella / "Altro.dat";
+    ASSERT_EQ(b.recupero.Scrivi(Dati(), {}, DatiDi({Uno}), 1), NessunErrore);
+    ASSERT_EQ(b.recupero.Scrivi(altro, {}, DatiDi({Due}), 2), NessunErrore);
+    EXPECT_EQ(Copie(),
+              std::vector<std::string>{fs::path(b.recupero.FileDi(altro)).filename().string()});
+    const Recupero altraCorsa(stato);
+    const Recupero::Trovate trovate = altraCorsa.Cerca(altro);
+    EXPECT_EQ(trovate.vive, 1);
+    EXPECT_TRUE(trovate.orfane.empty());
 }
 
 // Before a question that may be the program's last moment (Esci, Nuovo,
@@ -577,6 +591,138 @@ TEST_F(RecuperoTest, aDamagedCopyIsReportedOnceAndSetAside)
     EXPECT_EQ(dopo.servizi.Chiamate, std::vector<std::string>{});
 }
 
+// A window asking about an ended run's copy holds it, but has no changes
+// of its own: a window opened meanwhile on the same file says nothing of
+// another window with unsaved changes, until the first one takes them.
+TEST_F(RecuperoTest, aWindowAskingAboutACopyIsNoWindowWithChanges)
+{
+    Interrotto("chiesta");
+    Banco chiede;
+    Avvia(chiede);
+    std::vector<std::string> durante;
+    chiede.servizi.PrimaDiRispondere = [&] {
+        Banco altra;
+        Avvia(altra);
+        altra.servizi.Risposte = {RispostaOk};
+        altra.file.OffriRecupero();
+        durante = altra.servizi.Chiamate;
+    };
+    chiede.servizi.Risposte = {RispostaSi};
+    chiede.file.OffriRecupero();
+    EXPECT_EQ(durante, std::vector<std::string>{});
+
+    Banco dopo;
+    Avvia(dopo);
+    dopo.servizi.Risposte = {RispostaOk};
+    dopo.file.OffriRecupero();
+    EXPECT_EQ(dopo.servizi.Chiamate, std::vector<std::string>{AltraFinestra});
+}
+
+// The set-aside name taken by a folder: the copy goes aside under a name of
+// its own, and so is told once.
+TEST_F(RecuperoTest, aDamagedCopyIsSetAsideEvenWhereItsNameIsTaken)
+{
+    Interrotto("danneggiata");
+    const std::string copia = stato + "/" + Copie().at(0);
+    const std::string intero = ContenutoFile(copia);
+    ScriviFile(copia, intero.substr(0, intero.size() / 2));
+    fs::create_directories(Scartato() + "/occupato");
+
+    for (const int avvio : {1, 2}) {
+        SCOPED_TRACE(avvio);
+        Banco dopo;
+        Avvia(dopo);
+        dopo.servizi.Risposte = {RispostaOk};
+        dopo.file.OffriRecupero();
+        EXPECT_EQ(dopo.servizi.Chiamate,
+                  avvio == 1 ? std::vector<std::string>{Danneggiata} : std::vector<std::string>{});
+    }
+    EXPECT_EQ(Copie(), std::vector<std::string>{});
+    EXPECT_TRUE(fs::is_directory(Scartato() + "/occupato"));
+    int accanto = 0;
+    for (const auto& voce : prova::Voci(stato))
+        accanto += voce.ends_with(".recupero.scartato") &&
+                   fs::is_regular_file(stato + "/" + voce) &&
+                   ContenutoFile(stato + "/" + voce) == intero.substr(0, intero.size() / 2);
+    EXPECT_EQ(accanto, 1);
+}
+
+// A copy larger than any catalogue this program can write (here a sparse
+// file of 4 GiB after a valid start) is set aside unread: the memory it
+// would take is never asked for.
+TEST_F(RecuperoTest, aCopyTooLargeForAnyCatalogueIsSetAsideUnread)
+{
+    Interrotto("enorme");
+    const std::string copia = stato + "/" + Copie().at(0);
+    fs::resize_file(copia, 4ULL << 30);
+    const auto esito = prova::ConMemoriaLimitata(64u << 20, [this] {
+        Banco dopo;
+        Avvia(dopo);
+        dopo.servizi.Risposte = {RispostaOk};
+        dopo.file.OffriRecupero();
+        std::string chiamate;
+        for (const auto& c : dopo.servizi.Chiamate)
+            chiamate += c + "\n";
+        return chiamate + std::to_string(dopo.archivio->NumeroRecord());
+    });
+    EXPECT_EQ(esito.value_or("no limit set"), Danneggiata + "\n2");
+    EXPECT_EQ(Copie(), std::vector<std::string>{});
+    EXPECT_EQ(fs::file_size(Scartato()), 4ULL << 30);
+}
+
+// A state folder of another user, as a run as root with a librarian's
+// environment finds hers: nothing is read from it or written there, and the
+// failure to keep a copy is told once.
+TEST_F(RecuperoTest, aStateFolderOfAnotherUserIsNeitherReadNorWritten)
+{
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to give the folder to another user";
+    Interrotto("sua");
+    const std::string copia = stato + "/" + Copie().at(0);
+    const std::string sua = ContenutoFile(copia);
+    for (const std::string& p : {stato, copia})
+        ASSERT_EQ(::chown(p.c_str(), Nessuno, GruppoNessuno), 0);
+
+    Banco dopo;
+    Avvia(dopo);
+    dopo.file.OffriRecupero();
+    EXPECT_EQ(dopo.servizi.Chiamate, std::vector<std::string>{}) << "not ours to offer";
+    Modifica(dopo, "mia");
+    dopo.servizi.Risposte = {RispostaOk};
+    dopo.file.AggiornaRecupero();
+    Modifica(dopo, "ancora mia");
+    dopo.file.AggiornaRecupero();
+    EXPECT_EQ(dopo.servizi.Chiamate, std::vector<std::string>{CopiaImpossibile});
+    EXPECT_EQ(prova::Voci(stato), std::vector<std::string>{fs::path(copia).filename()});
+    EXPECT_EQ(ContenutoFile(copia), sua);
+}
+
+// The copies are the user's alone, whatever the umask: the state folder is
+// made 0700 or tightened to it, and each copy is 0600. A copy of another
+// user put in the folder is not offered.
+TEST_F(RecuperoTest, theCopiesAreForTheUserAlone)
+{
+    fs::create_directories(stato);
+    ASSERT_EQ(::chmod(stato.c_str(), 0755), 0);
+    const mode_t prima = ::umask(0);
+    Interrotto("privata");
+    ::umask(prima);
+    struct stat st;
+    ASSERT_EQ(::stat(stato.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+    const std::string copia = stato + "/" + Copie().at(0);
+    ASSERT_EQ(::stat(copia.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    if (geteuid() != 0)
+        return;
+    ASSERT_EQ(::chown(copia.c_str(), Nessuno, GruppoNessuno), 0);
+    Banco dopo;
+    Avvia(dopo);
+    dopo.file.OffriRecupero();
+    EXPECT_EQ(dopo.servizi.Chiamate, std::vector<std::string>{});
+}
+
 // A second copy of the program on another file is never offered the first
 // one's changes.
 TEST_F(RecuperoTest, anotherFileIsNeverOfferedThisOnesChanges)
@@ -592,9 +738,11 @@ TEST_F(RecuperoTest, anotherFileIsNeverOfferedThisOnesChanges)
     EXPECT_EQ(Copie().size(), 1u);
 }
 
-// A copy made by the version before this one (no version of the file in it,
-// no run in its name) is offered too; since it cannot tell what the file was,
-// a Salva after Sì asks before it replaces the file.
+// A copy that cannot tell what the file was is offered too: one made by the
+// version before this one (no version of the file in it, no run in its
+// name), or one made after taking such a copy back, even by a save that was
+// rewriting the file in place. A Salva after Sì asks before it replaces the
+// file, which may have been rewritten by another since.
 TEST_F(RecuperoTest, aCopyOfTheEarlierVersionIsOfferedAndSalvaThenAsks)
 {
     fs::create_directories(stato);
@@ -602,18 +750,54 @@ TEST_F(RecuperoTest, aCopyOfTheEarlierVersionIsOfferedAndSalvaThenAsks)
     prova::Riempi(*modificato, {Uno, Tre});
     const std::string copia = b.recupero.ScartatoDi(Dati()).substr(
         0, b.recupero.ScartatoDi(Dati()).size() - std::string(".scartato").size());
-    ScriviFile(copia, "\"" + Dati() + "\"\r\n1790000000\r\n" + ComponiDati(*modificato));
+    const std::string inizio = "\"" + Dati() + "\"\r\n1790000000\r\n";
+    for (const std::string& contenuto :
+         {inizio,
+          "Brenvalo recupero 3\r\n" + inizio +
+              "versione sconosciuta\r\nincompleta 0\r\nriscrittura 1\r\ninserimento 0\r\n"}) {
+        SCOPED_TRACE(contenuto);
+        Banco banco;
+        Avvia(banco);
+        ScriviFile(copia, contenuto + ComponiDati(*modificato));
+        banco.servizi.Risposte = {RispostaSi, RispostaNo};
+        banco.file.OffriRecupero();
+        EXPECT_EQ(banco.Contenuto(), (std::vector<Scheda>{Uno, Tre}));
+        EXPECT_FALSE(banco.file.Salva());
+        EXPECT_EQ(
+            banco.servizi.Chiamate,
+            (std::vector<std::string>{
+                DomandaRecupero(1790000000, "il catalogo recuperato ha 2 record, il file ne ha 2."),
+                ModificatoAltrove("Brenvalo.Dat")}));
+        EXPECT_EQ(ContenutoFile(Dati()), DatiDi({Uno, Due}));
+        banco.recupero.Rimuovi();
+    }
+}
 
-    b.servizi.Risposte = {RispostaSi, RispostaNo};
-    b.file.OffriRecupero();
-    EXPECT_EQ(b.Contenuto(), (std::vector<Scheda>{Uno, Tre}));
-    EXPECT_FALSE(b.file.Salva());
-    EXPECT_EQ(
-        b.servizi.Chiamate,
-        (std::vector<std::string>{
-            DomandaRecupero(1790000000, "il catalogo recuperato ha 2 record, il file ne ha 2."),
-            ModificatoAltrove("Brenvalo.Dat")}));
-    EXPECT_EQ(ContenutoFile(Dati()), DatiDi({Uno, Due}));
+// A save cut short leaves the backup holding the save before it: the save
+// that puts the catalogue back keeps that backup, not the cut file.
+TEST_F(RecuperoTest, theSaveAfterACutOneKeepsTheBackupOfTheSaveBefore)
+{
+    const std::string intero = DatiDi({Uno, Due, Tre});
+    ScriviFile(Dati(), intero.substr(0, 100));
+    ScriviFile(Dati() + "~", DatiDi({Uno, Due}));
+    fs::create_directories(stato);
+    const std::string copia = b.recupero.ScartatoDi(Dati()).substr(
+        0, b.recupero.ScartatoDi(Dati()).size() - std::string(".scartato").size());
+    ScriviFile(copia, "Brenvalo recupero 3\r\n\"" + Dati() +
+                          "\"\r\n1790000000\r\nversione sconosciuta\r\nincompleta 0\r\n"
+                          "riscrittura 1\r\ninserimento 0\r\n" +
+                          intero);
+
+    Banco banco;
+    banco.recupero = Recupero(stato);
+    EXPECT_NE(banco.file.AvvioForm1(), NessunErrore) << "the cut file";
+    banco.servizi.Risposte = {RispostaSi, RispostaOk};
+    banco.file.OffriRecupero();
+    EXPECT_FALSE(banco.file.Salva()) << "the channel the failed load left open";
+    EXPECT_TRUE(banco.file.Salva());
+    EXPECT_EQ(ContenutoFile(Dati()), intero);
+    EXPECT_EQ(ContenutoFile(Dati() + "~"), DatiDi({Uno, Due}));
+    EXPECT_EQ(banco.servizi.RisposteAvanzate(), "");
 }
 
 // Recovery copies that cannot be written: the first failure in a run is

@@ -140,40 +140,77 @@ TEST(ListTrovaDblClick, opensTheFirstRecordWithExactlyThatTitle)
     EXPECT_EQ(b.archivio->TestoDi(1, Campo::Titolo), "Il nome della rosa (1)");
 }
 
-TEST(ListTrovaDblClick, withoutARecordToOpenOnlyShowsThePanel)
+std::string NonPiu(const std::string& titolo)
+{
+    return "MostraMessaggio(\"Il libro «" + titolo +
+           "» non è più nel catalogo.\", IconaInformazione, PulsanteOk, \"Trova\")";
+}
+
+// An entry no record bears any longer says so, and goes from the list,
+// before anything changes: the panel stays as it was, and so do the record
+// shown and the boxes, whatever the display. The title is quoted as the
+// user reads it, in UTF-8.
+TEST(ListTrovaDblClick, anEntryNoRecordBearsSaysSoAndGoesChangingNothing)
 {
     struct Caso {
         const char* nome;
-        std::vector<Scheda> libri;
         Testo voce;
+        std::string citata;
     };
     const Caso casi[] = {
-        {"stale snapshot", Catalogo, "Il barone rampante"},
-        {"no case folding", Catalogo, "il nome della rosa"},
-        {"no prefix match", Catalogo, "Il nome"},
-        {"empty catalogue", {}, "Il nome della rosa"},
+        {"stale snapshot", "Il barone rampante", "Il barone rampante"},
+        {"no case folding", "il nome della rosa", "il nome della rosa"},
+        {"no prefix match", "Il nome", "Il nome"},
+        {"Windows-1252 quoted", "Citt\xE0 \x80", "Città €"},
     };
-    for (const Caso& c : casi) {
-        SCOPED_TRACE(c.nome);
-        Banco b;
-        b.Riempi(Catalogo);
-        b.archivio->ImpostaRecordCorrente(2);
-        b.form.MostraRecord(2);
-        b.Riempi(c.libri);
-        if (c.libri.empty())
-            b.archivio->Svuota();
-        b.form.Modificato = false;
-        b.form.ImpostaVista(VistaNascosta);
-        const std::int16_t corrente = b.archivio->RecordCorrente();
+    for (const StatoVista vista : {VistaNascosta, VistaScorrimento}) {
+        for (const Caso& c : casi) {
+            SCOPED_TRACE(testing::Message() << c.nome << " " << vista);
+            Banco b;
+            b.Riempi(Catalogo);
+            b.archivio->ImpostaRecordCorrente(2);
+            b.form.MostraRecord(2);
+            b.form.Modificato = false;
+            b.form.ImpostaVista(vista);
+            b.RegistraFinestra();
+            b.servizi.Risposte = {RispostaOk};
 
-        b.ricerca.ListTrovaDblClick(c.voce);
+            b.ricerca.ListTrovaDblClick(c.voce);
 
-        EXPECT_EQ(b.form.Vista(), VistaScorrimento);
-        EXPECT_EQ(b.archivio->RecordCorrente(), corrente);
-        EXPECT_EQ(b.Riquadri(), Citta);
-        EXPECT_FALSE(b.form.Modificato);
-        EXPECT_EQ(b.Contenuto(), c.libri);
+            EXPECT_EQ(b.servizi.Chiamate,
+                      (std::vector<std::string>{NonPiu(c.citata), "Rimuovi(" + c.voce + ")"}));
+            EXPECT_EQ(b.form.Vista(), vista);
+            EXPECT_EQ(b.archivio->RecordCorrente(), 2);
+            EXPECT_EQ(b.Riquadri(), Citta);
+            EXPECT_FALSE(b.form.Modificato);
+            EXPECT_EQ(b.Contenuto(), Catalogo);
+        }
     }
+}
+
+// With the catalogue empty (after Nuovo, or Apri of an empty file, which
+// keeps the current index) the panel shows with the boxes as they were, and
+// no index beyond the records stays current.
+TEST(ListTrovaDblClick, onAnEmptyCatalogueOnlyShowsThePanel)
+{
+    Banco b;
+    b.Riempi(Catalogo);
+    b.archivio->ImpostaRecordCorrente(2);
+    b.form.MostraRecord(2);
+    b.Riempi({});
+    b.form.Modificato = false;
+    b.form.ImpostaVista(VistaNascosta);
+
+    b.ricerca.ListTrovaDblClick(Testo("Il nome della rosa"));
+
+    EXPECT_EQ(b.form.Vista(), VistaScorrimento);
+    EXPECT_EQ(b.archivio->RecordCorrente(), 0);
+    EXPECT_EQ(b.Riquadri(), Citta);
+    EXPECT_FALSE(b.form.Modificato);
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
+    b.record.Elimina();
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
+    EXPECT_EQ(b.archivio->NumeroRecord(), 0);
 }
 
 TEST(ListTrovaDblClick, noSelectionDoesNothingAtAll)
@@ -233,7 +270,7 @@ TEST(Ricerca, changesTheDisplayBeforeAskingAndBeforeFilling)
     };
     const Caso casi[] = {
         {"found", Catalogo, {Scorrimento, "Riquadri"}},
-        {"stale snapshot", {Rosa}, {Scorrimento}},
+        {"stale snapshot", {Rosa}, {NonPiu("Città invisibili"), "Rimuovi(Citt\xE0 invisibili)"}},
         {"empty catalogue", {}, {Scorrimento}},
     };
     for (const Caso& c : casi) {
@@ -241,52 +278,16 @@ TEST(Ricerca, changesTheDisplayBeforeAskingAndBeforeFilling)
         Banco b;
         b.Riempi(c.libri);
         b.RegistraFinestra();
+        b.servizi.Risposte = {RispostaOk};
         b.ricerca.ListTrovaDblClick(Testo("Citt\xE0 invisibili"));
         EXPECT_EQ(b.servizi.Chiamate, c.chiamate);
     }
 }
 
-// Apri of a smaller catalogue leaves the current index where it was, now
-// beyond the records; a stale entry then shows the browse buttons, which
-// must not reach the slots past the last record: no record is current, and
-// the boxes are emptied unless the catalogue is.
-TEST(ListTrovaDblClick, aStaleEntryAfterASmallerCatalogueLeavesNoIndexBeyondIt)
-{
-    const std::string AvvisoPrimo =
-        R"(MostraMessaggio("Questo è il primo record", IconaAvviso, PulsanteOk, "Visualizza"))";
-    for (const std::vector<Scheda>& dopo : {std::vector<Scheda>{Euro}, std::vector<Scheda>{}}) {
-        SCOPED_TRACE(dopo.size());
-        Banco b;
-        b.Riempi(Catalogo);
-        b.archivio->ImpostaRecordCorrente(3);
-        b.form.MostraRecord(3);
-        b.Riempi(dopo); // as a read of the smaller file leaves the store
-        b.form.ImpostaVista(VistaNascosta);
-
-        b.ricerca.ListTrovaDblClick(Testo("Il nome della rosa"));
-
-        EXPECT_EQ(b.form.Vista(), VistaScorrimento);
-        EXPECT_EQ(b.archivio->RecordCorrente(), 0);
-        const Scheda mostrata = dopo.empty() ? RosaBis : Scheda{};
-        EXPECT_EQ(b.Riquadri(), mostrata);
-
-        b.servizi.Risposte = {RispostaOk};
-        b.record.Prec();
-        EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{AvvisoPrimo});
-        EXPECT_EQ(b.Riquadri(), mostrata);
-        b.servizi.Chiamate.clear();
-        b.record.Elimina();
-        EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
-        b.Digita(Campo::Note, "scritto");
-        EXPECT_EQ(b.archivio->TestoDi(3, Campo::Note), RosaBis[Campo::Note]);
-        EXPECT_EQ(b.Contenuto(), dopo);
-    }
-}
-
 // Trova, open a result, Apri another catalogue, then the same entry again:
-// its title is gone, so the panel shows the record that typing now edits,
-// not the texts of the earlier file.
-TEST(ListTrovaDblClick, aStaleEntryShowsTheRecordThatTypingEdits)
+// its title is gone, so the message comes, and the hidden panel keeps
+// hiding the earlier file's texts.
+TEST(ListTrovaDblClick, aStaleEntryAfterAnotherCatalogueShowsNothingOfIt)
 {
     Banco b;
     b.Riempi(Catalogo);
@@ -295,15 +296,12 @@ TEST(ListTrovaDblClick, aStaleEntryShowsTheRecordThatTypingEdits)
     const std::vector<Scheda> altro = {Euro, Rosa, RosaBis};
     b.Riempi(altro); // Apri keeps the current index and the hidden boxes
     b.form.ImpostaVista(VistaNascosta);
-    b.form.Modificato = false;
+    b.servizi.Risposte = {RispostaOk};
 
     b.ricerca.ListTrovaDblClick(Testo("Citt\xE0 invisibili"));
 
-    EXPECT_EQ(b.archivio->RecordCorrente(), 2);
-    EXPECT_EQ(b.Riquadri(), Rosa);
+    EXPECT_EQ(b.servizi.Chiamate, (std::vector<std::string>{NonPiu("Città invisibili"),
+                                                            "Rimuovi(Citt\xE0 invisibili)"}));
+    EXPECT_EQ(b.form.Vista(), VistaNascosta);
     EXPECT_EQ(b.Contenuto(), altro);
-    b.Digita(Campo::Classe, "3BX");
-    EXPECT_EQ(b.archivio->TestoDi(2, Campo::Classe), "3BX");
-    EXPECT_EQ(b.Riquadri()[Campo::Classe], "3BX");
-    EXPECT_EQ(b.archivio->TestoDi(1, Campo::Classe), Euro[Campo::Classe]);
 }

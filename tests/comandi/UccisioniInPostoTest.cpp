@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,8 +79,15 @@ TEST(UccisioniInPosto, aKilledRewriteInPlaceIsRecoveredFromTheCopy)
             const bool intero = leggibile && (StessoCatalogo(*letto, *cataloghi[0]) ||
                                               StessoCatalogo(*letto, *cataloghi[1]));
             // What the next start would offer: a copy with the new catalogue.
+            // Nobody's copies, which root's own search would not trust.
             bool recuperabile = false;
-            Recupero::Trovate trovate = lettore.Cerca(file);
+            Recupero::Trovate trovate;
+            if (std::filesystem::exists(stato))
+                for (const auto& voce : Voci(stato))
+                    if (voce.ends_with(".recupero")) // not a killed write's temporary file
+                        trovate.orfane.push_back(
+                            {stato + "/" + voce, Descrittore(::open((stato + "/" + voce).c_str(),
+                                                                    O_RDONLY | O_CLOEXEC))});
             for (auto& orfana : trovate.orfane) {
                 CopiaRecupero copia;
                 if (lettore.Leggi(orfana, file, copia) != NessunErrore)

@@ -73,3 +73,20 @@ TEST(ContenutoSTR, findsFoldedContiguousRun)
     for (const auto& c : casi)
         EXPECT_EQ(ContenutoSTR(c.Parola1, c.Parola2), c.atteso) << c.Parola1 << " / " << c.Parola2;
 }
+
+// The codes 0x80-0x9F are where Windows-1252 differs from Latin-1; one and
+// two-byte UTF-8 and three-byte ones at both ends of the table.
+TEST(InUtf8, decodesWindows1252)
+{
+    const std::pair<std::string, std::string> casi[] = {
+        {"", ""},
+        {"Il barone", "Il barone"},
+        {"Citt\xE0 \xC8 \xFF", "Città È ÿ"},
+        {"\x80 12", "€ 12"},
+        {"\x9F\x8A\x85", "Ÿ\u0160…"},
+        {"\x81\x8D\x8F\x90\x9D", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"\xA0\xBF", "\u00A0¿"},
+    };
+    for (const auto& [testo, atteso] : casi)
+        EXPECT_EQ(InUtf8(testo), atteso) << testo;
+}

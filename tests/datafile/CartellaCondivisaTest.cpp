@@ -12,11 +12,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
+#include <grp.h>
 #include <memory>
 #include <optional>
 
@@ -28,9 +32,10 @@ namespace {
 constexpr char AttributoAcl[] = "system.posix_acl_access";
 constexpr char AttributoAclPredefinita[] = "system.posix_acl_default";
 
-// A POSIX ACL as the kernel stores it in its extended attribute: the owner,
-// group and others as the mode bits say, and read-write for one more user.
-std::string AclConUtente(uid_t utente)
+// A POSIX ACL as the kernel stores it in its extended attribute: read-write
+// (or suoi) for the owner and one more user, read for the group, nothing
+// for others.
+std::string AclConUtente(uid_t utente, std::uint16_t suoi = 6)
 {
     std::string acl;
     const auto aggiungi = [&acl](std::uint16_t tipo, std::uint16_t permessi, std::uint32_t id) {
@@ -40,12 +45,29 @@ std::string AclConUtente(uid_t utente)
     };
     const std::uint32_t versione = 2, nessunId = 0xffffffff;
     acl.append(reinterpret_cast<const char*>(&versione), 4);
-    aggiungi(0x01, 6, nessunId); // the owner: rw
-    aggiungi(0x02, 6, utente);   // the user: rw
-    aggiungi(0x04, 4, nessunId); // the group: r
-    aggiungi(0x10, 6, nessunId); // the mask: rw
-    aggiungi(0x20, 0, nessunId); // others: nothing
+    aggiungi(0x01, suoi, nessunId); // the owner
+    aggiungi(0x02, suoi, utente);   // the user
+    aggiungi(0x04, 4, nessunId);    // the group: r
+    aggiungi(0x10, suoi, nessunId); // the mask: as the user's
+    aggiungi(0x20, 0, nessunId);    // others: nothing
     return acl;
+}
+
+// Two accounts of the school, with a group of their own; no names needed.
+constexpr uid_t Anna = 40011, Bruno = 40012;
+constexpr gid_t Biblioteca = 40020;
+
+// f as the user utente, in the groups given, as setpriv would run it.
+std::optional<std::string> Come(uid_t utente, std::vector<gid_t> gruppi,
+                                const std::function<std::string()>& f)
+{
+    return InUnFiglio(
+        [&] {
+            return ::setgroups(gruppi.size(), gruppi.data()) == 0 &&
+                   ::setresgid(utente, utente, utente) == 0 &&
+                   ::setresuid(utente, utente, utente) == 0;
+        },
+        f);
 }
 
 std::optional<std::string> Attributo(const std::string& file, const char* nome)
@@ -71,7 +93,21 @@ protected:
     // place was announced first.
     std::string Salva(const std::string& percorso, std::uint32_t seme, bool comeNessuno)
     {
-        const auto salva = [&] {
+        if (!comeNessuno)
+            return Salvataggio(percorso, seme)();
+        return ComeNessuno(Salvataggio(percorso, seme)).value_or("cannot run as nobody");
+    }
+
+    // As utente in gruppi; " holding an older save" when the backup left
+    // behind is there.
+    std::string SalvaCome(uid_t utente, std::vector<gid_t> gruppi, std::uint32_t seme)
+    {
+        return Come(utente, std::move(gruppi), Salvataggio(file, seme)).value_or("cannot switch");
+    }
+
+    std::function<std::string()> Salvataggio(const std::string& percorso, std::uint32_t seme)
+    {
+        return [this, percorso, seme] {
             RiempiCatalogo(*schedario, 3, seme);
             CanaleDati canale;
             EsitoScrittura esito;
@@ -83,11 +119,25 @@ protected:
                     return NessunErrore;
                 });
             return std::to_string(codice) + annunciato +
-                   (esito.copiaNonAggiornata.empty() ? "" : " without " + esito.copiaNonAggiornata);
+                   (esito.copiaNonAggiornata.empty() ? ""
+                                                     : " without " + esito.copiaNonAggiornata) +
+                   (esito.copiaDel ? " holding an older save" : "");
         };
-        if (!comeNessuno)
-            return salva();
-        return ComeNessuno(salva).value_or("cannot run as nobody");
+    }
+
+    // Whether utente may read and write the file, and, as its owner, chmod it.
+    static std::string Accesso(uid_t utente, std::vector<gid_t> gruppi, const std::string& nome)
+    {
+        return Come(utente, std::move(gruppi),
+                    [&] {
+                        std::string a = ::access(nome.c_str(), R_OK | W_OK) == 0 ? "rw" : "-";
+                        struct stat st;
+                        if (::stat(nome.c_str(), &st) == 0 &&
+                            ::chmod(nome.c_str(), st.st_mode) == 0)
+                            a += " chmod";
+                        return a;
+                    })
+            .value_or("cannot switch");
     }
 
     std::string Atteso(std::uint32_t seme)
@@ -117,7 +167,9 @@ TEST_F(CartellaCondivisaTest, theAclAndExtendedAttributesAreKept)
     for (const bool comeNessuno : {false, true, false}) {
         SCOPED_TRACE(comeNessuno ? "as nobody" : "as root");
         const std::uint32_t seme = comeNessuno ? 3 : 2;
-        EXPECT_EQ(Salva(file, seme, comeNessuno), "0");
+        // Nobody cannot give a new file root's ownership: the file stays.
+        EXPECT_EQ(Salva(file, seme, comeNessuno),
+                  comeNessuno ? "0 in place, announced over " + Atteso(2).substr(0, 3) : "0");
         EXPECT_EQ(ContenutoFile(file), Atteso(seme));
         EXPECT_EQ(Attributo(file, AttributoAcl), acl);
         EXPECT_EQ(Attributo(file, "user.biblioteca"), "sala 2");
@@ -146,9 +198,10 @@ TEST_F(CartellaCondivisaTest, aFolderDefaultAclDoesNotWidenAFileWithoutOne)
 }
 
 // A shared folder with the sticky bit, root's file writable by nobody's
-// group: the rename is refused to nobody, so the file is rewritten in place;
-// the backup is made as a copy of nobody's own, since a link to root's file
-// could not be removed again. Nothing else is left in the folder.
+// group: the rename is refused to nobody, so the file is rewritten in place.
+// A backup of nobody's own could never be removed or updated by root's
+// saves: none is made, and root's own is rewritten in place once there.
+// Nothing else is left in the folder.
 TEST_F(CartellaCondivisaTest, aStickyFolderGetsTheFileRewrittenInPlaceAndNoDebris)
 {
     chmod(cartella.Percorso().c_str(), 01777);
@@ -156,22 +209,23 @@ TEST_F(CartellaCondivisaTest, aStickyFolderGetsTheFileRewrittenInPlaceAndNoDebri
     ASSERT_EQ(chown(file.c_str(), 0, Nessuno), 0);
     chmod(file.c_str(), 0664);
 
-    EXPECT_EQ(Salva(file, 2, true), "0 in place, announced over " + Atteso(1).substr(0, 3));
+    EXPECT_EQ(Salva(file, 2, true),
+              "0 in place, announced over " + Atteso(1).substr(0, 3) + " without Brenvalo.Dat~");
     EXPECT_EQ(ContenutoFile(file), Atteso(2));
-    EXPECT_EQ(ContenutoFile(file + "~"), Atteso(1));
-    EXPECT_EQ(Salva(file, 3, true), "0 in place, announced over " + Atteso(2).substr(0, 3));
-    EXPECT_EQ(ContenutoFile(file), Atteso(3));
+    EXPECT_EQ(Voci(cartella.Percorso()), std::vector<std::string>{"Brenvalo.Dat"});
+    EXPECT_EQ(Salva(file, 3, false), "0");
     EXPECT_EQ(ContenutoFile(file + "~"), Atteso(2));
+    EXPECT_EQ(Salva(file, 4, true), "0 in place, announced over " + Atteso(3).substr(0, 3));
+    EXPECT_EQ(ContenutoFile(file), Atteso(4));
+    EXPECT_EQ(ContenutoFile(file + "~"), Atteso(3));
     EXPECT_EQ(Voci(cartella.Percorso()),
               (std::vector<std::string>{"Brenvalo.Dat", "Brenvalo.Dat~"}));
-    struct stat st;
-    ASSERT_EQ(stat(file.c_str(), &st), 0);
-    EXPECT_EQ(st.st_uid, 0u) << "still root's";
-    EXPECT_EQ(st.st_mode & 07777, 0664u);
-
-    // Root may replace it, as before.
-    EXPECT_EQ(Salva(file, 4, false), "0");
-    EXPECT_EQ(ContenutoFile(file), Atteso(4));
+    for (const std::string& nome : {file, file + "~"}) {
+        struct stat st;
+        ASSERT_EQ(stat(nome.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, 0u) << nome << " still root's";
+        EXPECT_EQ(st.st_mode & 07777, 0664u);
+    }
 }
 
 // A folder that cannot be written, with a file nobody may write: rewritten
@@ -198,6 +252,195 @@ TEST_F(CartellaCondivisaTest, aFolderThatCannotBeWrittenGetsTheFileRewrittenInPl
     EXPECT_EQ(rifiutato, std::to_string(ErrSalvataggio));
     EXPECT_EQ(ContenutoFile(file), Atteso(2));
     chmod(cartella.Percorso().c_str(), 0755);
+}
+
+// Another hand puts a FIFO in the file's place once the rewrite in place is
+// decided: neither the backup (a copy of ours, or the owner's rewritten) nor
+// the rewrite waits for the FIFO's other end (an alarm, far beyond what the
+// calls take, ends a child that waits), and the FIFO is kept.
+TEST_F(CartellaCondivisaTest, aFifoPutInPlaceOfTheFileBeforeTheRewriteIsRefused)
+{
+    const struct {
+        const char* nome;
+        uid_t proprietario;
+        bool precedente; // the owner's backup is there
+    } casi[] = {{"nobody's file", Nessuno, false}, {"root's file and backup", 0, true}};
+    const std::string precedente = file + "~";
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::filesystem::remove(file);
+        ScriviFile(file, Atteso(1));
+        ASSERT_EQ(chown(file.c_str(), c.proprietario, c.proprietario), 0);
+        chmod(file.c_str(), 0666);
+        if (c.precedente) {
+            ScriviFile(precedente, Atteso(3));
+            chmod(precedente.c_str(), 0666);
+        }
+        chmod(cartella.Percorso().c_str(), 0555);
+        // As nobody, able to be root again for the other hand's moment.
+        const auto prepara = [] {
+            alarm(10);
+            return setgroups(0, nullptr) == 0 && setresgid(GruppoNessuno, GruppoNessuno, 0) == 0 &&
+                   setresuid(Nessuno, Nessuno, 0) == 0;
+        };
+        std::optional<std::string> esito;
+        try {
+            esito = InUnFiglio(prepara, [&] {
+                RiempiCatalogo(*schedario, 3, 2);
+                CanaleDati canale;
+                const CodiceErrore codice =
+                    ScriviFileDati(canale, file, *schedario, nullptr, [&]() -> CodiceErrore {
+                        const bool scambiato = seteuid(0) == 0 && unlink(file.c_str()) == 0 &&
+                                               mkfifo(file.c_str(), 0666) == 0 &&
+                                               chmod(file.c_str(), 0666) == 0 &&
+                                               seteuid(Nessuno) == 0;
+                        return scambiato ? NessunErrore : ErrSalvataggio;
+                    });
+                return std::to_string(codice);
+            });
+        } catch (const std::runtime_error& e) {
+            ADD_FAILURE() << "blocked on the FIFO: " << e.what();
+        }
+        chmod(cartella.Percorso().c_str(), 0755);
+        EXPECT_EQ(esito, std::to_string(ErrAccessoPercorso));
+        EXPECT_TRUE(std::filesystem::is_fifo(file));
+        if (c.precedente) {
+            EXPECT_EQ(ContenutoFile(precedente), Atteso(3));
+        }
+        EXPECT_EQ(Voci(cartella.Percorso()).size(), c.precedente ? 2u : 1u);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Anna's folder and file, shared with Bruno by ACL entries of his own. A
+// file Bruno's save replaced would be his, its ACL copied without an entry
+// for Anna: she could no longer use her own catalogue.
+TEST_F(CartellaCondivisaTest, aSecondAccountByAclSavesAndTheOwnerKeepsHerFile)
+{
+    ASSERT_EQ(chown(cartella.Percorso().c_str(), Anna, Anna), 0);
+    chmod(cartella.Percorso().c_str(), 0700);
+    const std::string aclCartella = AclConUtente(Bruno, 7);
+    if (::setxattr(cartella.Percorso().c_str(), AttributoAcl, aclCartella.data(),
+                   aclCartella.size(), 0) != 0)
+        GTEST_SKIP() << "no POSIX ACLs here: " << std::strerror(errno);
+    ScriviFile(file, Atteso(1));
+    ASSERT_EQ(chown(file.c_str(), Anna, Anna), 0);
+    chmod(file.c_str(), 0600);
+    const std::string acl = AclConUtente(Bruno);
+    ASSERT_EQ(::setxattr(file.c_str(), AttributoAcl, acl.data(), acl.size(), 0), 0);
+    // While she has no backup, one of Bruno's would be one she cannot read,
+    // and so never restore.
+    EXPECT_EQ(SalvaCome(Bruno, {}, 5),
+              "0 in place, announced over " + Atteso(1).substr(0, 3) + " without Brenvalo.Dat~");
+    EXPECT_EQ(Voci(cartella.Percorso()), std::vector<std::string>{"Brenvalo.Dat"});
+    EXPECT_EQ(SalvaCome(Anna, {}, 2), "0") << "a backup of Anna's";
+
+    EXPECT_EQ(SalvaCome(Bruno, {}, 3), "0 in place, announced over " + Atteso(2).substr(0, 3));
+    EXPECT_EQ(ContenutoFile(file), Atteso(3));
+    EXPECT_EQ(ContenutoFile(file + "~"), Atteso(2));
+    for (const std::string& nome : {file, file + "~"}) {
+        SCOPED_TRACE(nome);
+        struct stat st;
+        ASSERT_EQ(stat(nome.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, Anna);
+        EXPECT_EQ(Attributo(nome, AttributoAcl), acl);
+        EXPECT_EQ(Accesso(Anna, {}, nome), "rw chmod");
+        EXPECT_EQ(Accesso(Bruno, {}, nome), "rw");
+    }
+    EXPECT_EQ(SalvaCome(Anna, {}, 4), "0");
+    EXPECT_EQ(ContenutoFile(file + "~"), Atteso(3));
+}
+
+// A group folder (2770) and a file of the group (0660): Bruno's save keeps
+// it Anna's, so that she may still change its mode.
+TEST_F(CartellaCondivisaTest, aSecondAccountInTheGroupSavesAndTheOwnerKeepsHerFile)
+{
+    ASSERT_EQ(chown(cartella.Percorso().c_str(), Anna, Biblioteca), 0);
+    chmod(cartella.Percorso().c_str(), 02770);
+    ScriviFile(file, Atteso(1));
+    ASSERT_EQ(chown(file.c_str(), Anna, Biblioteca), 0);
+    chmod(file.c_str(), 0660);
+
+    EXPECT_EQ(SalvaCome(Bruno, {Biblioteca}, 2),
+              "0 in place, announced over " + Atteso(1).substr(0, 3));
+    struct stat st;
+    ASSERT_EQ(stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, Anna);
+    EXPECT_EQ(st.st_gid, Biblioteca);
+    EXPECT_EQ(st.st_mode & 07777, 0660u);
+    EXPECT_EQ(Accesso(Anna, {Biblioteca}, file), "rw chmod");
+    EXPECT_EQ(Accesso(Bruno, {Biblioteca}, file), "rw");
+    // Bruno's backup, of the group, which Anna's next save replaces.
+    EXPECT_EQ(ContenutoFile(file + "~"), Atteso(1));
+    EXPECT_EQ(Accesso(Anna, {Biblioteca}, file + "~"), "rw");
+    EXPECT_EQ(SalvaCome(Anna, {Biblioteca}, 3), "0");
+    EXPECT_EQ(ContenutoFile(file + "~"), Atteso(2));
+}
+
+// A shared sticky folder (root's, 1777), Anna's file open to all (0666).
+// Bruno's save rewrites her backup in place, so that it stays hers; where
+// she has none, he makes none she could never replace or remove. A backup
+// that cannot be brought up to date is said to hold an older save.
+TEST_F(CartellaCondivisaTest, inAStickyFolderTheBackupStaysTheOwners)
+{
+    chmod(cartella.Percorso().c_str(), 01777);
+    ScriviFile(file, Atteso(1));
+    ASSERT_EQ(chown(file.c_str(), Anna, Anna), 0);
+    chmod(file.c_str(), 0666);
+
+    EXPECT_EQ(SalvaCome(Bruno, {}, 2),
+              "0 in place, announced over " + Atteso(1).substr(0, 3) + " without Brenvalo.Dat~");
+    EXPECT_EQ(Voci(cartella.Percorso()), std::vector<std::string>{"Brenvalo.Dat"});
+    EXPECT_EQ(SalvaCome(Anna, {}, 3), "0");
+    EXPECT_EQ(SalvaCome(Bruno, {}, 4), "0 in place, announced over " + Atteso(3).substr(0, 3));
+    EXPECT_EQ(ContenutoFile(file + "~"), Atteso(3));
+    EXPECT_EQ(SalvaCome(Anna, {}, 5), "0");
+    EXPECT_EQ(ContenutoFile(file + "~"), Atteso(4));
+    for (const std::string& nome : {file, file + "~"}) {
+        struct stat st;
+        ASSERT_EQ(stat(nome.c_str(), &st), 0);
+        EXPECT_EQ(st.st_uid, Anna) << nome;
+    }
+
+    // A backup of Bruno's, as earlier versions made it, which Anna can
+    // neither replace nor write.
+    ASSERT_EQ(unlink((file + "~").c_str()), 0);
+    ScriviFile(file + "~", Atteso(1));
+    ASSERT_EQ(chown((file + "~").c_str(), Bruno, Bruno), 0);
+    chmod((file + "~").c_str(), 0644);
+    EXPECT_EQ(SalvaCome(Anna, {}, 6), "0 without Brenvalo.Dat~ holding an older save");
+    EXPECT_EQ(ContenutoFile(file), Atteso(6));
+    EXPECT_EQ(ContenutoFile(file + "~"), Atteso(1));
+}
+
+// A disk too full for the owner's backup to take the file: the backup is
+// left whole, as the warning that it holds an older save says, not cut
+// short by its rewrite.
+TEST_F(CartellaCondivisaTest, aFullDiskLeavesTheOwnersBackupWhole)
+{
+    const std::string disco = cartella / "disco";
+    ASSERT_EQ(mkdir(disco.c_str(), 0755), 0);
+    if (::mount("tmpfs", disco.c_str(), "tmpfs", 0, "size=64k,mode=1777") != 0)
+        GTEST_SKIP() << "tmpfs mount refused: " << std::strerror(errno);
+    const std::unique_ptr<const char, void (*)(const char*)> smonta(
+        disco.c_str(), [](const char* p) { ::umount2(p, MNT_DETACH); });
+    const std::string dati = disco + "/Brenvalo.Dat";
+    const std::string grande(40 * 1024, 'x');
+    ScriviFile(dati, grande);
+    ScriviFile(dati + "~", Atteso(1));
+    for (const std::string& nome : {dati, dati + "~"})
+        ASSERT_EQ(chown(nome.c_str(), Anna, Anna), 0);
+    for (const std::string& nome : {dati, dati + "~"})
+        chmod(nome.c_str(), 0666); // her backup, a link to an earlier file
+
+    EXPECT_EQ(Come(Bruno, {}, Salvataggio(dati, 2)),
+              "0 in place, announced over xxx without Brenvalo.Dat~ holding an older save");
+    EXPECT_EQ(ContenutoFile(dati), Atteso(2));
+    EXPECT_TRUE(ContenutoFile(dati + "~") == Atteso(1))
+        << "the backup holds " << ContenutoFile(dati + "~").size() << " bytes";
 }
 
 } // namespace

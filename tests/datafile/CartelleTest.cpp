@@ -104,13 +104,98 @@ TEST_F(CartelleTest, theHomeIsAnAbsoluteHomeVariableElseThePasswordDatabases)
     }
 }
 
-TEST_F(CartelleTest, theRecoveryCopiesFollowTheSameHome)
+// An absolute $XDG_STATE_HOME, else the same home; a relative one would
+// follow the working folder, which each Apri moves, and the copies would not
+// be found after a crash.
+TEST_F(CartelleTest, theRecoveryCopiesFollowTheStateFolderElseTheSameHome)
 {
+    // The working folder holds a folder of ours called as the relative path
+    // begins, as a librarian's own data folder may.
+    fs::create_directory(temporanea / "stato");
+    fs::current_path(temporanea.Percorso());
+    const std::string casa = temporanea / ".local/state/brenvalo";
+    const struct {
+        std::optional<std::string> stato;
+        std::string home;
+        std::string attesa;
+    } casi[] = {
+        {temporanea / "assoluto", temporanea.Percorso(), temporanea / "assoluto/brenvalo"},
+        {std::nullopt, temporanea.Percorso(), casa},
+        {"", temporanea.Percorso(), casa},
+        {"stato/relativo", temporanea.Percorso(), casa},
+        {std::nullopt, "casa/relativa", CasaDelDatabase() + ".local/state/brenvalo"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.stato.value_or("(unset)") + ", HOME " + caso.home);
+        Imposta("XDG_STATE_HOME", caso.stato);
+        Imposta("HOME", caso.home);
+        EXPECT_EQ(Recupero::CartellaUtente(), caso.attesa);
+    }
+}
+
+// Root run with a librarian's environment (sudo keeps HOME, and may keep
+// XDG_STATE_HOME): her folders are not root's to fill, so root keeps its
+// copies in its own home, and writes nothing in hers.
+TEST_F(CartelleTest, aUserWhoDoesNotOwnTheHomeKeepsItsCopiesInItsOwn)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to give a home to another user";
+    const std::string sua = temporanea / "bibliotecaria";
+    fs::create_directories(sua + "/.local/state");
+    for (const std::string& p : {sua, sua + "/.local", sua + "/.local/state"})
+        ASSERT_EQ(::chown(p.c_str(), prova::Nessuno, prova::GruppoNessuno), 0);
+    const passwd* root = ::getpwuid(0);
+    ASSERT_NE(root, nullptr);
+    const std::string propria =
+        (fs::path(root->pw_dir) / ".local/state/brenvalo").lexically_normal().string();
+    for (const auto& [home, stato] : {std::pair<std::string, std::optional<std::string>>{sua, {}},
+                                      {sua, sua + "/.local/state"},
+                                      {sua + "/mai-creata", {}}}) {
+        SCOPED_TRACE(home + " " + stato.value_or("(unset)"));
+        Imposta("HOME", home);
+        Imposta("XDG_STATE_HOME", stato);
+        EXPECT_EQ(Recupero::CartellaUtente(), propria);
+    }
+    Recupero suo(sua + "/.local/state/brenvalo");
+    EXPECT_EQ(suo.Scrivi(sua + "/Brenvalo.Dat", {}, "0\r\n", 0), ErrPermessoNegato);
+    EXPECT_EQ(prova::Voci(sua + "/.local/state"), std::vector<std::string>{});
+
+    // Her link to one of root's folders (/etc, say) is no folder of root's:
+    // neither chosen, nor written, nor narrowed to 0700.
+    const std::string diRoot = temporanea / "di-root";
+    fs::create_directory(diRoot);
+    fs::permissions(diRoot, fs::perms(0755));
+    const std::string collegamento = sua + "/.local/state/brenvalo";
+    fs::create_symlink(diRoot, collegamento);
+    ASSERT_EQ(::lchown(collegamento.c_str(), prova::Nessuno, prova::GruppoNessuno), 0);
+    Imposta("HOME", sua);
     Imposta("XDG_STATE_HOME", std::nullopt);
-    Imposta("HOME", "/casa/bibliotecaria");
-    EXPECT_EQ(Recupero::CartellaUtente(), "/casa/bibliotecaria/.local/state/brenvalo");
-    Imposta("HOME", "casa/relativa");
-    EXPECT_EQ(Recupero::CartellaUtente(), CasaDelDatabase() + ".local/state/brenvalo");
+    EXPECT_EQ(Recupero::CartellaUtente(), propria);
+    Recupero collegato(collegamento);
+    EXPECT_TRUE(collegato.Cerca(sua + "/Brenvalo.Dat").orfane.empty());
+    EXPECT_EQ(collegato.Scrivi(sua + "/Brenvalo.Dat", {}, "0\r\n", 0), ErrPermessoNegato);
+    EXPECT_EQ(fs::status(diRoot).permissions(), fs::perms(0755));
+    EXPECT_EQ(prova::Voci(diRoot), std::vector<std::string>{});
+}
+
+// A home that is a link the administrator made, to a folder of the user's
+// that holds nothing yet, is the user's all the same.
+TEST_F(CartelleTest, aHomeLinkedByRootIsTheUsers)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a link of root's";
+    const std::string vera = temporanea / "vera";
+    fs::create_directory(vera);
+    ASSERT_EQ(::chown(vera.c_str(), prova::Nessuno, prova::GruppoNessuno), 0);
+    ASSERT_EQ(::chmod(temporanea.Percorso().c_str(), 0755), 0);
+    const std::string casa = temporanea / "casa";
+    fs::create_symlink(vera, casa);
+    const auto cartella = prova::ComeNessuno([&] {
+        ::setenv("HOME", casa.c_str(), 1);
+        ::unsetenv("XDG_STATE_HOME");
+        return Recupero::CartellaUtente();
+    });
+    EXPECT_EQ(cartella.value_or("not run"), casa + "/.local/state/brenvalo");
 }
 
 // Nothing to fall back on: no home, and so no recovery copies, which a

@@ -136,15 +136,34 @@ TEST_F(SalvataggioTest, danglingSymlinkCreatesItsTarget)
     EXPECT_EQ(ContenutoFile(cartella / "nuovo.Dat"), Atteso(5));
 }
 
-// Renaming over anything but a regular file would destroy it.
+// Renaming over anything but a regular file would destroy it. A FIFO is
+// never opened in a way that waits for its other end: the save, the read and
+// Salva's look at the file's version run in a child that an alarm ends,
+// far beyond what the calls take.
 TEST_F(SalvataggioTest, targetThatIsNoRegularFileIsRefusedAndKept)
 {
     ASSERT_EQ(mkfifo(File().c_str(), 0644), 0);
-    EXPECT_EQ(Salva(File(), 1), ErrAccessoPercorso);
+    std::optional<std::string> fifo;
+    try {
+        fifo = InUnFiglio(
+            [] {
+                alarm(10);
+                return true;
+            },
+            [this] {
+                const CodiceErrore salva = Salva(File(), 1);
+                const CodiceErrore leggi = LeggiFileDati(canale, File(), *schedario);
+                return std::to_string(salva) + " " + std::to_string(leggi) + " " +
+                       std::to_string(canale.StatoCanale()) + " " +
+                       (VersioneDi(File()) == VersioneFile{} ? "none" : "a version");
+            });
+    } catch (const std::runtime_error& e) {
+        ADD_FAILURE() << "blocked on the FIFO: " << e.what();
+    }
+    const std::string rifiutato = std::to_string(ErrAccessoPercorso);
+    EXPECT_EQ(fifo,
+              rifiutato + " " + rifiutato + " " + std::to_string(CanaleDati::Chiuso) + " none");
     EXPECT_TRUE(std::filesystem::is_fifo(File()));
-    // Opened without blocking, and refused as well.
-    EXPECT_EQ(LeggiFileDati(canale, File(), *schedario), ErrAccessoPercorso);
-    EXPECT_EQ(canale.StatoCanale(), CanaleDati::Chiuso);
 
     const std::string cartellaDati = cartella / "cartella.Dat";
     std::filesystem::create_directories(cartellaDati + "/dentro");

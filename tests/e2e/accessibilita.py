@@ -20,21 +20,29 @@ def e2e(nome):
     return riferimento(os.path.join("e2e", nome))
 
 
-def sessione_propria():
+def sessione_propria(acceso=True):
     """Starts a D-Bus session bus of the run's own, whose services (the
-    accessibility bus among them) start on this run's display, and turns
-    accessibility on as a screen reader does; returns the daemon."""
+    accessibility bus among them) start on this run's display, starts the
+    accessibility bus and turns accessibility on as a screen reader does,
+    unless acceso is false (then accendi does it later); returns the
+    daemon."""
     demone = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
                               start_new_session=True)
     os.environ["DBUS_SESSION_BUS_ADDRESS"] = demone.stdout.readline().strip()
+    accendi(acceso)
+    return demone
+
+
+def accendi(acceso=True):
+    """The desktop's accessibility flag on, as Orca sets it as it starts,
+    or off; either way the accessibility bus is running afterwards."""
     from gi.repository import Gio, GLib
     bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
     bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
                   GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled",
-                                         GLib.Variant("b", True))),
+                                         GLib.Variant("b", acceso))),
                   None, Gio.DBusCallFlags.NONE, 10000, None)
-    return demone
 
 
 class Lettore:
@@ -52,22 +60,30 @@ class Lettore:
                 return app
         return None
 
-    def finestra(self, nome, ruolo, attesa=10):
-        """A showing top-level window of the program with this name and role."""
-        def trovata():
-            for figlio in self.app:
+    def finestre(self, nome, ruolo):
+        """The program's showing top-level windows with this name and role; a
+        window that goes while they are looked at (a dialog just answered)
+        is not among them."""
+        from gi.repository import GLib
+        trovate = []
+        for figlio in self.app:
+            try:
                 if (figlio is not None and figlio.name == nome and figlio.getRoleName() == ruolo
                         and figlio.getState().contains(self.pyatspi.STATE_SHOWING)):
-                    return figlio
-            return None
-        return attendi(trovata, attesa, lambda: "no %s '%s' in the tree: %s"
+                    trovate.append(figlio)
+            except GLib.GError:
+                pass
+        return trovate
+
+    def finestra(self, nome, ruolo, attesa=10):
+        """A showing top-level window of the program with this name and role."""
+        return attendi(lambda: next(iter(self.finestre(nome, ruolo)), None), attesa,
+                       lambda: "no %s '%s' in the tree: %s"
                        % (ruolo, nome, [(f.name, f.getRoleName()) for f in self.app if f]))
 
     def sparita(self, nome, ruolo, attesa=10):
-        attendi(lambda: not [f for f in self.app if f is not None and f.name == nome
-                             and f.getRoleName() == ruolo
-                             and f.getState().contains(self.pyatspi.STATE_SHOWING)],
-                attesa, lambda: "the %s '%s' is still there" % (ruolo, nome))
+        attendi(lambda: not self.finestre(nome, ruolo), attesa,
+                lambda: "the %s '%s' is still there" % (ruolo, nome))
 
     def trova(self, radice, nome, ruolo, attesa=10):
         """A showing descendant of radice with this name and role."""
@@ -221,10 +237,43 @@ def informazioni(lettore, p):
         raise Fallimento("the web page window is a %s" % finestra.getRoleName())
 
 
+def prestiti(lettore, p):
+    # The loans window read as a screen reader reads a table: its name, the
+    # counts above it, each column's heading and each row's cells, the late
+    # book saying so in words.
+    principale = lettore.finestra("Brenvalo biblioteca", "frame")
+    lettore.scegli(principale, "Strumenti", "Prestiti")
+    elenco = lettore.finestra("Prestiti", "frame")
+    lettore.trova(elenco, "4 libri nel catalogo, 2 in prestito, 1 in ritardo", "label")
+    tabella = lettore.trova(elenco, "Libri in prestito", "table").queryTable()
+    intestazioni = [tabella.getColumnHeader(c).name for c in range(tabella.nColumns)]
+    righe = [[tabella.getAccessibleAt(r, c).name for c in range(tabella.nColumns)]
+             for r in range(tabella.nRows)]
+    attese = [["Favole al telefono", "Rodari Gianni", "Bianchi Luca", "1A", "02/04/2002", ""],
+              ["Il barone rampante", "Calvino Italo", "Rossi Giulia", "2B", "12/03/2002",
+               "26/03/2002 (in ritardo)"]]
+    if intestazioni != ["Titolo", "Autore", "Alunno", "Classe", "Data prestito",
+                        "Data rientro"] or righe != attese:
+        raise Fallimento("the table reads %r under %r" % (righe, intestazioni))
+    p.tasti("Escape", finestra=p.finestra("Prestiti"))
+    lettore.sparita("Prestiti", "frame")
+
+
+def acceso_dopo(lettore, p):
+    # Started while the desktop's accessibility flag was off, the program is
+    # found once a screen reader turns it on, and reads as ever.
+    principale = lettore.finestra("Brenvalo biblioteca", "frame")
+    lettore.voce_di_menu(principale, "Strumenti", "Visualizza")
+
+
+# Each story: the data file, the steps, and whether the flag is on before
+# the program starts (else it goes on once the program's window shows).
 STORIE = {
-    "storia": (e2e("due-libri.dat"), storia),
-    "inserimento": (e2e("due-libri.dat"), inserimento),
-    "informazioni": (None, informazioni),
+    "storia": (e2e("due-libri.dat"), storia, True),
+    "inserimento": (e2e("due-libri.dat"), inserimento, True),
+    "informazioni": (None, informazioni, True),
+    "prestiti": (riferimento("catalogo-di-esempio.dat"), prestiti, True),
+    "acceso_dopo": (e2e("due-libri.dat"), acceso_dopo, False),
 }
 
 
@@ -240,9 +289,9 @@ def main():
     except (ImportError, ValueError):
         salta("pyatspi's AT-SPI bindings are missing (python3-pyatspi)")
     nome, eseguibile = sys.argv[1:]
-    contenuto, passi = STORIE[nome]
+    contenuto, passi, acceso = STORIE[nome]
     server = schermo_proprio("1024x768x24")
-    demone = sessione_propria()
+    demone = sessione_propria(acceso)
     try:
         import pyatspi
         # The page is never fetched: the engine's error page stands in for it.
@@ -251,6 +300,8 @@ def main():
         if os.geteuid() == 0:
             ambiente["QTWEBENGINE_DISABLE_SANDBOX"] = "1"
         with Programma(eseguibile, contenuto, ambiente=ambiente) as p:
+            if not acceso:
+                accendi()
             passi(Lettore(pyatspi, p), p)
     except Fallimento as errore:
         print("%s: %s" % (nome, errore))

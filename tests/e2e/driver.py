@@ -292,10 +292,15 @@ class Programma:
         lets the X server pass on input it still holds (the keys just typed),
         the second lets the program take them, the third lets it run what
         they posted (a shortcut's command runs queued)."""
-        for _ in range(3):
-            subprocess.run([self.gestore_finestre, "ping", self.principale], check=True)
+        self.eventi_gestiti()
         if [f for f in self.finestre(titolo) if f not in tranne]:
             raise Fallimento("unexpected window titled '%s'" % titolo)
+
+    def eventi_gestiti(self):
+        """Returns once the program has handled every event sent to it so
+        far (see nessuna_finestra)."""
+        for _ in range(3):
+            subprocess.run([self.gestore_finestre, "ping", self.principale], check=True)
 
     def sparita(self, finestra, attesa=5):
         attendi(lambda: finestra not in self.finestre(".*"), attesa,

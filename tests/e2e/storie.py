@@ -433,17 +433,12 @@ def trova_superato(p):
         p.scrivi(altro, finestra=dialogo)
         p.tasti("Return", finestra=dialogo)
         p.sparita(dialogo)
-        # The stale entry again: the panel shows record 2 of the new file,
-        # and what typing writes there is what the box shows (Verdi, not
-        # the old file's London).
+        # The stale entry again: a message says the book is gone, and the
+        # panel stays hidden; the file saved is the new one, untouched.
         p.clic(risultati, 60, 16, volte=2)
-        # Into AUTORE's box by a click (208, 24 in the first frame), so that
-        # the keys do not depend on where the focus was left.
-        p.clic(p.principale, 254, 60)
-        p.tasti("End")
-        p.scrivi("X")
+        p.rispondi("Trova", tranne=[risultati])
         p.tasti("ctrl+s")
-        p.attendi_file(e2e("tre-libri-secondo-di-verdix.dat"), file=altro)
+        p.attendi_file(TRE, file=altro)
     finally:
         shutil.rmtree(altrove, ignore_errors=True)
 
@@ -455,7 +450,7 @@ def modifica_da_recuperare(p):
 
 
 def attendi_copia(p):
-    attendi(lambda: p.copie_di_recupero(), 5, "no recovery copy appeared")
+    attendi(lambda: p.copie_di_recupero(), 5, lambda: "no recovery copy appeared")
 
 
 def recupera_e_salva(p):
@@ -484,14 +479,19 @@ def recupero_dopo_sigterm(p):
 
 
 def recupero_dopo_server_x(p):
-    # The program on an X server of its own, which then goes away.
+    # The program on an X server of its own, which goes away right after the
+    # last keystroke, before the second of quiet after which the copy is
+    # written: the program writes it as it ends.
     principale = os.environ["DISPLAY"]
     p.uccidi()
     server = schermo_proprio("1024x768x24")
     try:
         p.avvia(DISPLAY=os.environ["DISPLAY"])
-        modifica_da_recuperare(p)
+        p.tasti("ctrl+v", "Tab")
+        p.sostituisci_testo("Ross")
         attendi_copia(p)
+        p.scrivi("i")
+        p.eventi_gestiti()
         os.kill(server, signal.SIGTERM)
         p.processo.wait(10)
     finally:
@@ -612,6 +612,118 @@ def senza_ultima_riga(p):
     p.nessuna_finestra("Salva")
 
 
+def dati(*schede):
+    """A data file of these records, each the list of its eleven texts."""
+    righe = [str(len(schede))]
+    for scheda in schede:
+        righe += ['"%s"' % campo for campo in scheda] + [""]
+    return ("\r\n".join(righe) + "\r\n").encode("cp1252")
+
+
+def presta(p, parola, prestito, tranne=()):
+    """Opens the book found by `parola` from the results, and types its
+    four loan boxes (empty texts empty them); returns the results window."""
+    risultati = cerca(p, parola, tranne)
+    p.tasti_al_focus("Return")
+    p.attendi_focus(p.principale)
+    # From the first box past Note: the loan boxes come last.
+    p.tasti_al_focus(*["Tab"] * 7)
+    for testo in prestito:
+        p.tasti_al_focus("End", "shift+Home", "BackSpace")
+        if testo:
+            p.scrivi(testo)
+        p.tasti_al_focus("Tab")
+    return risultati
+
+
+def conferma_nome(p, dialogo, percorso):
+    """Types a path into a dialog's name field and confirms it. The field's
+    completer may still show its list as Return comes, and take it: then
+    Return again."""
+    p.tasti("ctrl+a", finestra=dialogo)
+    p.scrivi(percorso, finestra=dialogo)
+    p.tasti("Return", finestra=dialogo)
+    try:
+        p.sparita(dialogo, attesa=3)
+    except Fallimento:
+        p.tasti("Return", finestra=dialogo)
+        p.sparita(dialogo, attesa=10)
+
+
+def celle(foglio):
+    """The cells of a spreadsheet file's first sheet, row by row."""
+    lettore = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comandi",
+                           "celle-xlsx.py")
+    uscita = subprocess.run([sys.executable, lettore, foglio], check=True,
+                            capture_output=True).stdout.decode("utf-8")
+    return [riga.split("\x1f") for riga in uscita.splitlines()]
+
+
+def prestiti(p):
+    controlla_ambiente("soffice", "pdftotext", "pdfinfo")
+    # Three books lent, one of them long overdue; the second comes back.
+    risultati = presta(p, "Primo", ["1/12/2026", "10/1/2001", "Rossi Anna", "3A"])
+    presta(p, "Secondo", ["2/12/2026", "10/1/2999", "Verdi Luca", "1B"], [risultati])
+    presta(p, "Terzo", ["3.12.2026", "", "Neri Ada", "2C"], [risultati])
+    presta(p, "Secondo", ["", "", "", ""], [risultati])
+    p.tasti("ctrl+s")
+    primo = ["A1", "Bianchi", "Primo"] + [""] * 3 + ["1/12/2026", "10/1/2001", "Rossi Anna", "3A", ""]
+    secondo = ["A2", "Verdi", "Secondo"] + [""] * 8
+    terzo = ["A3", "Zeta", "Terzo"] + [""] * 3 + ["3.12.2026", "", "Neri Ada", "2C", ""]
+    p.attendi_file(dati(primo, secondo, terzo))
+
+    # The list opens in title order, the keyboard on its first row; a click
+    # on Classe's heading sorts by class, the row staying on its book.
+    p.tasti("ctrl+r")
+    elenco = p.finestra("Prestiti")
+    p.attendi_focus(elenco)
+    p.clic(elenco, 470, 38)
+    # The first row now is Terzo, of 2C: Return shows it in the main window.
+    p.tasti("ctrl+Home", "Return", finestra=elenco)
+    p.attendi_focus(p.principale)
+    p.tasti_al_focus(*["Tab"] * 6)
+    p.scrivi("visto")
+    p.tasti("ctrl+s")
+    terzo[10] = "visto"
+    salvato = dati(primo, secondo, terzo)
+    p.attendi_file(salvato)
+
+    aperte = [p.principale, elenco, risultati]
+    # One class a page, printed to a PDF file through the print dialog.
+    pdf = os.path.join(p.cartella, "classi.pdf")
+    p.tasti("alt+c", "alt+s", finestra=elenco)
+    stampa = p.finestra("Stampa", tranne=aperte)
+    p.tasti("alt+f", finestra=stampa)
+    conferma_nome(p, stampa, pdf)
+    attendi(lambda: os.path.exists(pdf) and subprocess.run(
+        ["pdfinfo", pdf], capture_output=True).returncode == 0, 10,
+        lambda: "no PDF printed at %s" % pdf)
+    testo = subprocess.run(["pdftotext", "-layout", pdf, "-"], check=True,
+                           capture_output=True, text=True).stdout
+    pagine = [pagina for pagina in testo.split("\f") if pagina.strip()]
+    if (len(pagine) != 2 or "Classe 2C" not in pagine[0] or "Terzo" not in pagine[0]
+            or "Classe 3A" not in pagine[1] or "Primo" not in pagine[1]
+            or "ritardo" in pagine[0] or "ritardo" not in pagine[1] or "Secondo" in testo):
+        raise Fallimento("the list printed one class a page reads:\n" + testo)
+
+    # The list as shown exported, then read back by LibreOffice Calc.
+    csv = os.path.join(p.cartella, "prestiti.csv")
+    p.tasti("alt+e", finestra=elenco)
+    conferma_nome(p, p.finestra(".+", tranne=aperte), csv)
+    attendi(lambda: os.path.exists(csv), 10, lambda: "no file exported at %s" % csv)
+    subprocess.run(["soffice", "-env:UserInstallation=file://%s/profilo" % p.cartella,
+                    "--headless", "--infilter=CSV:59,34,76,1,,0,true,false", "--convert-to",
+                    "xlsx", "--outdir", p.cartella, csv], check=True, capture_output=True)
+    attese = [["Titolo", "Autore", "Alunno", "Classe", "Data prestito", "Data rientro"],
+              ["Terzo", "Zeta", "Neri Ada", "2C", "3.12.2026", None],
+              ["Primo", "Bianchi", "Rossi Anna", "3A", "1/12/2026", "10/1/2001"]]
+    lette = celle(os.path.join(p.cartella, "prestiti.xlsx"))
+    if lette != [["s:" + c for c in riga if c is not None] for riga in attese]:
+        raise Fallimento("the spreadsheet holds %r" % lette)
+    # Neither the export nor the print wrote the catalogue.
+    p.attendi_file(salvato)
+
+
 # The two records, under a count of three.
 DANNEGGIATO = e2e("file-danneggiato-conta-tre.dat")
 
@@ -639,6 +751,7 @@ STORIE = {
     "recupero": [(DUE, recupero_dopo_kill), (DUE, recupero_dopo_sigterm),
                  (DUE, recupero_dopo_server_x), (DUE, recupero_rifiutato)],
     "recupero_file_cambiato": [(DUE, recupero_file_cambiato)],
+    "prestiti": [(TRE, prestiti)],
     "due_finestre": [(DUE, due_finestre)],
     "recupero_segnale": [(DUE, segnale_durante_la_domanda)],
     "recupero_inserimento": [(DUE, recupero_inserimento)],

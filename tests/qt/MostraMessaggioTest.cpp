@@ -222,3 +222,25 @@ TEST_F(MostraMessaggioTest, italianWhateverTheDesktopsLanguage)
         QCoreApplication::removeTranslator(traduttore);
     QLocale::setDefault(QLocale::system());
 }
+
+// A message shown while another window of the program is active (the About
+// box, when the web page fails) belongs to it, and gives it the keyboard
+// back once answered.
+TEST_F(MostraMessaggioTest, theWindowTheUserWasInIsActiveAgainAfterTheBox)
+{
+    finestra.show();
+    QWidget informazioni;
+    informazioni.show();
+    informazioni.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&informazioni));
+    QWidget* genitore = nullptr;
+    AlModale([&](QWidget* box) {
+        genitore = box->parentWidget();
+        finestra.activateWindow();
+        static_cast<QMessageBox*>(box)->button(QMessageBox::Ok)->click();
+    });
+    servizi.MostraMessaggio("Impossibile mostrare la pagina web.", IconaAvviso, PulsanteOk,
+                            "Informazioni");
+    EXPECT_EQ(genitore, &informazioni);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&informazioni));
+}

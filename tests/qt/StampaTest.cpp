@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -197,4 +198,112 @@ TEST_F(StampaTest, cancelledPrinterDialogKeepsCopies)
         EXPECT_EQ(dialogo.Copies, 2);
         EXPECT_EQ(Printer().copyCount(), 1);
     }
+}
+
+namespace {
+
+QString TestoImpaginato(const QString& pdf)
+{
+    return Esegui(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+}
+
+DocumentoElenco Elenco(int righe, int classi)
+{
+    DocumentoElenco documento;
+    documento.titolo = "Libri in prestito al 15/1/2027";
+    documento.colonne = {"Titolo", "Autore", "Alunno", "Classe", "Data prestito", "Data rientro"};
+    documento.larghezze = {0.28, 0.18, 0.17, 0.10, 0.13, 0.14};
+    documento.paginaPerGruppo = classi > 1;
+    for (int g = 0; g < classi; ++g)
+        documento.gruppi.push_back({classi > 1 ? "Classe " + std::to_string(g + 1) + "A" : "", {}});
+    for (int r = 0; r < righe; ++r)
+        documento.gruppi[std::size_t(r % classi)].righe.push_back({"Libro " + std::to_string(r + 1),
+                                                                   "Autore Città", "Alunno", "1A",
+                                                                   "1/12/2026", "10/1/2027"});
+    return documento;
+}
+
+} // namespace
+
+// The list is text on A4 portrait pages: every row once and in order, the
+// headings again on every page, the page number at the foot, a long title
+// wrapped rather than cut.
+TEST_F(StampaTest, theListIsADocumentOfTextPagesWithEveryRowInOrder)
+{
+    Printer().setPageSize(QPageSize(QPageSize::A4));
+    Printer().setPageOrientation(QPageLayout::Portrait);
+    const QString pdf = File(QStringLiteral("elenco.pdf"));
+    Printer().setOutputFileName(pdf);
+    DocumentoElenco documento = Elenco(1000, 1);
+    const std::string lungo =
+        "Libro 2: storia molto lunga di un titolo che non sta in una riga sola "
+        "perché parla di tutto quanto capita ultimaparola";
+    documento.gruppi[0].righe[1][0] = lungo;
+
+    ASSERT_TRUE(servizi.StampaElenco(documento, 1));
+
+    const int pagine = Pagine(pdf);
+    // Some 30 to 50 rows of one line at 10 points fit a page.
+    EXPECT_GE(pagine, 1000 / 50);
+    EXPECT_LE(pagine, 1000 / 30);
+    const QString testo = TestoImpaginato(pdf);
+    // No heading is broken inside a word.
+    const QRegularExpression Intestazioni(
+        QStringLiteral("^\\s*Titolo\\s+Autore\\s+Alunno\\s+Classe\\s+Data\\s"),
+        QRegularExpression::MultilineOption);
+    const QStringList fogli = testo.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(fogli.size(), pagine);
+    EXPECT_TRUE(fogli[0].contains(QStringLiteral("Libri in prestito al 15/1/2027")));
+    for (int p = 0; p < pagine; ++p) {
+        SCOPED_TRACE(p + 1);
+        EXPECT_TRUE(fogli[p].contains(Intestazioni)) << "headings repeated, whole";
+        const QStringList righe = fogli[p].trimmed().split(u'\n');
+        EXPECT_EQ(righe.last().trimmed(), QStringLiteral("Pagina %1 di %2").arg(p + 1).arg(pagine));
+    }
+    int ultima = 0;
+    const QRegularExpression Riga(QStringLiteral(
+        "^\\s*Libro (\\d+)\\S*.*\\s+Autore Città\\s+Alunno\\s+1A\\s+1/12/2026\\s+10/1/2027\\s*$"));
+    for (const QString& riga : testo.split(u'\n')) {
+        if (!riga.trimmed().startsWith(QStringLiteral("Libro ")))
+            continue;
+        const auto trovato = Riga.match(riga);
+        ASSERT_TRUE(trovato.hasMatch()) << riga.toStdString();
+        const int numero = trovato.captured(1).toInt();
+        EXPECT_EQ(numero, ultima + 1) << riga.toStdString();
+        ultima = numero;
+    }
+    EXPECT_EQ(ultima, 1000);
+    for (const QString& parola : QString::fromStdString(lungo).split(u' '))
+        EXPECT_TRUE(fogli[0].contains(parola)) << parola.toStdString();
+    EXPECT_FALSE(fogli[0].contains(QString::fromStdString(lungo))) << "wrapped over lines";
+}
+
+TEST_F(StampaTest, oneClassAPageGivesEachClassItsOwnPages)
+{
+    const QString pdf = File(QStringLiteral("classi.pdf"));
+    Printer().setPageSize(QPageSize(QPageSize::A4));
+    Printer().setOutputFileName(pdf);
+
+    ASSERT_TRUE(servizi.StampaElenco(Elenco(9, 3), 2));
+
+    // Two copies of three pages, each copy whole before the next.
+    ASSERT_EQ(Pagine(pdf), 6);
+    const QStringList fogli = TestoImpaginato(pdf).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(fogli.size(), 6);
+    for (int p = 0; p < 6; ++p) {
+        SCOPED_TRACE(p + 1);
+        const int classe = p % 3;
+        EXPECT_TRUE(fogli[p].contains(QStringLiteral("Libri in prestito al 15/1/2027")));
+        EXPECT_TRUE(fogli[p].contains(QStringLiteral("Classe %1A").arg(classe + 1)));
+        for (int r = 0; r < 9; ++r)
+            EXPECT_EQ(
+                fogli[p].contains(QRegularExpression(QStringLiteral("Libro %1\\s").arg(r + 1))),
+                r % 3 == classe)
+                << r + 1;
+    }
+    EXPECT_EQ(Printer().copyCount(), 1);
+
+    Printer().setOutputFileName(File(QStringLiteral("manca/classi.pdf")));
+    EXPECT_FALSE(servizi.StampaElenco(Elenco(3, 1), 1));
 }

@@ -3,14 +3,20 @@
 
 #include "tests/support/Uccisioni.h"
 
+#include "datafile/Descrittore.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <random>
 #include <spawn.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace brenvalo::prova {
 
@@ -40,6 +46,22 @@ int Attendi(pid_t pid)
     return WIFEXITED(stato) ? WEXITSTATUS(stato) : -1;
 }
 
+// Whether the process ended by itself within attesa; it is not reaped.
+bool FinitoEntro(pid_t pid, std::chrono::microseconds attesa)
+{
+    // Through syscall: Debian 12's <sys/pidfd.h> declares pidfd_open
+    // without C linkage.
+    const Descrittore processo(static_cast<int>(syscall(SYS_pidfd_open, pid, 0)));
+    if (!processo) {
+        std::this_thread::sleep_for(attesa);
+        return false;
+    }
+    pollfd evento{static_cast<int>(processo.Valore()), POLLIN, 0};
+    const auto secondi = std::chrono::duration_cast<std::chrono::seconds>(attesa);
+    const timespec limite{secondi.count(), static_cast<long>((attesa - secondi).count()) * 1000};
+    return ppoll(&evento, 1, &limite, nullptr) == 1;
+}
+
 } // namespace
 
 int EseguiFinoInFondo(const std::vector<std::string>& argomenti)
@@ -61,20 +83,31 @@ EsitoUccisioni UccidiAlCaso(const std::function<std::vector<std::string>()>& com
                        std::chrono::steady_clock::now() - inizio) /
                    4;
 
+    // The runs' length follows the machine's load, which changes as the test
+    // goes: it is taken again from each run that ends before its kill, and
+    // from each that outlives it, so that the kills keep falling within a
+    // run's life however fast or slow the runs become.
+    auto durata = esito.durata;
     std::mt19937 caso(2024);
-    std::uniform_int_distribution<long> attesa(0, esito.durata.count() * 6 / 5);
     for (int tentativo = 0; esito.uccisioni < minime && tentativo < 20 * minime; ++tentativo) {
+        const auto attesa = std::chrono::microseconds(
+            std::uniform_int_distribution<long>(0, durata.count() * 6 / 5)(caso));
+        const auto partenza = std::chrono::steady_clock::now();
         const pid_t pid = Avvia(comando());
         // kill and waitpid on -1 would reach every process.
         if (pid <= 0) {
             ADD_FAILURE() << "a run could not be started";
             break;
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(attesa(caso)));
+        const bool finito = FinitoEntro(pid, attesa);
+        const auto vissuto = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - partenza);
         kill(pid, SIGKILL);
         int stato = 0;
         waitpid(pid, &stato, 0);
         const bool ucciso = WIFSIGNALED(stato);
+        if (finito || vissuto > durata)
+            durata = std::max(vissuto, std::chrono::microseconds(1));
         if (ucciso)
             ++esito.uccisioni;
         else if (WIFEXITED(stato) && WEXITSTATUS(stato) == 0)

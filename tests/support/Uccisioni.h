@@ -22,9 +22,11 @@ struct EsitoUccisioni {
 
 // A power cut at a random moment: times the run that comando gives over four
 // runs left to finish, then starts runs again and again and kills each with
-// SIGKILL after a random wait within that time, until at least minime were
-// killed (or twenty times as many tried). controlla(ucciso) checks what each
-// run left, the timed ones included; a run that was not killed must exit 0.
+// SIGKILL after a random wait within a run's length, taken again from the
+// runs as they go, until minime were killed, however long a run takes (only
+// runs that cannot be killed reach the bound of twenty times as many tries).
+// controlla(ucciso) checks what each run left, the timed ones included; a
+// run that was not killed must exit 0.
 EsitoUccisioni UccidiAlCaso(const std::function<std::vector<std::string>()>& comando,
                             const std::function<void(bool ucciso)>& controlla, int minime);
 

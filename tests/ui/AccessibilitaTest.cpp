@@ -1,14 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "qt/Annuncio.h"
 #include "tests/support/qt/BancoForm1.h"
 #include "ui/FormInformazioni.h"
 #include "ui/FormTrova.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 
 #include <optional>
 #include <vector>
@@ -107,6 +111,78 @@ TEST_F(Accessibilita, buttonsAreNamedByTheirCaptions)
     }
 }
 
+// Orca builds the line it speaks from the box's line and its attribute
+// runs: both must span the whole text, or the last character goes unsaid
+// ("NAR " for "NAR 4"), as with Qt 6.4's own box, whose runs are empty.
+TEST_F(Accessibilita, aFieldBoxIsReadWholeByItsLineAndItsAttributeRuns)
+{
+    const std::pair<const char*, QString> caselle[] = {
+        {"TextCollocazione", "NAR 4"},
+        {"TextAnno", "1900"},
+        {"TextTitolo", QString::fromUtf8("Città e là")},
+        {"TextNote", "x y z"},
+    };
+    modello().ImpostaVista(VistaInserimento);
+    for (const auto& [nome, testo] : caselle) {
+        SCOPED_TRACE(nome);
+        auto* casella = Controllo<QLineEdit>(nome);
+        casella->setText(testo);
+        QAccessibleTextInterface* t = Interfaccia(casella)->textInterface();
+        ASSERT_NE(t, nullptr);
+        const int n = int(testo.size());
+        ASSERT_EQ(t->characterCount(), n);
+        EXPECT_EQ(t->text(0, n), testo);
+        for (int i = 0; i < n; ++i) {
+            SCOPED_TRACE(i);
+            int inizio = -2, fine = -2;
+            t->attributes(i, &inizio, &fine);
+            EXPECT_EQ(inizio, 0);
+            EXPECT_EQ(fine, n);
+            for (const auto tipo : {QAccessible::LineBoundary, QAccessible::ParagraphBoundary}) {
+                EXPECT_EQ(t->textAtOffset(i, tipo, &inizio, &fine), testo);
+                EXPECT_EQ(inizio, 0);
+                EXPECT_EQ(fine, n);
+            }
+            EXPECT_EQ(t->textBeforeOffset(i, QAccessible::LineBoundary, &inizio, &fine), "");
+            EXPECT_EQ(t->textAfterOffset(i, QAccessible::LineBoundary, &inizio, &fine), "");
+        }
+        // Words stay Qt's.
+        int inizio = 0, fine = 0;
+        EXPECT_EQ(t->textAtOffset(0, QAccessible::WordBoundary, &inizio, &fine),
+                  testo.section(u' ', 0, 0));
+        // The caret and the selection as the box has them.
+        casella->setSelection(1, 2);
+        EXPECT_EQ(t->selectionCount(), 1);
+        t->selection(0, &inizio, &fine);
+        EXPECT_EQ(std::make_pair(inizio, fine), std::make_pair(1, 3));
+        t->setCursorPosition(n);
+        EXPECT_EQ(casella->cursorPosition(), n);
+        EXPECT_EQ(t->selectionCount(), 0);
+    }
+}
+
+// The place of the record is the panel's description, on each frame, and
+// the announcement of the window says it once the record shown changes;
+// nothing on screen changes for it.
+TEST_F(Accessibilita, thePanelDescribesTheRecordsPlace)
+{
+    Carica({"Alfa", "Beta", "Gamma"});
+    QTest::keyClick(&form1(), Qt::Key_V, Qt::ControlModifier);
+    Controllo<QPushButton>("CommandSucc")->click();
+    for (const char* riquadro : {"Frame1", "Frame2", "Frame3"})
+        EXPECT_EQ(Interfaccia(Controllo(riquadro))->text(QAccessible::Description), "Record 2 di 3")
+            << riquadro;
+    auto* annuncio = form1().findChild<Annuncio*>();
+    ASSERT_NE(annuncio, nullptr);
+    EXPECT_EQ(Interfaccia(annuncio)->role(), QAccessible::Notification);
+    EXPECT_EQ(Interfaccia(annuncio)->text(QAccessible::Name), "Record 2 di 3");
+    EXPECT_FALSE(annuncio->isVisible());
+
+    QTest::keyClick(&form1(), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(Interfaccia(Controllo("Frame2"))->text(QAccessible::Description), "Nuovo record");
+    EXPECT_EQ(Interfaccia(annuncio)->text(QAccessible::Name), "Nuovo record");
+}
+
 TEST(AccessibilitaTrova, theResultsListAndItsEntriesAreNamed)
 {
     FormTrova trova;
@@ -123,6 +199,33 @@ TEST(AccessibilitaTrova, theResultsListAndItsEntriesAreNamed)
     EXPECT_EQ(lista->child(1)->text(QAccessible::Name), QString::fromUtf8("Perché no"));
 
     EXPECT_EQ(Nome(trova.findChild<QPushButton*>("CommandChiudi")), "Chiudi");
+}
+
+// The current entry is focused only while the list has the keyboard: with
+// the focus on Chiudi, a screen reader must not announce the entry too.
+TEST(AccessibilitaTrova, anEntryIsFocusedOnlyWhileTheListHasTheFocus)
+{
+    FormTrova trova;
+    trova.Aggiungi("Alfa");
+    trova.Aggiungi("Beta");
+    trova.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&trova));
+    QApplication::setActiveWindow(&trova);
+    auto* lista = trova.findChild<QListWidget*>("ListTrova");
+    auto* chiudi = trova.findChild<QPushButton*>("CommandChiudi");
+    lista->setCurrentRow(0);
+    QAccessibleInterface* voci = Interfaccia(lista);
+
+    chiudi->setFocus();
+    ASSERT_TRUE(chiudi->hasFocus());
+    EXPECT_FALSE(voci->child(0)->state().focused);
+    EXPECT_EQ(voci->focusChild(), nullptr);
+
+    lista->setFocus();
+    ASSERT_TRUE(lista->hasFocus());
+    EXPECT_TRUE(voci->child(0)->state().focused);
+    EXPECT_FALSE(voci->child(1)->state().focused);
+    EXPECT_EQ(voci->focusChild(), voci->child(0));
 }
 
 // A screen reader announces a window by its role: none is a mere "client"

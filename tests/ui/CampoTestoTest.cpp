@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "qt/Annuncio.h"
 #include "tests/support/qt/BancoForm1.h"
 
 #include <QAccessible>
@@ -313,6 +314,69 @@ TEST_F(CampoTesto, everyEntryRouteFollowsTheRuleTypingFollows)
     }
 }
 
+// A refused key or accessible insertion changes nothing at all, not even for
+// a moment: the selection a Tab made stays, the cursor stays, and no edit
+// is reported; a screen reader hears the refusal instead of the beep alone.
+TEST_F(CampoTesto, aRefusedEntryChangesNothingAndIsAnnounced)
+{
+    const auto Digitato = [](const char* carattere) {
+        return [carattere](QLineEdit* c) {
+            QTest::sendKeyEvent(QTest::Click, c, Qt::Key_unknown, QString::fromUtf8(carattere),
+                                Qt::NoModifier);
+        };
+    };
+    struct Caso {
+        const char* nome;
+        bool selezionato; // else the cursor after "Ali"
+        std::function<void(QLineEdit*)> entra;
+        const char* annuncio;
+    };
+    const Caso casi[] = {
+        {"typed over a selection", true, Digitato("ł"), "Carattere non ammesso"},
+        {"typed at the cursor", false, Digitato("Ő"), "Carattere non ammesso"},
+        {"accessible insertText", false,
+         [](QLineEdit* c) { Modificabile(c)->insertText(3, QString::fromUtf8("ł")); },
+         "Carattere non ammesso"},
+        {"accessible insertText past the limit", true,
+         [](QLineEdit* c) { Modificabile(c)->insertText(3, QString(40000, u'x')); },
+         "Testo troppo lungo"},
+    };
+    Carica({"Alighieri Dante"});
+    modello().ImpostaVista(VistaScorrimento);
+    MostraScheda(1);
+    QLineEdit* autore = Box("TextAutore");
+    autore->setFocus();
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.nome);
+        if (c.selezionato)
+            autore->selectAll();
+        else
+            autore->setCursorPosition(3);
+        const int selezione = autore->selectionStart();
+        QSignalSpy cursore(autore, &QLineEdit::cursorPositionChanged);
+        QSignalSpy modifiche(autore, &QLineEdit::textEdited);
+        QSignalSpy selezioni(autore, &QLineEdit::selectionChanged);
+        servizi.Chiamate.clear();
+        if (auto* vecchio = form1().findChild<Annuncio*>())
+            vecchio->setAccessibleName(QString());
+
+        c.entra(autore);
+
+        EXPECT_EQ(autore->text(), "Alighieri Dante");
+        EXPECT_EQ(schedario().TestoDi(1, Campo::Autore), "Alighieri Dante");
+        EXPECT_EQ(autore->selectionStart(), selezione);
+        EXPECT_EQ(autore->cursorPosition(), c.selezionato ? 15 : 3);
+        EXPECT_EQ(cursore.count(), 0);
+        EXPECT_EQ(modifiche.count(), 0);
+        EXPECT_EQ(selezioni.count(), 0);
+        EXPECT_EQ(servizi.Chiamate, std::vector<std::string>{"SegnaleAcustico"});
+        auto* annuncio = form1().findChild<Annuncio*>();
+        ASSERT_NE(annuncio, nullptr);
+        EXPECT_EQ(annuncio->accessibleName(), c.annuncio);
+        EXPECT_FALSE(annuncio->isVisible());
+    }
+}
+
 // A loaded text may hold control characters: the box shows it as the store
 // holds it, and the first edit turns them to spaces like typed ones.
 TEST_F(CampoTesto, aShownTextKeepsItsControlCharactersUntilItIsEdited)
@@ -412,12 +476,12 @@ TEST_F(CampoTesto, aPastePastTheLengthLimitIsRefusedWhole)
         EXPECT_EQ(rifiuti.count(), c.accettato ? 0 : 1);
     }
 
-    // A full box refuses a typed letter as well.
+    // A full box refuses a typed letter as well, before the box sees it.
     note->setText(QString(limite, u'x'));
-    rifiuti.clear();
+    servizi.Chiamate.clear();
     QTest::keyClick(note, Qt::Key_Y);
     EXPECT_EQ(modello().TestoCampo(Campo::Note).size(), std::size_t(limite));
-    EXPECT_EQ(rifiuti.count(), 1);
+    EXPECT_EQ(servizi.Chiamate, std::vector<std::string>{"SegnaleAcustico"});
 }
 
 // A data file may hold a longer text: the box shows it whole, and edits may

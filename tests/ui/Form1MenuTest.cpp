@@ -41,6 +41,7 @@ const Menu MenuAttesi[] = {
       {"separatore1", nullptr, ""},
       {"mnuFileSalva", "&Salva", "Ctrl+S"},
       {"mnuFileSalvaConNome", "Salva con nome", ""},
+      {"mnuFileEsporta", "Esporta…", ""},
       {"separatore2", nullptr, ""},
       {"mnuFileStampa", "Stam&pa", "Ctrl+P"},
       {"mnuFileEsci", "&Esci", "Ctrl+E"}}},
@@ -48,7 +49,8 @@ const Menu MenuAttesi[] = {
      "Stru&menti",
      {{"mnuStrumentiVisualizza", "&Visualizza", "Ctrl+V"},
       {"mnuStrumentiInserisci", "&Inserisci", "Ctrl+I"},
-      {"mnuStrumentiTrova", "&Trova", "Ctrl+T"}}},
+      {"mnuStrumentiTrova", "&Trova", "Ctrl+T"},
+      {"mnuStrumentiPrestiti", "&Prestiti", "Ctrl+R"}}},
 };
 
 using Form1Menu = BancoForm1;

@@ -3,8 +3,11 @@
 
 #include "tests/support/qt/BancoForm1.h"
 
+#include "ui/FormTrova.h"
+
 #include <QApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 
 using namespace brenvalo;
@@ -156,6 +159,57 @@ TEST_F(Form1Vista, tabWalksTheBoxesThenTheShownButtonsAndWrapsAround)
     EXPECT_EQ(
         GiroDelFocus(Controllo("TextCollocazione"), 15),
         Poi(CampiInOrdine, {"CommandPrec", "CommandSucc", "CommandElimina", "TextCollocazione"}));
+}
+
+// Ok hides the panel with its buttons: the keyboard leaves the hidden
+// control it was on for the window itself, wherever it was.
+TEST_F(Form1Vista, okLeavesTheKeyboardOnTheWindowNotOnAHiddenControl)
+{
+    for (const char* nome : {"TextNote", "CommandOk", "CommandCancella"}) {
+        SCOPED_TRACE(nome);
+        QTest::keyClick(&form1(), Qt::Key_I, Qt::ControlModifier);
+        Controllo(nome)->setFocus();
+        Controllo<QPushButton>("CommandOk")->click();
+        ASSERT_EQ(modello().Vista(), VistaNascosta);
+        EXPECT_EQ(QApplication::focusWidget(), &form1())
+            << QApplication::focusWidget()->objectName().toStdString();
+    }
+}
+
+// A window that closes while active gives the keyboard back to the main
+// window, onto a control that shows: Escape in the results after Trova hid
+// the panel, Chiudi after a browse.
+TEST_F(Form1Vista, theMainWindowTakesTheKeyboardBackOnAShownControl)
+{
+    Carica({"Alfa"});
+    struct Caso {
+        StatoVista vista;
+        QWidget* attesa;
+        bool escape;
+    };
+    const Caso casi[] = {
+        {VistaNascosta, &form1(), true},
+        {VistaScorrimento, Controllo("TextAutore"), false},
+    };
+    for (const Caso& c : casi) {
+        SCOPED_TRACE(c.vista);
+        modello().ImpostaVista(VistaScorrimento);
+        MostraScheda(1);
+        modello().ImpostaVista(c.vista);
+        Controllo("TextAutore")->setFocus();
+        FormTrova trova;
+        trova.Aggiungi("T1");
+        trova.Mostra();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&trova));
+        if (c.escape)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            trova.findChild<QPushButton*>("CommandChiudi")->click();
+        ASSERT_FALSE(trova.isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form1()));
+        EXPECT_EQ(QApplication::focusWidget(), c.attesa);
+        EXPECT_TRUE(QApplication::focusWidget()->isVisible());
+    }
 }
 
 } // namespace

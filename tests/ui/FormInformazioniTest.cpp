@@ -317,6 +317,50 @@ TEST(FormInformazioniTastiera, theCreditLinesFocusShowsAsTheBoxOpens)
     EXPECT_GT(diversi, cornice.width());
 }
 
+// The credit line with the keyboard wears the ring of the buttons: two
+// pixels wide on every side, clear of the text, and at least 3:1 against
+// the box's face, also where the desktop's highlight is a pale one (a
+// one-pixel #A8C0CE line on it was 1.66:1).
+TEST(FormInformazioniTastiera, theCreditLinesRingIsTwoPixelsWideAndStandsOut)
+{
+    for (const QColor evidenza : {QColor(48, 140, 198), QColor(168, 192, 206)}) {
+        SCOPED_TRACE(evidenza.name().toStdString());
+        QPalette tavolozza = QApplication::palette();
+        tavolozza.setColor(QPalette::Highlight, evidenza);
+        QApplication::setPalette(tavolozza);
+        FormInformazioni form;
+        auto* label2 = form.findChild<QLabel*>("Label2");
+        form.show();
+        form.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return label2->hasFocus(); }));
+        const QImage con = form.grab().toImage();
+        label2->clearFocus();
+        const QImage senza = form.grab().toImage();
+        const QRgb faccia = senza.pixel(label2->geometry().left() - 6, label2->y());
+        const QRect l = label2->geometry();
+        const int mezzo = l.center().y();
+        const int centro = l.center().x();
+        // From the outside in, on each side: the face, two ring pixels, the face.
+        const std::pair<QPoint, QPoint> lati[] = {
+            {{l.left() - 4, mezzo}, {1, 0}},
+            {{l.right() + 4, mezzo}, {-1, 0}},
+            {{centro, l.top() - 3}, {0, 1}},
+            {{centro, l.bottom() + 3}, {0, -1}},
+        };
+        for (const auto& [fuori, dentro] : lati) {
+            SCOPED_TRACE(testing::Message() << fuori.x() << "," << fuori.y());
+            EXPECT_EQ(con.pixel(fuori), faccia);
+            for (const QPoint anello : {fuori + dentro, fuori + 2 * dentro}) {
+                EXPECT_NE(con.pixel(anello), senza.pixel(anello));
+                EXPECT_GE(Contrasto(con.pixel(anello), faccia), 3.0);
+            }
+            EXPECT_EQ(con.pixel(fuori + 3 * dentro), senza.pixel(fuori + 3 * dentro));
+        }
+    }
+    QApplication::setPalette(QPalette());
+}
+
 // Everything by keyboard: Tab reaches the credit line, which shows a focus
 // frame and opens the page with Enter or Space; Escape closes the box.
 TEST(FormInformazioniTastiera, theCreditLineIsALinkReachedAndOpenedByKeyboard)

@@ -8,7 +8,9 @@
 #include "ui/CampoTesto.h"
 #include "ui/Programma.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDropEvent>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -71,6 +73,38 @@ TEST_F(ProtezioneModificheTest, theCopyFollowsAboutASecondAfterTheLastKey)
     EXPECT_NE(ContenutoFile(b.recupero.FileProprio()).find("\"nota 5\""), std::string::npos);
 }
 
+// With the state folder unusable, the copy's write fails; its warning is
+// not shown over an open dialog, whose keys it would take, but with the
+// write after the dialog has closed.
+TEST_F(ProtezioneModificheTest, noRecoveryWarningOverAnOpenDialog)
+{
+    ScriviFile(stato / "brenvalo", "a file where the folder should be");
+    b.recupero = Recupero(stato / "brenvalo");
+    ProtezioneModifiche protezione(b.file, b.record);
+    b.servizi.Risposte = {RispostaOk};
+    QDialog dialogo;
+    dialogo.setModal(true);
+    dialogo.show();
+    ASSERT_EQ(QApplication::activeModalWidget(), &dialogo);
+
+    Digita("nel dialogo");
+    // Started after the key's timer, precise and longer than its 5 % slack:
+    // once it fires, the copy's write has been tried, however slow the machine.
+    QTimer dopo;
+    dopo.setSingleShot(true);
+    dopo.setTimerType(Qt::PreciseTimer);
+    bool scaduto = false;
+    QObject::connect(&dopo, &QTimer::timeout, [&scaduto] { scaduto = true; });
+    dopo.start(1200);
+    ASSERT_TRUE(QTest::qWaitFor([&scaduto] { return scaduto; }, 60000));
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{});
+
+    dialogo.hide();
+    Digita("dopo il dialogo");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !b.servizi.Chiamate.empty(); }, 60000));
+    EXPECT_EQ(b.servizi.Chiamate, std::vector<std::string>{CopiaImpossibile});
+}
+
 // Text dropped into a box changes the record as typing does, and so is
 // kept about a second later.
 TEST_F(ProtezioneModificheTest, droppedTextIsKeptLikeTypedText)
@@ -94,6 +128,37 @@ TEST_F(ProtezioneModificheTest, droppedTextIsKeptLikeTypedText)
     EXPECT_TRUE(QTest::qWaitFor([this] { return Copia(); }, 3000));
     EXPECT_GE(orologio.elapsed(), 900);
     EXPECT_NE(ContenutoFile(b.recupero.FileProprio()).find("\"trascinata\""), std::string::npos);
+}
+
+// Logging out: a session that lets the program ask gets the close box's
+// question, whose Annulla cancels the logout; one that allows no interaction
+// gets the changes kept at once, not a second later when it may be gone.
+TEST_F(ProtezioneModificheTest, aLogoutAsksOrKeepsTheChangesAtOnce)
+{
+    const struct {
+        const char* nome;
+        bool interazione;
+        std::vector<Risposta> risposte;
+        bool prosegue;
+        std::vector<std::string> chiamate;
+        bool copia;
+    } casi[] = {
+        {"no interaction", false, {}, true, {}, true},
+        {"the question, Annulla", true, {RispostaAnnulla}, false, {UscireSalvando}, true},
+        {"the question, No", true, {RispostaNo}, true, {UscireSalvando}, false},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        b.recupero.Rimuovi();
+        b.servizi.Chiamate.clear();
+        ProtezioneModifiche protezione(b.file, b.record);
+        Digita(std::string("prima della fine: ") + c.nome);
+        b.servizi.Risposte.assign(c.risposte.begin(), c.risposte.end());
+        EXPECT_EQ(protezione.FineSessione(c.interazione), c.prosegue);
+        EXPECT_EQ(b.servizi.Chiamate, c.chiamate);
+        EXPECT_EQ(Copia(), c.copia);
+        EXPECT_EQ(b.servizi.RisposteAvanzate(), "");
+    }
 }
 
 // SIGTERM, SIGHUP and SIGINT keep the changes, then end the program with the

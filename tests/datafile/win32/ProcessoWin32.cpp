@@ -11,49 +11,40 @@ namespace brenvalo::prova {
 
 namespace {
 
-std::wstring Largo(const std::string& testo)
+std::string Driver()
 {
-    const int n =
-        ::MultiByteToWideChar(CP_UTF8, 0, testo.data(), static_cast<int>(testo.size()), nullptr, 0);
-    std::wstring largo(static_cast<std::size_t>(n), L'\0');
-    ::MultiByteToWideChar(CP_UTF8, 0, testo.data(), static_cast<int>(testo.size()), largo.data(),
-                          n);
-    return largo;
-}
-
-std::wstring Driver()
-{
-    wchar_t percorso[MAX_PATH];
-    const DWORD n = ::GetModuleFileNameW(nullptr, percorso, MAX_PATH);
-    std::wstring cartella(percorso, n);
-    return cartella.substr(0, cartella.find_last_of(L"\\/") + 1) + L"driver_win32.exe";
+    char percorso[MAX_PATH];
+    const DWORD n = ::GetModuleFileNameA(nullptr, percorso, MAX_PATH);
+    const std::string cartella(percorso, n);
+    return cartella.substr(0, cartella.find_last_of("\\/") + 1) + "driver_win32.exe";
 }
 
 } // namespace
 
 ProcessoWin32::ProcessoWin32(const std::vector<std::string>& argomenti)
 {
-    std::wstring riga = L"\"" + Driver() + L"\"";
+    // The tests' paths are ASCII: the ANSI call takes them as they are.
+    std::string riga = "\"" + Driver() + "\"";
     for (const std::string& argomento : argomenti)
-        riga += L" \"" + Largo(argomento) + L"\"";
+        riga += " \"" + argomento + "\"";
     SECURITY_ATTRIBUTES ereditabile{sizeof ereditabile, nullptr, TRUE};
     HANDLE lettura = nullptr, scrittura = nullptr;
     if (!::CreatePipe(&lettura, &scrittura, &ereditabile, 0))
         throw std::runtime_error("CreatePipe");
     ::SetHandleInformation(lettura, HANDLE_FLAG_INHERIT, 0);
-    STARTUPINFOW avvio{};
+    STARTUPINFOA avvio{};
     avvio.cb = sizeof avvio;
     avvio.dwFlags = STARTF_USESTDHANDLES;
     avvio.hStdOutput = scrittura;
     avvio.hStdError = ::GetStdHandle(STD_ERROR_HANDLE);
     avvio.hStdInput = ::GetStdHandle(STD_INPUT_HANDLE);
     PROCESS_INFORMATION processo{};
-    const BOOL avviato = ::CreateProcessW(nullptr, riga.data(), nullptr, nullptr, TRUE, 0, nullptr,
+    const BOOL avviato = ::CreateProcessA(nullptr, riga.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                           nullptr, &avvio, &processo);
     ::CloseHandle(scrittura);
     if (!avviato) {
         ::CloseHandle(lettura);
-        throw std::runtime_error("CreateProcessW");
+        throw std::runtime_error("CreateProcessA");
     }
     ::CloseHandle(processo.hThread);
     m_processo = processo.hProcess;

@@ -76,6 +76,14 @@ protected:
     CartellaTemporanea cartella;
     std::string File() const { return Rovescia(cartella / "Brenvalo.Dat"); }
     std::string Precedente() const { return File() + "~"; }
+    // The file holds catalogue n, its backup m, and no other file is left.
+    void Attesi(int n, int m) const
+    {
+        EXPECT_EQ(Records(File()), n);
+        EXPECT_EQ(Records(Precedente()), m);
+        EXPECT_EQ(Voci(cartella.Percorso()),
+                  (std::vector<std::string>{"Brenvalo.Dat", "Brenvalo.Dat~"}));
+    }
 };
 
 } // namespace
@@ -107,26 +115,15 @@ TEST(PercorsiWin32, foldersAndNamesOfEveryFormOfPath)
     EXPECT_EQ(Unisci("C:\\x", "a"), "C:\\x\\a");
 }
 
-TEST_F(Win32Test, aSaveByBackslashPathsKeepsTheBackup)
+// By backslashes, then under another case, which Windows opens as the same
+// file: the file is replaced and its backup kept, under the names it has.
+TEST_F(Win32Test, aSaveByBackslashesAndUnderAnotherCaseKeepsTheFileAndItsBackup)
 {
     ASSERT_EQ(Salva(File(), 3), NessunErrore);
     ASSERT_EQ(Salva(File(), 4), NessunErrore);
-    EXPECT_EQ(Records(File()), 4);
-    EXPECT_EQ(Records(Precedente()), 3);
-    // No temporary file is left.
-    EXPECT_EQ(Voci(cartella.Percorso()),
-              (std::vector<std::string>{"Brenvalo.Dat", "Brenvalo.Dat~"}));
-}
-
-TEST_F(Win32Test, aSaveUnderAnotherCaseWritesTheSameFileAndItsBackup)
-{
-    ASSERT_EQ(Salva(File(), 3), NessunErrore);
-    const std::string altra = Rovescia(cartella.Percorso()) + "\\BRENVALO.DAT";
-    ASSERT_EQ(Salva(altra, 5), NessunErrore);
-    EXPECT_EQ(Records(File()), 5);
-    EXPECT_EQ(Voci(cartella.Percorso()),
-              (std::vector<std::string>{"Brenvalo.Dat", "Brenvalo.Dat~"}));
-    EXPECT_EQ(Records(Precedente()), 3);
+    Attesi(4, 3);
+    ASSERT_EQ(Salva(Rovescia(cartella.Percorso()) + "\\BRENVALO.DAT", 5), NessunErrore);
+    Attesi(5, 4);
 }
 
 TEST_F(Win32Test, identityFollowsTheFileThroughRenameAndHardLinkAndTellsFilesApart)
@@ -174,10 +171,7 @@ TEST_F(Win32Test, aFileHeldOpenByAnotherProgramIsNotReplacedAndTheBackupIsKept)
 
     editor.Termina();
     EXPECT_EQ(Salva(File(), 4), NessunErrore);
-    EXPECT_EQ(Records(File()), 4);
-    EXPECT_EQ(Records(Precedente()), 3);
-    EXPECT_EQ(Voci(cartella.Percorso()),
-              (std::vector<std::string>{"Brenvalo.Dat", "Brenvalo.Dat~"}));
+    Attesi(4, 3);
 }
 
 // The lock another process holds is seen here, lets readers read, and goes
@@ -195,7 +189,7 @@ TEST_F(Win32Test, theLockOfAnotherProcessIsSeenAndGoesWithIt)
     std::string letto;
     Descrittore lettore;
     ASSERT_EQ(sistema::ApriInLettura(copia, true, lettore), sistema::Guasto::Nessuno);
-    EXPECT_EQ(LeggiTutto(lettore, letto), NessunErrore);
+    EXPECT_EQ(LeggiTutto(lettore, letto, 100), NessunErrore);
     EXPECT_EQ(letto, "contenuto");
 
     proprietario.Termina();
@@ -223,6 +217,26 @@ TEST_F(Win32Test, theRecoveryCopyIsFoundUnderAnotherSpellingOfItsFile)
     EXPECT_EQ(dopo.Leggi(trovate.orfane[0], Maiuscolo(File()), copia), NessunErrore);
     EXPECT_EQ(copia.catalogo->NumeroRecord(), 1);
     EXPECT_EQ(dopo.Cerca(File()).orfane.size(), 0u) << "the orphan is held by the first search";
+}
+
+// A run holds its copy locked, and open, while it writes the next one over
+// it, which Windows lets no plain rename do.
+TEST_F(Win32Test, aRunRewritesTheCopyItHoldsLocked)
+{
+    const std::string stato = Rovescia(cartella / "stato");
+    Recupero corsa(stato);
+    StatoRecupero cambiato;
+    // Each write holds other state than the one before: none is skipped.
+    for (int volta = 0; volta < 3; ++volta) {
+        cambiato.incompleta = volta % 2 == 1;
+        ASSERT_EQ(corsa.Scrivi(File(), cambiato, "0,\r\n", volta), NessunErrore) << volta;
+        EXPECT_NE(ContenutoFile(corsa.FileProprio())
+                      .find(cambiato.incompleta ? "incompleta 1" : "incompleta 0"),
+                  std::string::npos);
+        EXPECT_EQ(Voci(stato).size(), 1u);
+        Descrittore blocco;
+        EXPECT_EQ(BloccaSeLibero(corsa.FileProprio(), blocco), StatoBlocco::Occupato);
+    }
 }
 
 // The state folder's missing parents are made along backslashes; a copy
@@ -279,7 +293,7 @@ TEST_F(Win32Test, killedSavesLeaveAWholeFileAndItsBackup)
         EXPECT_TRUE(m == n || m == (n == 1 ? 400 : n - 1)) << n << " then " << m;
     }
     // The next save removes what the killed ones left.
+    const int ultimo = Records(File());
     ASSERT_EQ(Salva(File(), 7), NessunErrore);
-    EXPECT_EQ(Voci(cartella.Percorso()),
-              (std::vector<std::string>{"Brenvalo.Dat", "Brenvalo.Dat~"}));
+    Attesi(7, ultimo);
 }

@@ -41,6 +41,11 @@ void ElencoFinto::Aggiungi(const Testo& titolo)
     m_registro.push_back("Aggiungi(" + titolo + ")");
 }
 
+void ElencoFinto::Rimuovi(const Testo& titolo)
+{
+    m_registro.push_back("Rimuovi(" + titolo + ")");
+}
+
 void Banco::RegistraFinestra()
 {
     form.Collega(&m_specchio);

@@ -45,6 +45,7 @@ public:
     void Svuota() override { m_registro.push_back("Svuota"); }
     void Aggiungi(const Testo& titolo) override;
     void Mostra() override { m_registro.push_back("Mostra"); }
+    void Rimuovi(const Testo& titolo) override;
 
 private:
     std::vector<std::string>& m_registro;

@@ -148,6 +148,18 @@ void ServiziFinti::FineStampa()
     Chiamate.push_back("FineStampa");
 }
 
+bool ServiziFinti::StampaElenco(const DocumentoElenco& documento, int copie)
+{
+    std::string gruppi;
+    for (const auto& gruppo : documento.gruppi)
+        gruppi += (gruppi.empty() ? "" : ", ") + gruppo.titolo + ":" +
+                  std::to_string(gruppo.righe.size());
+    Chiamate.push_back("StampaElenco(\"" + documento.titolo + "\", [" + gruppi + "], " +
+                       std::to_string(copie) + ")");
+    ElenchiStampati.push_back(documento);
+    return !StampaElencoFallisce;
+}
+
 void ServiziFinti::SegnaleAcustico()
 {
     Chiamate.push_back("SegnaleAcustico");

@@ -52,6 +52,10 @@ public:
     CommonDialog& CommonDialog1() override { return *this; }
     bool StampaFinestra() override;
     void FineStampa() override;
+    // Logged with its groups' titles and row counts; the document is kept.
+    bool StampaElenco(const DocumentoElenco& documento, int copie) override;
+    std::vector<DocumentoElenco> ElenchiStampati;
+    bool StampaElencoFallisce = false;
     void SegnaleAcustico() override;
     void TerminaProgramma() override;
 
@@ -88,5 +92,10 @@ inline const std::string UscireSalvando = R"(MostraMessaggio("Vuoi salvare prima
 inline const std::string AltraFinestra =
     R"(MostraMessaggio("Il file Brenvalo.Dat è aperto anche in un'altra finestra di Brenvalo, )"
     R"(con modifiche non salvate.", IconaInformazione, PulsanteOk, "Recupero"))";
+// The warning that the recovery copy could not be written.
+inline const std::string CopiaImpossibile =
+    R"(MostraMessaggio("Impossibile salvare la copia di recupero delle modifiche: se il )"
+    R"(programma si interrompe, le modifiche non salvate andranno perse.", IconaAvviso, )"
+    R"(PulsanteOk, "Recupero"))";
 
 } // namespace brenvalo

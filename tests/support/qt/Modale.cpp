@@ -18,6 +18,9 @@ constexpr int Intervallo = 10;
 constexpr int LimiteApertura = 5000;
 constexpr int LimiteChiusura = 3000;
 
+// The AlModale calls still waiting for their window to open.
+int g_inAttesa = 0;
+
 void ChiudiModaliRimasti()
 {
     while (QWidget* rimasto = QApplication::activeModalWidget()) {
@@ -31,26 +34,36 @@ void ChiudiModaliRimasti()
     }
 }
 
-void AttendiChiusura(QDeadlineTimer scadenza)
+// Watches the window answered, not whichever opens after it: the next one
+// may be a later case's, with its own watch. Once it has closed, a modal
+// window that no AlModale waits for is an unexpected question, watched in
+// turn.
+void AttendiChiusura(QPointer<QWidget> modale, QDeadlineTimer scadenza)
 {
-    if (!QApplication::activeModalWidget())
+    if (!modale || !modale->isVisible()) {
+        QWidget* dopo = QApplication::activeModalWidget();
+        if (dopo && g_inAttesa == 0)
+            AttendiChiusura(dopo, QDeadlineTimer(LimiteChiusura));
         return;
+    }
     if (scadenza.hasExpired()) {
         ChiudiModaliRimasti();
         return;
     }
-    QTimer::singleShot(Intervallo, [scadenza] { AttendiChiusura(scadenza); });
+    QTimer::singleShot(Intervallo, [modale, scadenza] { AttendiChiusura(modale, scadenza); });
 }
 
 void AttendiApertura(std::function<void(QWidget*)> azione, QDeadlineTimer scadenza)
 {
     if (QWidget* modale = QApplication::activeModalWidget()) {
+        --g_inAttesa;
         // Watch first: the action may itself block in a question it opens.
-        AttendiChiusura(QDeadlineTimer(LimiteChiusura));
+        AttendiChiusura(modale, QDeadlineTimer(LimiteChiusura));
         azione(modale);
         return;
     }
     if (scadenza.hasExpired()) {
+        --g_inAttesa;
         ADD_FAILURE() << "no modal window opened";
         return;
     }
@@ -63,6 +76,7 @@ void AttendiApertura(std::function<void(QWidget*)> azione, QDeadlineTimer scaden
 
 void AlModale(std::function<void(QWidget*)> azione)
 {
+    ++g_inAttesa;
     AttendiApertura(std::move(azione), QDeadlineTimer(LimiteApertura));
 }
 

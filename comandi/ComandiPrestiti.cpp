@@ -1,0 +1,223 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "comandi/ComandiPrestiti.h"
+
+#include "comandi/ComandiFile.h"
+#include "comandi/FileCSV.h"
+#include "comandi/NomiCampi.h"
+#include "comandi/NuovoRecord.h"
+#include "core/Testo.h"
+#include "datafile/CartellaAperta.h"
+#include "datafile/Cartelle.h"
+#include "datafile/FileEsportato.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace brenvalo {
+
+namespace {
+
+bool Uguale(const Schedario& schedario, std::int16_t i, const RigaPrestito& riga, Campo campo,
+            ColonnaPrestiti colonna)
+{
+    return schedario.TestoDi(i, campo) == riga[colonna];
+}
+
+bool StessoLibro(const Schedario& schedario, std::int16_t i, const RigaPrestito& riga)
+{
+    return InPrestito(schedario, i) &&
+           Uguale(schedario, i, riga, Campo::Titolo, ColonnaPrestiti::Titolo) &&
+           Uguale(schedario, i, riga, Campo::Autore, ColonnaPrestiti::Autore);
+}
+
+bool HaEstensioneCsv(const std::string& percorso)
+{
+    return percorso.size() >= 4 &&
+           Upper(std::string_view(percorso).substr(percorso.size() - 4)) == ".CSV";
+}
+
+std::vector<std::string> Colonne()
+{
+    std::vector<std::string> colonne;
+    for (Campo campo : CampiPrestiti)
+        colonne.emplace_back(NomeCampo(campo));
+    return colonne;
+}
+
+std::vector<std::string> RigaStampata(const RigaPrestito& riga)
+{
+    std::vector<std::string> testi;
+    for (const Testo& testo : riga.testi)
+        testi.push_back(Utf8Da1252(testo));
+    testi.back() = RientroMostrato(riga);
+    return testi;
+}
+
+bool SenzaClasse(const Testo& classe)
+{
+    return classe.find_first_not_of(' ') == Testo::npos;
+}
+
+} // namespace
+
+std::int16_t RecordDelPrestito(const Schedario& schedario, const RigaPrestito& riga)
+{
+    if (riga.record >= 1 && riga.record <= schedario.NumeroRecord() &&
+        StessoLibro(schedario, riga.record, riga))
+        return riga.record;
+    for (std::int16_t i = 1; i <= schedario.NumeroRecord(); ++i)
+        if (StessoLibro(schedario, i, riga) &&
+            Uguale(schedario, i, riga, Campo::Alunno, ColonnaPrestiti::Alunno))
+            return i;
+    return 0;
+}
+
+bool ComandiPrestiti::Apri(const RigaPrestito& riga)
+{
+    if (!ScartaNuovoRecord(m_form, m_servizi, "Prestiti"))
+        return true;
+    Schedario& schedario = m_form.schedario();
+    const std::int16_t i = RecordDelPrestito(schedario, riga);
+    if (i == 0) {
+        m_servizi.MostraMessaggio("Il libro non risulta più in prestito: l'elenco è stato "
+                                  "aggiornato.",
+                                  IconaInformazione, PulsanteOk, "Prestiti");
+        return false;
+    }
+    m_form.ImpostaVista(VistaScorrimento);
+    schedario.ImpostaRecordCorrente(i);
+    m_form.MostraRecord(i);
+    return true;
+}
+
+std::string DataScritta(Data data)
+{
+    return std::to_string(data.giorno) + "/" + std::to_string(data.mese) + "/" +
+           std::to_string(data.anno);
+}
+
+std::string RientroMostrato(const RigaPrestito& riga)
+{
+    std::string testo = Utf8Da1252(riga[ColonnaPrestiti::DataRientro]);
+    return riga.inRitardo ? testo + " (in ritardo)" : testo;
+}
+
+DocumentoElenco ComponiElenco(const RegistroPrestiti& registro, bool perClasse, Data oggi)
+{
+    DocumentoElenco documento;
+    documento.titolo = "Libri in prestito al " + DataScritta(oggi);
+    documento.colonne = Colonne();
+    documento.larghezze = {0.28, 0.18, 0.17, 0.10, 0.13, 0.14};
+    documento.paginaPerGruppo = perClasse;
+    const auto& righe = registro.Righe();
+    if (!perClasse) {
+        documento.gruppi.push_back({});
+        for (const RigaPrestito& riga : righe)
+            documento.gruppi.back().righe.push_back(RigaStampata(riga));
+        return documento;
+    }
+    std::vector<Testo> classi;
+    for (const RigaPrestito& riga : righe)
+        if (std::find(classi.begin(), classi.end(), riga[ColonnaPrestiti::Classe]) == classi.end())
+            classi.push_back(riga[ColonnaPrestiti::Classe]);
+    std::stable_sort(classi.begin(), classi.end(), [&](const Testo& a, const Testo& b) {
+        if (SenzaClasse(a) || SenzaClasse(b))
+            return !SenzaClasse(a) && SenzaClasse(b);
+        return registro.Confronta(a, b) < 0;
+    });
+    for (const Testo& classe : classi) {
+        DocumentoElenco::Gruppo gruppo;
+        gruppo.titolo = SenzaClasse(classe) ? "Senza classe" : "Classe " + Utf8Da1252(classe);
+        for (const RigaPrestito& riga : righe)
+            if (riga[ColonnaPrestiti::Classe] == classe)
+                gruppo.righe.push_back(RigaStampata(riga));
+        documento.gruppi.push_back(std::move(gruppo));
+    }
+    return documento;
+}
+
+void ComandiPrestiti::StampaElenco(const RegistroPrestiti& registro, bool perClasse, Data oggi)
+{
+    CommonDialog& dialogo = m_servizi.CommonDialog1();
+    dialogo.CancelError = true;
+    if (dialogo.ShowPrinter() != 0)
+        return;
+    const int copie = dialogo.Copies;
+    if (copie < 1 || copie > std::numeric_limits<std::int16_t>::max())
+        return;
+    if (!m_servizi.StampaElenco(ComponiElenco(registro, perClasse, oggi), copie))
+        m_servizi.MostraMessaggio("Impossibile stampare l'elenco", IconaErrore, PulsanteOk,
+                                  "Errore");
+}
+
+void ComandiPrestiti::EsportaCatalogo()
+{
+    Esporta("Catalogo.csv", [this] {
+        const Schedario& schedario = m_form.schedario();
+        std::vector<std::vector<Testo>> righe;
+        for (std::int16_t i = 1; i <= schedario.NumeroRecord(); ++i) {
+            const Scheda scheda = schedario.Record(i);
+            righe.emplace_back(scheda.begin(), scheda.end());
+        }
+        return ComponiCSV({NomiCampi.begin(), NomiCampi.end()}, righe);
+    });
+}
+
+void ComandiPrestiti::EsportaElenco(const RegistroPrestiti& registro)
+{
+    Esporta("Prestiti.csv", [&registro] {
+        std::vector<std::vector<Testo>> righe;
+        for (const RigaPrestito& riga : registro.Righe())
+            righe.emplace_back(riga.testi.begin(), riga.testi.end());
+        return ComponiCSV(Colonne(), righe);
+    });
+}
+
+// The dialog makes the chosen folder the working one, where Salva writes:
+// the data file's folder comes back whatever the outcome.
+void ComandiPrestiti::Esporta(const std::string& nome, const std::function<std::string()>& componi)
+{
+    const CartellaAperta lavoro = CartellaAperta::DiLavoro();
+    std::string cartella;
+    if (CartellaDiLavoro(cartella) != NessunErrore)
+        cartella = CartellaCasa();
+    CommonDialog& dialogo = m_servizi.CommonDialog1();
+    dialogo.FileName = nome;
+    CodiceErrore codice = NessunErrore;
+    for (;;) {
+        dialogo.InitDir = cartella;
+        dialogo.DefaultExt = ".csv";
+        dialogo.Filter = "*.csv|*.csv";
+        dialogo.CancelError = true;
+        codice = dialogo.ShowSave();
+        lavoro.Rientra();
+        // Never the catalogue's own file, nor any other that is not a table.
+        if (codice != NessunErrore || HaEstensioneCsv(dialogo.FileName))
+            break;
+        m_servizi.MostraMessaggio("L'estensione del file deve essere .csv", IconaErrore, PulsanteOk,
+                                  "Errore");
+        const auto barra = dialogo.FileName.rfind('/');
+        if (barra != std::string::npos)
+            cartella = dialogo.FileName.substr(0, barra + 1);
+        dialogo.FileName = dialogo.FileTitle;
+    }
+    if (codice == ErrAnnullato)
+        return;
+    const std::string percorso = dialogo.FileName;
+    if (codice == NessunErrore && EsisteVoce(percorso) &&
+        m_servizi.MostraMessaggio("Sovrascrivere il file già esistente?", IconaDomanda,
+                                  PulsantiSiNo, "Esporta") != RispostaSi)
+        return;
+    if (codice == NessunErrore)
+        codice = ScriviFileEsportato(percorso, componi());
+    if (codice == NessunErrore)
+        return;
+    const auto messaggio = ComandiFile::MessaggioErrore(codice);
+    m_servizi.MostraMessaggio(TestoUtf8(messaggio ? *messaggio : "Errore di salvataggio su file"),
+                              IconaErrore, PulsanteOk, "Errore");
+}
+
+} // namespace brenvalo
