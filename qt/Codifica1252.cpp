@@ -3,18 +3,25 @@
 
 #include "qt/Codifica1252.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
-
 #include <algorithm>
-#include <array>
 #include <iterator>
 
 namespace brenvalo {
 
 namespace {
 
-constexpr const char* CodePage = "windows-1252";
+// The code page's own table: ASCII below 0x80, Latin-1 from 0xA0, and these
+// for 0x80 to 0x9F, the five bytes it leaves undefined keeping their own
+// value. Qt's converters give this through ICU on Linux, but on Windows,
+// without ICU, they drop those five bytes.
+constexpr char16_t Da80A9F[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// What a character outside the code page becomes, as ICU's converter makes it.
+constexpr char Sostituto = 0x1A;
 
 constexpr char16_t CodiciNonDefiniti[] = {0x81, 0x8D, 0x8F, 0x90, 0x9D};
 
@@ -24,60 +31,32 @@ bool NonDefinito(QChar carattere)
                      carattere.unicode()) != std::end(CodiciNonDefiniti);
 }
 
-// The code page is ASCII below 0x80. Plain texts, empty ones among them,
-// skip the converter, which loads ICU's conversion tables on first use.
-bool Ascii(const Testo& testo)
+char Byte(QChar carattere)
 {
-    return std::all_of(testo.begin(), testo.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-bool Ascii(const QString& testo)
-{
-    return std::all_of(testo.begin(), testo.end(), [](QChar c) { return c.unicode() < 0x80; });
-}
-
-// Each code's character, as the converter gives it, asked once: a converter
-// made for every text would cost more than the text (the loans list decodes
-// thousands of texts as it sorts).
-const std::array<char16_t, 256>& Caratteri1252()
-{
-    static const std::array<char16_t, 256> tabella = [] {
-        std::array<char16_t, 256> t{};
-        QStringDecoder decodifica(CodePage);
-        for (int codice = 0; codice < 256; ++codice) {
-            const char byte = char(codice);
-            const QString carattere = decodifica.decode(QByteArrayView(&byte, 1));
-            t[std::size_t(codice)] = carattere.size() == 1 ? carattere[0].unicode() : u'\uFFFD';
-        }
-        return t;
-    }();
-    return tabella;
+    const char16_t codice = carattere.unicode();
+    if (codice < 0x80 || (codice >= 0xA0 && codice <= 0xFF))
+        return char(codice);
+    const char16_t* trovato = std::find(std::begin(Da80A9F), std::end(Da80A9F), codice);
+    return trovato == std::end(Da80A9F) ? Sostituto : char(0x80 + (trovato - Da80A9F));
 }
 
 } // namespace
 
 QString DecodificaTesto(const Testo& testo)
 {
-    if (Ascii(testo))
-        return QString::fromLatin1(testo.data(), qsizetype(testo.size()));
-    const auto& caratteri = Caratteri1252();
-    QString decodificato(qsizetype(testo.size()), Qt::Uninitialized);
-    QChar* dove = decodificato.data();
-    for (unsigned char codice : testo)
-        *dove++ = QChar(caratteri[codice]);
-    return decodificato;
+    QString caratteri(qsizetype(testo.size()), Qt::Uninitialized);
+    std::transform(testo.begin(), testo.end(), caratteri.begin(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return QChar(byte >= 0x80 && byte < 0xA0 ? Da80A9F[byte - 0x80] : char16_t(byte));
+    });
+    return caratteri;
 }
 
 Testo CodificaTesto(const QString& testo)
 {
-    if (Ascii(testo)) {
-        const QByteArray byte = testo.toLatin1();
-        return Testo(byte.constData(), std::size_t(byte.size()));
-    }
-    QStringEncoder codifica(CodePage);
-    const QByteArray byte = codifica.encode(testo);
-    return Testo(byte.constData(), std::size_t(byte.size()));
+    Testo byte(std::size_t(testo.size()), '\0');
+    std::transform(testo.begin(), testo.end(), byte.begin(), Byte);
+    return byte;
 }
 
 bool Rappresentabile(const QString& testo)

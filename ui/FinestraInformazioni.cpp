@@ -7,10 +7,14 @@
 
 namespace brenvalo {
 
+#if BRENVALO_WEB
 FinestraInformazioni::FinestraInformazioni(Servizi& servizi, QString programmaWeb)
     : m_web(servizi, std::move(programmaWeb))
 {
 }
+#else
+FinestraInformazioni::FinestraInformazioni(Servizi& servizi) : m_web(servizi) {}
+#endif
 
 FinestraInformazioni::~FinestraInformazioni()
 {

@@ -4,7 +4,7 @@
 #include "ui/ProcessoWeb.h"
 
 #include "qt/ProgrammaWeb.h"
-#include "services/Servizi.h"
+#include "ui/AvvisoPaginaWeb.h"
 
 #include <QDir>
 #include <QFile>
@@ -129,8 +129,7 @@ void ProcessoWeb::Terminato(const std::string& motivo)
 
 void ProcessoWeb::Segnala(const std::string& motivo)
 {
-    m_servizi.MostraMessaggio(TestoUtf8("Impossibile mostrare la pagina web. " + motivo),
-                              IconaAvviso, PulsanteOk, "Informazioni");
+    AvvisaPaginaNonMostrata(m_servizi, motivo);
 }
 
 } // namespace brenvalo

@@ -9,22 +9,21 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QSessionManager>
+
+#ifndef _WIN32
 #include <QSocketNotifier>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <csignal>
+#endif
+
 #include <cstdlib>
 
 namespace brenvalo {
 
 namespace {
-
-constexpr int Segnali[] = {SIGTERM, SIGHUP, SIGINT};
-
-// The write end of the pipe, for the handler.
-volatile sig_atomic_t g_scrittura = -1;
 
 // The commands whose changes an exit() while the windows run must keep.
 ComandiFile* g_allUscita = nullptr;
@@ -39,6 +38,12 @@ void AllUscita()
     if (g_allUscita)
         g_allUscita->AggiornaRecupero(false);
 }
+
+#ifndef _WIN32
+constexpr int Segnali[] = {SIGTERM, SIGHUP, SIGINT};
+
+// The write end of the pipe, for the handler.
+volatile sig_atomic_t g_scrittura = -1;
 
 void GestoreSegnale(int numero)
 {
@@ -60,6 +65,7 @@ void Gestisci(void (*gestore)(int))
     for (const int segnale : Segnali)
         ::sigaction(segnale, &azione, nullptr);
 }
+#endif
 
 bool Input(QEvent::Type tipo)
 {
@@ -89,6 +95,7 @@ ProtezioneModifiche::ProtezioneModifiche(ComandiFile& file, ComandiRecord& recor
     static const bool registrata = std::atexit(AllUscita) == 0;
     static_cast<void>(registrata);
 
+#ifndef _WIN32
     if (::pipe2(m_tubo, O_CLOEXEC | O_NONBLOCK) == 0) {
         g_scrittura = m_tubo[1];
         m_notifica = new QSocketNotifier(m_tubo[0], QSocketNotifier::Read, this);
@@ -96,6 +103,7 @@ ProtezioneModifiche::ProtezioneModifiche(ComandiFile& file, ComandiRecord& recor
                 &ProtezioneModifiche::SegnaleRicevuto);
         Gestisci(GestoreSegnale);
     }
+#endif
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(gui, &QGuiApplication::commitDataRequest, this,
                 &ProtezioneModifiche::RichiestaDellaSessione);
@@ -104,12 +112,14 @@ ProtezioneModifiche::ProtezioneModifiche(ComandiFile& file, ComandiRecord& recor
 ProtezioneModifiche::~ProtezioneModifiche()
 {
     g_allUscita = nullptr;
+#ifndef _WIN32
     if (m_tubo[0] < 0)
         return;
     Gestisci(SIG_DFL);
     g_scrittura = -1;
     ::close(m_tubo[0]);
     ::close(m_tubo[1]);
+#endif
 }
 
 bool ProtezioneModifiche::eventFilter(QObject* oggetto, QEvent* evento)
@@ -119,6 +129,7 @@ bool ProtezioneModifiche::eventFilter(QObject* oggetto, QEvent* evento)
     return QObject::eventFilter(oggetto, evento);
 }
 
+#ifndef _WIN32
 // The changes are kept, then the program ends as the signal asked, with the
 // status a shell gives a process ended by it.
 void ProtezioneModifiche::SegnaleRicevuto()
@@ -129,6 +140,7 @@ void ProtezioneModifiche::SegnaleRicevuto()
     m_file.AggiornaRecupero(false);
     QCoreApplication::exit(128 + numero);
 }
+#endif
 
 void ProtezioneModifiche::RichiestaDellaSessione(QSessionManager& sessione)
 {

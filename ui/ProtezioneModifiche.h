@@ -19,7 +19,9 @@ class ComandiRecord;
 // when the program is asked to end by SIGTERM, SIGHUP or SIGINT or by the
 // desktop session, or is ended by exit() while it runs, as a lost display
 // ends it. The signals reach the event loop through a pipe: their handler
-// only writes to it. One instance at a time.
+// only writes to it. On Windows the end of the session comes as
+// WM_QUERYENDSESSION, which Qt turns into the same session request, and a
+// process is never signalled. One instance at a time.
 class ProtezioneModifiche : public QObject {
 public:
     ProtezioneModifiche(ComandiFile& file, ComandiRecord& record);
@@ -36,14 +38,18 @@ protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
+#ifndef _WIN32
     void SegnaleRicevuto();
+#endif
     void RichiestaDellaSessione(QSessionManager& sessione);
 
     ComandiFile& m_file;
     ComandiRecord& m_record;
     QTimer m_attesa;
+#ifndef _WIN32
     int m_tubo[2] = {-1, -1};
     QSocketNotifier* m_notifica = nullptr;
+#endif
 };
 
 } // namespace brenvalo

@@ -1,0 +1,18 @@
+#!/bin/bash
+# SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# tests/support/wine.sh WINEPREFIX QT PROGRAM [ARGS...] — the windows preset's
+# emulator: runs a Windows test program under Wine in the build folder's own
+# prefix, with no display, finding the DLLs of the Qt in folder QT and of
+# MinGW-w64 where they were built. WINEPATH's list is Windows' own, split at
+# semicolons, which a CMake list of the emulator's arguments cannot hold.
+set -euo pipefail
+prefisso="$1" qt="$2"
+shift 2
+gcc="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")"
+pthread="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libwinpthread-1.dll)")"
+export WINEPREFIX="$prefisso" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPATH="Z:$qt/bin;Z:$gcc;Z:$pthread"
+unset DISPLAY WAYLAND_DISPLAY
+exec wine "$@"
