@@ -504,7 +504,7 @@ struct flock Segno(short tipo)
 void SegnaInUso(const Descrittore& file)
 {
     // A write lock where it writes, else a read lock.
-    for (const short tipo : {F_WRLCK, F_RDLCK}) {
+    for (const short tipo : {short{F_WRLCK}, short{F_RDLCK}}) {
         struct flock segno = Segno(tipo);
         if (::fcntl(Fd(file), F_OFD_SETLK, &segno) == 0)
             return;
@@ -555,9 +555,9 @@ Guasto ApriCartellaDiLavoro(Descrittore& cartella)
     return Apri(cartella, ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
-bool Rientra(const Descrittore& cartella)
+Guasto Rientra(const Descrittore& cartella)
 {
-    return ::fchdir(Fd(cartella)) == 0;
+    return Esito(::fchdir(Fd(cartella)));
 }
 
 // $HOME when it is an absolute path, else the user's entry in the password
