@@ -287,7 +287,8 @@ CodiceErrore ComandiFile::ScegliFile(bool salva)
         dialogo.DefaultExt = ".dat";
         dialogo.Filter = "*.dat|*.dat";
         dialogo.CancelError = true;
-        if (const int esito = salva ? dialogo.ShowSave() : dialogo.ShowOpen(); esito != 0)
+        if (const CodiceErrore esito = salva ? dialogo.ShowSave() : dialogo.ShowOpen();
+            esito != NessunErrore)
             return esito;
         m_form.Percorso = dialogo.FileName;
         m_form.NomeFile = dialogo.FileTitle;
@@ -354,7 +355,7 @@ void ComandiFile::RipristinaDestinazione()
     // Going back fails only when the folder's search permission was
     // withdrawn meanwhile: better then the pair the dialog chose than a name
     // from one file joined to the folder of another.
-    if (m_destinazione.cartella && !m_destinazione.cartella.Rientra())
+    if (m_destinazione.cartella && m_destinazione.cartella.Rientra() != NessunErrore)
         return;
     m_form.NomeFile = m_destinazione.nome;
 }

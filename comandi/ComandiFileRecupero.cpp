@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <tuple>
 #include <utility>
 
 namespace brenvalo {
@@ -42,8 +43,9 @@ std::optional<Scheda> RecordInCorso(const ModelloForm1& form)
 void ComandiFile::AggiornaRecupero(bool avvisa)
 {
     const std::string percorso = PercorsoDestinazione();
+    // A failure is the user's to know, which ScriviRecupero tells once.
     if (m_recupero && m_form.Modificato && !percorso.empty())
-        ScriviRecupero(percorso, false, avvisa);
+        std::ignore = ScriviRecupero(percorso, false, avvisa);
 }
 
 CodiceErrore ComandiFile::ScriviRecupero(const std::string& percorsoDati, bool riscrittura,
@@ -96,7 +98,8 @@ void ComandiFile::OffriRecupero()
         // Read apart from the store, which a damaged copy must not touch.
         Offerta offerta{std::move(orfana), {}};
         if (m_recupero->Leggi(offerta.orfana, percorso, offerta.copia) != NessunErrore) {
-            const bool scartata = m_recupero->Scarta(std::move(offerta.orfana), percorso);
+            const bool scartata =
+                m_recupero->Scarta(std::move(offerta.orfana), percorso) == NessunErrore;
             m_servizi.MostraMessaggio(TestoUtf8("La copia delle modifiche non salvate di " +
                                                 m_destinazione.nome +
                                                 " è danneggiata e non può essere recuperata" +
@@ -104,7 +107,8 @@ void ComandiFile::OffriRecupero()
                                       IconaAvviso, PulsanteOk, "Recupero");
         } else if (!offerta.copia.stato.inCorso &&
                    offerta.copia.impronta == m_destinazione.catalogo) {
-            m_recupero->Elimina(std::move(offerta.orfana)); // nothing the file lacks
+            // Nothing the file lacks: one that stays is met again at the next start.
+            std::ignore = m_recupero->Elimina(std::move(offerta.orfana));
         } else {
             offerte.push_back(std::move(offerta));
         }
@@ -140,7 +144,8 @@ void ComandiFile::OffriRecupero()
         const Risposta risposta =
             m_servizi.MostraMessaggio(domanda, IconaDomanda, PulsantiSiNoChiudiAnnulla, "Recupero");
         if (risposta == RispostaNo) {
-            m_recupero->Scarta(std::move(offerta.orfana), percorso);
+            // One that cannot be set aside stays, asked about at the next start.
+            std::ignore = m_recupero->Scarta(std::move(offerta.orfana), percorso);
             continue;
         }
         // Any other way out of the box (a signal, the display lost, Escape)

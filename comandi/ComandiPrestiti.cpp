@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <tuple>
 
 namespace brenvalo {
 
@@ -152,7 +153,7 @@ void ComandiPrestiti::StampaElenco(const RegistroPrestiti& registro, bool perCla
 {
     CommonDialog& dialogo = m_servizi.CommonDialog1();
     dialogo.CancelError = true;
-    if (dialogo.ShowPrinter() != 0)
+    if (dialogo.ShowPrinter() != NessunErrore)
         return;
     const int copie = dialogo.Copies;
     if (copie < 1 || copie > std::numeric_limits<std::int16_t>::max())
@@ -202,7 +203,9 @@ void ComandiPrestiti::Esporta(const std::string& nome, const std::function<std::
         dialogo.Filter = "*.csv|*.csv";
         dialogo.CancelError = true;
         codice = dialogo.ShowSave();
-        lavoro.Rientra();
+        // Only a withdrawn search permission fails it, which nothing here
+        // mends; Salva asks before writing over a file it did not read.
+        std::ignore = lavoro.Rientra();
         // Never the catalogue's own file, nor any other that is not a table,
         // also where a link named as a table leads to it: the write follows it.
         if (codice != NessunErrore || (HaEstensioneCsv(dialogo.FileName) &&

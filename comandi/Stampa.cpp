@@ -18,7 +18,7 @@ void Stampa(const ModelloForm1& form, Servizi& servizi)
     // From here on every failure ends the command without a word.
     CommonDialog& dialogo = servizi.CommonDialog1();
     dialogo.CancelError = true;
-    if (dialogo.ShowPrinter() != 0)
+    if (dialogo.ShowPrinter() != NessunErrore)
         return;
     const int copie = dialogo.Copies;
     if (copie < std::numeric_limits<std::int16_t>::min() ||

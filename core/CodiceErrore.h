@@ -3,31 +3,43 @@
 
 #pragma once
 
+#include <ostream>
+
 namespace brenvalo {
 
-// The integer code of a data file failure; 0 is success.
-using CodiceErrore = int;
+// How a data file command, or the dialog it opened, failed. The error
+// messages are looked up by these numbers: keep them.
+enum class [[nodiscard]] CodiceErrore : int{
+    NessunErrore = 0,
+    ErrMemoriaEsaurita = 7,
+    ErrFileNonTrovato = 53,
+    ErrFileGiaAperto = 55,
+    ErrIOPeriferica = 57,
+    ErrDiscoPieno = 61,
+    ErrInputOltreFine = 62,
+    // More than blanks and line ends after the last record: a count smaller
+    // than the records that follow it.
+    ErrDatiInEccesso = 63,
+    ErrPermessoNegato = 70,
+    ErrDiscoNonPronto = 71,
+    ErrAccessoPercorso = 75,
+    ErrPercorsoNonTrovato = 76,
+    ErrDispositivoNonPronto = 288,
+    ErrFormatoNonValido = 321,
+    ErrAccessoDati = 525,
+    ErrSalvataggio = 31036,
+    ErrCaricamento = 31037,
+    // Windows: another program holds the file open, so that it cannot be replaced.
+    ErrFileInUso = 31038,
+    // A common dialog cancelled with CancelError set: no failure to show.
+    ErrAnnullato = 32755,
+};
+using enum CodiceErrore;
 
-inline constexpr CodiceErrore NessunErrore = 0;
-inline constexpr CodiceErrore ErrMemoriaEsaurita = 7;
-inline constexpr CodiceErrore ErrFileNonTrovato = 53;
-inline constexpr CodiceErrore ErrFileGiaAperto = 55;
-inline constexpr CodiceErrore ErrIOPeriferica = 57;
-inline constexpr CodiceErrore ErrDiscoPieno = 61;
-inline constexpr CodiceErrore ErrInputOltreFine = 62;
-// More than blanks and line ends after the last record: a count smaller
-// than the records that follow it.
-inline constexpr CodiceErrore ErrDatiInEccesso = 63;
-inline constexpr CodiceErrore ErrPermessoNegato = 70;
-inline constexpr CodiceErrore ErrDiscoNonPronto = 71;
-inline constexpr CodiceErrore ErrAccessoPercorso = 75;
-inline constexpr CodiceErrore ErrPercorsoNonTrovato = 76;
-inline constexpr CodiceErrore ErrDispositivoNonPronto = 288;
-inline constexpr CodiceErrore ErrFormatoNonValido = 321;
-inline constexpr CodiceErrore ErrAccessoDati = 525;
-inline constexpr CodiceErrore ErrSalvataggio = 31036;
-inline constexpr CodiceErrore ErrCaricamento = 31037;
-// Windows: another program holds the file open, so that it cannot be replaced.
-inline constexpr CodiceErrore ErrFileInUso = 31038;
+// For test output: the number, as the messages know it.
+inline std::ostream& operator<<(std::ostream& os, CodiceErrore codice)
+{
+    return os << static_cast<int>(codice);
+}
 
 } // namespace brenvalo

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <thread>
+#include <tuple>
 
 namespace brenvalo {
 
@@ -27,7 +28,8 @@ bool Regolare(const Descrittore& file)
 // as a link would: a backup's time is that of the save it holds.
 bool CopiaComeSalvato(const Descrittore& origine, const Descrittore& copia)
 {
-    return CopiaContenuto(origine, copia) && sistema::CopiaTempi(origine, copia) == Guasto::Nessuno;
+    return CopiaContenuto(origine, copia) == Guasto::Nessuno &&
+           sistema::CopiaTempi(origine, copia) == Guasto::Nessuno;
 }
 
 } // namespace
@@ -60,7 +62,7 @@ bool CanaleDati::NomeTemporaneo(std::string_view voce, std::string_view nome)
 
 void CanaleDati::Chiudi()
 {
-    Abbandona(NessunErrore);
+    std::ignore = Abbandona(NessunErrore); // gives back the code it is given
     m_cartella = {};
     m_finale.clear();
     m_nome.clear();
@@ -77,8 +79,9 @@ void CanaleDati::Chiudi()
 CodiceErrore CanaleDati::Abbandona(CodiceErrore codice)
 {
     m_file.Chiudi();
+    // One left behind is swept by the next save (RimuoviAvanzi).
     if (!m_temporaneo.empty())
-        sistema::Elimina(m_cartella, m_temporaneo);
+        std::ignore = sistema::Elimina(m_cartella, m_temporaneo);
     m_temporaneo.clear();
     if (m_bloccata)
         sistema::SbloccaCartella(m_cartella);
@@ -210,7 +213,7 @@ void CanaleDati::RimuoviAvanzi() const
     const std::string_view nome = m_opzioni.avanziDellaCartella ? std::string_view() : m_nome;
     for (const std::string& voce : sistema::Voci(m_cartella))
         if (NomeTemporaneo(voce, nome))
-            sistema::Elimina(m_cartella, voce);
+            std::ignore = sistema::Elimina(m_cartella, voce); // tried again by the next save
 }
 
 std::optional<IdentitaFile> CanaleDati::DestinazioneUguale(std::string_view dati)
@@ -276,7 +279,8 @@ CodiceErrore CanaleDati::Scrivi(std::string_view dati)
     if (m_stato != ApertoInScrittura)
         return ErrIOPeriferica;
     if (!m_file)
-        if (const CodiceErrore codice = m_inPosto ? PreparaInPosto() : PreparaTemporaneo())
+        if (const CodiceErrore codice = m_inPosto ? PreparaInPosto() : PreparaTemporaneo();
+            codice != NessunErrore)
             return Abbandona(codice);
     const CodiceErrore codice = ScriviTutto(m_file, dati);
     return codice == NessunErrore ? codice : Abbandona(codice);
@@ -286,7 +290,7 @@ CodiceErrore CanaleDati::ConfermaScrittura(EsitoScrittura& esito)
 {
     if (m_stato != ApertoInScrittura)
         return ErrIOPeriferica;
-    if (const CodiceErrore codice = Scrivi({}))
+    if (const CodiceErrore codice = Scrivi({}); codice != NessunErrore)
         return codice;
     if (const Guasto guasto = sistema::Sincronizza(m_file); guasto != Guasto::Nessuno)
         return Abbandona(CodiceDa(guasto, Fase::Trasferimento));
@@ -382,8 +386,9 @@ bool CanaleDati::Conserva(bool collegamento) const
     // Also after a rename that succeeded: when the backup already was a link
     // to the file (a save killed right after making it), the rename does
     // nothing and leaves both names.
+    // One left behind is a temporary name, swept by the next save.
     if (!provvisorio.empty())
-        sistema::Elimina(m_cartella, provvisorio);
+        std::ignore = sistema::Elimina(m_cartella, provvisorio);
     return rinominato;
 }
 

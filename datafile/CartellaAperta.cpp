@@ -3,20 +3,26 @@
 
 #include "datafile/CartellaAperta.h"
 
+#include "datafile/ChiamateSistema.h"
 #include "datafile/Sistema.h"
+
+#include <tuple>
 
 namespace brenvalo {
 
 CartellaAperta CartellaAperta::DiLavoro()
 {
     Descrittore cartella;
-    sistema::ApriCartellaDiLavoro(cartella);
+    // Failing, the handle stays empty, which the callers test.
+    std::ignore = sistema::ApriCartellaDiLavoro(cartella);
     return CartellaAperta(std::move(cartella));
 }
 
-bool CartellaAperta::Rientra() const
+CodiceErrore CartellaAperta::Rientra() const
 {
-    return m_cartella && sistema::Rientra(m_cartella);
+    if (!m_cartella)
+        return ErrPercorsoNonTrovato;
+    return CodiceDa(sistema::Rientra(m_cartella), Fase::Apertura);
 }
 
 } // namespace brenvalo

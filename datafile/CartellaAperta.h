@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/CodiceErrore.h"
 #include "datafile/Descrittore.h"
 
 #include <utility>
@@ -20,9 +21,9 @@ public:
 
     explicit operator bool() const { return static_cast<bool>(m_cartella); }
 
-    // Makes it the working folder again. False when there is none, or when
+    // Makes it the working folder again. Fails when there is none, or when
     // its search permission has been withdrawn since.
-    bool Rientra() const;
+    CodiceErrore Rientra() const;
 
 private:
     explicit CartellaAperta(Descrittore cartella) : m_cartella(std::move(cartella)) {}

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 
 namespace brenvalo {
 
@@ -52,8 +53,10 @@ void PreparaCartellaEsecuzione()
         base.pop_back();
     const uid_t uid = ::geteuid();
     const std::string percorso = base + "/runtime-" + NomeUtente(uid);
+    // Failing either, the variable stays unset and Qt makes do with a
+    // folder of its own, as it does for any user without one.
     if (Adatta(percorso, uid))
-        ::setenv("XDG_RUNTIME_DIR", percorso.c_str(), 1);
+        std::ignore = ::setenv("XDG_RUNTIME_DIR", percorso.c_str(), 1);
 }
 
 } // namespace brenvalo

@@ -86,30 +86,42 @@ CodiceErrore LeggiParte(const Descrittore& file, char* dove, std::size_t quanto,
     return CodiceDa(sistema::Leggi(file, dove, quanto, letti), Fase::Trasferimento);
 }
 
-CodiceErrore ScriviTutto(const Descrittore& file, std::string_view dati)
+namespace {
+
+// A write that takes nothing means a full disk.
+Guasto ScriviOgniByte(const Descrittore& file, std::string_view dati)
 {
     while (!dati.empty()) {
         std::size_t n = 0;
         if (const Guasto guasto = sistema::Scrivi(file, dati, n); guasto != Guasto::Nessuno)
-            return CodiceDa(guasto, Fase::Trasferimento);
+            return guasto;
         if (n == 0)
-            return ErrDiscoPieno;
+            return Guasto::DiscoPieno;
         dati.remove_prefix(n);
     }
-    return NessunErrore;
+    return Guasto::Nessuno;
 }
 
-bool CopiaContenuto(const Descrittore& src, const Descrittore& dst)
+} // namespace
+
+CodiceErrore ScriviTutto(const Descrittore& file, std::string_view dati)
+{
+    return CodiceDa(ScriviOgniByte(file, dati), Fase::Trasferimento);
+}
+
+Guasto CopiaContenuto(const Descrittore& src, const Descrittore& dst)
 {
     std::array<char, 65536> blocco;
     for (;;) {
         std::size_t n = 0;
-        if (LeggiParte(src, blocco.data(), blocco.size(), n) != NessunErrore)
-            return false;
+        if (const Guasto guasto = sistema::Leggi(src, blocco.data(), blocco.size(), n);
+            guasto != Guasto::Nessuno)
+            return guasto;
         if (n == 0)
-            return true;
-        if (ScriviTutto(dst, std::string_view(blocco.data(), n)) != NessunErrore)
-            return false;
+            return Guasto::Nessuno;
+        if (const Guasto guasto = ScriviOgniByte(dst, std::string_view(blocco.data(), n));
+            guasto != Guasto::Nessuno)
+            return guasto;
     }
 }
 

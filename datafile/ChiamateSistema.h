@@ -36,8 +36,8 @@ CodiceErrore LeggiParte(const Descrittore& file, char* dove, std::size_t quanto,
 // All of dati to file; a write that takes nothing means a full disk.
 CodiceErrore ScriviTutto(const Descrittore& file, std::string_view dati);
 
-// The rest of src appended to dst; false on any failure.
-bool CopiaContenuto(const Descrittore& src, const Descrittore& dst);
+// The rest of src appended to dst.
+sistema::Guasto CopiaContenuto(const Descrittore& src, const Descrittore& dst);
 // True when the file open on file, read from its start, holds exactly dati.
 bool StessoContenuto(const Descrittore& file, std::string_view dati);
 

@@ -39,7 +39,8 @@ CodiceErrore ScriviFileDati(CanaleDati& canale, const std::string& percorso,
         return ErrMemoriaEsaurita;
     }
     if (const auto codice =
-            canale.ApriInScrittura(percorso, {.conservaPrecedente = conservaPrecedente}))
+            canale.ApriInScrittura(percorso, {.conservaPrecedente = conservaPrecedente});
+        codice != NessunErrore)
         return codice;
     const Impronta impronta = ImprontaDi(dati);
     if (const auto uguale = canale.DestinazioneUguale(dati)) {
@@ -49,11 +50,11 @@ CodiceErrore ScriviFileDati(CanaleDati& canale, const std::string& percorso,
         return NessunErrore;
     }
     if (canale.InPosto() && primaInPosto)
-        if (const auto codice = primaInPosto())
+        if (const auto codice = primaInPosto(); codice != NessunErrore)
             return codice;
-    if (const auto codice = canale.Scrivi(dati))
+    if (const auto codice = canale.Scrivi(dati); codice != NessunErrore)
         return codice;
-    if (const auto codice = canale.ConfermaScrittura(e))
+    if (const auto codice = canale.ConfermaScrittura(e); codice != NessunErrore)
         return codice;
     e.versione.impronta = impronta;
     return NessunErrore;
@@ -65,7 +66,7 @@ CodiceErrore LeggiFileDati(CanaleDati& canale, const std::string& percorso, Sche
     EsitoLettura proprio;
     EsitoLettura& e = esito ? *esito : proprio;
     e = {};
-    if (const auto codice = canale.ApriInLettura(percorso))
+    if (const auto codice = canale.ApriInLettura(percorso); codice != NessunErrore)
         return codice;
     SorgenteCanale sorgente(canale);
     const CodiceErrore codice = LeggiDati(sorgente, schedario, &e);

@@ -13,9 +13,9 @@ CodiceErrore ScriviFileEsportato(const std::string& percorso, std::string_view d
     OpzioniScrittura opzioni;
     opzioni.conservaPrecedente = false;
     opzioni.inPosto = false;
-    if (const auto codice = canale.ApriInScrittura(percorso, opzioni))
+    if (const auto codice = canale.ApriInScrittura(percorso, opzioni); codice != NessunErrore)
         return codice;
-    if (const auto codice = canale.Scrivi(dati))
+    if (const auto codice = canale.Scrivi(dati); codice != NessunErrore)
         return codice;
     EsitoScrittura esito;
     return canale.ConfermaScrittura(esito);

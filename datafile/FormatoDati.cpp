@@ -112,7 +112,7 @@ public:
             return LeggiVirgolettata(voce);
         const std::size_t k = ProssimoDelimitatore();
         if (!Presente(k)) {
-            if (m_errore)
+            if (m_errore != NessunErrore)
                 return m_errore;
             m_comeScritto = false;
             voce = {Testo(0, k), false};
@@ -142,7 +142,7 @@ public:
         std::string_view riga; // the count as written, when a CR LF ends it
         for (;; ++k) {
             if (!Presente(k)) {
-                if (m_errore)
+                if (m_errore != NessunErrore)
                     return m_errore;
                 Consuma(k);
                 break;
@@ -213,7 +213,7 @@ private:
             if (k == 0)
                 return FineDati(ErrFormatoNonValido);
             const std::size_t fine = FineDopoVirgoletta(k);
-            if (m_errore)
+            if (m_errore != NessunErrore)
                 return m_errore;
             if (fine != 0) {
                 voce = {Testo(1, k - 1), true};
@@ -282,7 +282,10 @@ private:
         return Presente(0);
     }
 
-    CodiceErrore FineDati(CodiceErrore codice) const { return m_errore ? m_errore : codice; }
+    CodiceErrore FineDati(CodiceErrore codice) const
+    {
+        return m_errore != NessunErrore ? m_errore : codice;
+    }
 
     // Offsets count from the start of the item being read.
     char Byte(std::size_t k) const { return m_buffer[m_inizio + k]; }
@@ -389,12 +392,12 @@ CodiceErrore LeggiRecord(Lettore& lettore, Schedario& schedario, std::int16_t co
             continue;
         }
         for (f = 0; f < NumeroCampi; ++f) {
-            if (const auto codice = lettore.LeggiCampo(voce))
+            if (const auto codice = lettore.LeggiCampo(voce); codice != NessunErrore)
                 return codice;
             ScriviTesto(schedario, i, Campi[f], voce.testo);
         }
         // The record's end item, whatever it holds; its fields are all read.
-        if (const auto codice = lettore.LeggiFineRecord(voce)) {
+        if (const auto codice = lettore.LeggiFineRecord(voce); codice != NessunErrore) {
             ++i;
             f = 0;
             return codice;
@@ -504,11 +507,11 @@ CodiceErrore LeggiScheda(std::string_view dati, Scheda& scheda)
         Lettore lettore(sorgente);
         Voce voce;
         for (const Campo f : Campi) {
-            if (const auto codice = lettore.Leggi(voce))
+            if (const auto codice = lettore.Leggi(voce); codice != NessunErrore)
                 return codice;
             scheda[f] = voce.testo;
         }
-        if (const auto codice = lettore.Leggi(voce))
+        if (const auto codice = lettore.Leggi(voce); codice != NessunErrore)
             return codice;
         if (!voce.testo.empty())
             return ErrFormatoNonValido;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <tuple>
 
 namespace brenvalo {
 
@@ -239,7 +240,8 @@ CodiceErrore LeggiCorpo(std::string_view dati, int edizione, CopiaRecupero& copi
             return ErrFormatoNonValido;
         if (lunghezza > 0) {
             copia.stato.inCorso.emplace();
-            if (const auto codice = LeggiScheda(dati.substr(0, lunghezza), *copia.stato.inCorso))
+            if (const auto codice = LeggiScheda(dati.substr(0, lunghezza), *copia.stato.inCorso);
+                codice != NessunErrore)
                 return codice;
         }
         dati.remove_prefix(lunghezza);
@@ -292,9 +294,9 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
         return NessunErrore;
     if (!SottoCartellaPropria(m_cartella))
         return ErrPermessoNegato;
-    if (const auto codice = CreaCartelle(m_cartella))
+    if (const auto codice = CreaCartelle(m_cartella); codice != NessunErrore)
         return codice;
-    if (const auto codice = CartellaPrivata(m_cartella))
+    if (const auto codice = CartellaPrivata(m_cartella); codice != NessunErrore)
         return codice;
     std::string file = FileDi(percorsoDati);
     // Where no rename replaces an open file, the copy held open is replaced
@@ -328,8 +330,10 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
 
 void Recupero::Rimuovi()
 {
+    // One left behind is met again at the next start and, holding nothing
+    // the file lacks or changes the user let go, costs a question at most.
     if (m_propria.blocco && StessoFile(m_propria.blocco, m_propria.file))
-        sistema::Elimina(m_propria.file);
+        std::ignore = sistema::Elimina(m_propria.file);
     m_propria = {};
 }
 
@@ -381,7 +385,8 @@ CodiceErrore Recupero::Leggi(const Orfana& orfana, const std::string& percorsoDa
                              CopiaRecupero& copia) const
 {
     std::string contenuto;
-    if (const auto codice = LeggiTutto(orfana.blocco, contenuto, CopiaMassima))
+    if (const auto codice = LeggiTutto(orfana.blocco, contenuto, CopiaMassima);
+        codice != NessunErrore)
         return codice;
     std::string_view dati = contenuto, riga, percorso, ora;
     int edizione = 0;
@@ -406,7 +411,7 @@ void Recupero::Adotta(Orfana&& orfana, const std::string& percorsoDati)
     m_propria = {percorsoDati, std::move(file), std::move(orfana.blocco), std::nullopt};
 }
 
-bool Recupero::Scarta(Orfana&& orfana, const std::string& percorsoDati)
+CodiceErrore Recupero::Scarta(Orfana&& orfana, const std::string& percorsoDati)
 {
     const std::string scartato = ScartatoDi(percorsoDati);
     sistema::Guasto guasto = sistema::Rinomina(orfana.file, scartato);
@@ -422,17 +427,17 @@ bool Recupero::Scarta(Orfana&& orfana, const std::string& percorsoDati)
         if (sistema::InformazioniDi(altro, false, info) == sistema::Guasto::Mancante)
             guasto = sistema::Rinomina(orfana.file, altro);
     }
-    const bool messa = guasto == sistema::Guasto::Nessuno;
-    if (!messa)
+    if (guasto != sistema::Guasto::Nessuno)
         m_lasciate.push_back(orfana.file);
     orfana.blocco.Chiudi();
-    return messa;
+    return CodiceDa(guasto, Fase::Apertura);
 }
 
-void Recupero::Elimina(Orfana&& orfana)
+CodiceErrore Recupero::Elimina(Orfana&& orfana)
 {
-    sistema::Elimina(orfana.file);
+    const sistema::Guasto guasto = sistema::Elimina(orfana.file);
     orfana.blocco.Chiudi();
+    return CodiceDa(guasto, Fase::Apertura);
 }
 
 } // namespace brenvalo

@@ -100,12 +100,12 @@ public:
     void Adotta(Orfana&& orfana, const std::string& percorsoDati);
     // Keeps it aside, replacing an earlier one, so that a wrong answer can
     // still be undone by hand; where that name is taken by something that
-    // is no copy, under a name of its own beside it. False when it could
+    // is no copy, under a name of its own beside it. A failure when it could
     // not be set aside at all: it is then left where it is, and not found
     // again by this run.
-    bool Scarta(Orfana&& orfana, const std::string& percorsoDati);
+    CodiceErrore Scarta(Orfana&& orfana, const std::string& percorsoDati);
     // For a copy that holds nothing the file does not.
-    void Elimina(Orfana&& orfana);
+    CodiceErrore Elimina(Orfana&& orfana);
 
 private:
     // The start of the names of the copies of percorsoDati.

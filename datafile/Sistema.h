@@ -20,7 +20,7 @@
 namespace brenvalo::sistema {
 
 // How a call failed, in the terms the callers decide on.
-enum class Guasto {
+enum class [[nodiscard]] Guasto{
     Nessuno,
     Mancante,         // no such file or folder
     PercorsoMancante, // a part of the path is not a folder
@@ -125,6 +125,7 @@ std::vector<std::string> Voci(const Cartella& cartella);
 // The lock that makes saves into one folder take turns, between processes;
 // Occupato while another holds it. It goes with the process.
 Guasto BloccaCartella(Cartella& cartella);
+// No result: the lock goes with the handle at the latest.
 void SbloccaCartella(Cartella& cartella);
 
 // An open file.
@@ -146,7 +147,8 @@ Guasto Duplica(const Descrittore& file, Descrittore& copia);
 Guasto Blocca(const Descrittore& file);
 // The other lock, on another byte, by which the owner of a recovery copy
 // marks it in use: shared where the handle only reads. InUso: whether
-// another process holds it.
+// another process holds it. No result: failing, the copy is only not
+// counted as a running window's, a warning missed and nothing lost.
 void SegnaInUso(const Descrittore& file);
 bool InUso(const Descrittore& file);
 // The times of da, as a link would keep them, to a, with its content on disk.
@@ -158,7 +160,7 @@ void CopiaSicurezza(const Descrittore& file, const Permessi& permessi, const std
 // Folders of the process and the user.
 Guasto CartellaDiLavoro(std::string& cartella);
 Guasto ApriCartellaDiLavoro(Descrittore& cartella);
-bool Rientra(const Descrittore& cartella);
+Guasto Rientra(const Descrittore& cartella);
 // The user's folder for files of their own (home, Documents); empty when
 // there is none.
 std::string CartellaCasa();

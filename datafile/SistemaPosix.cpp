@@ -555,9 +555,9 @@ Guasto ApriCartellaDiLavoro(Descrittore& cartella)
     return Apri(cartella, ::open(".", O_PATH | O_DIRECTORY | O_CLOEXEC));
 }
 
-bool Rientra(const Descrittore& cartella)
+Guasto Rientra(const Descrittore& cartella)
 {
-    return ::fchdir(Fd(cartella)) == 0;
+    return Esito(::fchdir(Fd(cartella)));
 }
 
 // $HOME when it is an absolute path, else the user's entry in the password

@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <tuple>
 
 namespace brenvalo {
 
@@ -369,7 +370,8 @@ Guasto PercorsoFinale(std::string& percorso)
 std::string PercorsoNormale(const std::string& percorso)
 {
     std::string finale = percorso;
-    PercorsoFinale(finale);
+    // It keeps what it cannot follow, which is the spelling wanted then.
+    std::ignore = PercorsoFinale(finale);
     std::wstring largo = Largo(finale);
     if (!largo.empty())
         ::CharUpperBuffW(largo.data(), static_cast<DWORD>(largo.size()));
@@ -738,10 +740,12 @@ Guasto ApriCartellaDiLavoro(Descrittore& cartella)
 }
 
 // By the folder's path now, which the open handle follows through renames.
-bool Rientra(const Descrittore& cartella)
+Guasto Rientra(const Descrittore& cartella)
 {
     const std::string percorso = PercorsoDi(H(cartella));
-    return !percorso.empty() && ::SetCurrentDirectoryW(Largo(percorso).c_str());
+    if (percorso.empty())
+        return Guasto::Mancante;
+    return Esito(::SetCurrentDirectoryW(Largo(percorso).c_str()));
 }
 
 std::string CartellaCasa()

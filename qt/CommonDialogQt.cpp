@@ -40,17 +40,17 @@ QString Suffisso(const std::string& defaultExt)
 
 } // namespace
 
-int CommonDialogQt::ShowOpen()
+CodiceErrore CommonDialogQt::ShowOpen()
 {
     return MostraFile(false);
 }
 
-int CommonDialogQt::ShowSave()
+CodiceErrore CommonDialogQt::ShowSave()
 {
     return MostraFile(true);
 }
 
-int CommonDialogQt::MostraFile(bool salva)
+CodiceErrore CommonDialogQt::MostraFile(bool salva)
 {
     const FinestraDellaDomanda finestra(m_finestra);
     // Titled as the menu items that open them.
@@ -70,7 +70,7 @@ int CommonDialogQt::MostraFile(bool salva)
     dialogo.selectFile(QFile::decodeName(FileName.c_str()));
 
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
-        return CancelError ? ErrAnnullato : 0;
+        return CancelError ? ErrAnnullato : NessunErrore;
 
     const QFileInfo scelto(dialogo.selectedFiles().constFirst());
     // The callers rely on the chosen folder becoming the working directory;
@@ -79,16 +79,16 @@ int CommonDialogQt::MostraFile(bool salva)
         return ErrPercorsoNonTrovato;
     FileName = QFile::encodeName(scelto.absoluteFilePath()).toStdString();
     FileTitle = QFile::encodeName(scelto.fileName()).toStdString();
-    return 0;
+    return NessunErrore;
 }
 
-int CommonDialogQt::ShowPrinter()
+CodiceErrore CommonDialogQt::ShowPrinter()
 {
     const FinestraDellaDomanda finestra(m_finestra);
     const std::optional<int> copie = m_stampante.MostraDialogo(finestra.get());
     if (copie)
         Copies = *copie;
-    return !copie && CancelError ? ErrAnnullato : 0;
+    return !copie && CancelError ? ErrAnnullato : NessunErrore;
 }
 
 } // namespace brenvalo

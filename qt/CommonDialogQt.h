@@ -21,12 +21,12 @@ public:
 
     void ImpostaFinestra(QWidget* finestra) { m_finestra = finestra; }
 
-    int ShowOpen() override;
-    int ShowSave() override;
-    int ShowPrinter() override;
+    CodiceErrore ShowOpen() override;
+    CodiceErrore ShowSave() override;
+    CodiceErrore ShowPrinter() override;
 
 private:
-    int MostraFile(bool salva);
+    CodiceErrore MostraFile(bool salva);
 
     Stampante& m_stampante;
     QPointer<QWidget> m_finestra;

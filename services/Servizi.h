@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/CodiceErrore.h"
 #include "core/Scheda.h"
 #include "services/DocumentoElenco.h"
 
@@ -46,13 +47,10 @@ enum Pulsanti {
 };
 enum Risposta { RispostaOk, RispostaSi, RispostaNo, RispostaAnnulla };
 
-// The cancel outcome of a common dialog opened with CancelError set.
-inline constexpr int ErrAnnullato = 32755;
-
 // Our stand-in for the system's common dialog control. The callers set the
 // members, call a Show operation, then read the results from the members.
-// Each Show returns 0 on a confirmed choice, ErrAnnullato on a cancel when
-// CancelError is set (0 otherwise), or another nonzero code on a failure.
+// Each Show returns NessunErrore on a confirmed choice, ErrAnnullato on a
+// cancel when CancelError is set (NessunErrore otherwise), or another nonzero code on a failure.
 class CommonDialog {
 public:
     virtual ~CommonDialog() = default;
@@ -67,9 +65,9 @@ public:
 
     // A confirmed file choice also makes the chosen file's folder the
     // process working directory.
-    virtual int ShowOpen() = 0;
-    virtual int ShowSave() = 0;
-    virtual int ShowPrinter() = 0;
+    virtual CodiceErrore ShowOpen() = 0;
+    virtual CodiceErrore ShowSave() = 0;
+    virtual CodiceErrore ShowPrinter() = 0;
 };
 
 class Servizi {

@@ -107,22 +107,30 @@ protected:
 
 TEST(MessaggioErrore, theTableAndNothingElse)
 {
-    const std::pair<CodiceErrore, const char*> tabella[] = {
-        {55, "File già aperto"},
-        {57, "Errore I/O periferica"},
-        {61, "Disco pieno"},
-        {71, "Disco non pronto"},
-        {76, "Impossibile trovare il percorso"},
-        {288, "Disco non pronto"},
-        {321, "Formato del file non valido"},
-        {525, "Errore di accesso ai dati"},
-        {31036, "Errore di salvataggio su file"},
-        {31037, "Errore di caricamento del file"},
+    // By number too: the names must keep the numbers the messages are known by.
+    const struct {
+        int numero;
+        CodiceErrore codice;
+        const char* testo;
+    } tabella[] = {
+        {55, ErrFileGiaAperto, "File già aperto"},
+        {57, ErrIOPeriferica, "Errore I/O periferica"},
+        {61, ErrDiscoPieno, "Disco pieno"},
+        {71, ErrDiscoNonPronto, "Disco non pronto"},
+        {76, ErrPercorsoNonTrovato, "Impossibile trovare il percorso"},
+        {288, ErrDispositivoNonPronto, "Disco non pronto"},
+        {321, ErrFormatoNonValido, "Formato del file non valido"},
+        {525, ErrAccessoDati, "Errore di accesso ai dati"},
+        {31036, ErrSalvataggio, "Errore di salvataggio su file"},
+        {31037, ErrCaricamento, "Errore di caricamento del file"},
     };
-    for (const auto& [codice, testo] : tabella)
-        EXPECT_EQ(ComandiFile::MessaggioErrore(codice), testo) << codice;
-    for (CodiceErrore codice : {0, 53, 54, 56, 62, 70, 75, 77, 287, 31035, ErrAnnullato})
-        EXPECT_EQ(ComandiFile::MessaggioErrore(codice), std::nullopt) << codice;
+    for (const auto& riga : tabella) {
+        EXPECT_EQ(riga.codice, CodiceErrore{riga.numero});
+        EXPECT_EQ(ComandiFile::MessaggioErrore(riga.codice), riga.testo) << riga.codice;
+    }
+    for (int numero : {0, 53, 54, 56, 62, 70, 75, 77, 287, 31035, 32755})
+        EXPECT_EQ(ComandiFile::MessaggioErrore(CodiceErrore{numero}), std::nullopt) << numero;
+    EXPECT_EQ(ErrAnnullato, CodiceErrore{32755});
 }
 
 TEST_F(ComandiFileTest, startWithoutADataFileIsSilentAndEmpty)
@@ -609,7 +617,7 @@ TEST_F(ComandiFileTest, aFailingDialogShowsTheCommandsGeneralMessage)
     for (const bool salva : {false, true}) {
         SCOPED_TRACE(salva ? "Salva con nome" : "Apri");
         b.servizi.Chiamate.clear();
-        b.servizi.FallisciDialogo(20477);
+        b.servizi.FallisciDialogo(CodiceErrore{20477});
         b.servizi.Risposte = {RispostaOk};
         salva ? b.file.SalvaConNome() : b.file.Apri();
         EXPECT_EQ(b.servizi.Chiamate,
@@ -857,7 +865,8 @@ TEST_F(ComandiFileTest, aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecovery
     const SoloInPosto inPosto(cartella.Percorso());
     const auto esito = ComeNessuno([&] {
         b.recupero = Recupero(inPosto.stato / "brenvalo");
-        b.file.AvvioForm1();
+        if (const CodiceErrore avvio = b.file.AvvioForm1(); avvio != NessunErrore)
+            return "start failed: " + testing::PrintToString(avvio);
         const auto salva = [&](const std::vector<Scheda>& libri) {
             b.Riempi(libri);
             b.form.Modificato = true;
@@ -903,7 +912,8 @@ TEST_F(ComandiFileTest, aRewriteInPlaceCutShortKeepsTheCopyAndIsOurOwn)
     const std::vector<Scheda> molti(200, Libro(std::string(60, 'a'), std::string(60, 't'), "x"));
     const auto esito = ComeNessuno([&] {
         b.recupero = Recupero(inPosto.stato / "brenvalo");
-        b.file.AvvioForm1();
+        if (const CodiceErrore avvio = b.file.AvvioForm1(); avvio != NessunErrore)
+            return "start failed: " + testing::PrintToString(avvio);
         b.Riempi(molti);
         b.form.Modificato = true;
         b.servizi.Risposte = {RispostaOk};
@@ -1297,7 +1307,8 @@ TEST_F(ComandiFileTest, aBackupLeftBehindIsToldWithTheSaveItHolds)
     ASSERT_EQ(::utimensat(AT_FDCWD, (cartella / "Brenvalo.Dat~").c_str(), tempi, 0), 0);
     const auto esito = ComeNessuno([&] {
         Banco suo;
-        suo.file.AvvioForm1();
+        if (const CodiceErrore avvio = suo.file.AvvioForm1(); avvio != NessunErrore)
+            return "start failed: " + testing::PrintToString(avvio);
         suo.Riempi({Uno, Tre});
         suo.form.Modificato = true;
         suo.servizi.Risposte = {RispostaOk};

@@ -380,7 +380,7 @@ TEST(Esporta, refusesOtherNamesAsksBeforeReplacingAndReportsFailures)
     {
         SCOPED_TRACE("a dialog that fails");
         BancoEsporta b;
-        b.servizi.FallisciDialogo(32751);
+        b.servizi.FallisciDialogo(CodiceErrore{32751});
         b.servizi.Risposte = {RispostaOk};
         b.prestiti.EsportaCatalogo();
         EXPECT_EQ(b.servizi.Chiamate.back(),

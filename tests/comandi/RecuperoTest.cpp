@@ -591,6 +591,39 @@ TEST_F(RecuperoTest, aDamagedCopyIsReportedOnceAndSetAside)
     EXPECT_EQ(dopo.servizi.Chiamate, std::vector<std::string>{});
 }
 
+// Setting a copy aside or removing it tells its caller whether it was done:
+// a copy gone meanwhile is a failure, not a silent success.
+TEST_F(RecuperoTest, settingACopyAsideOrRemovingItReportsAFailure)
+{
+    const struct {
+        const char* nome;
+        bool scarta;
+        bool sparita;
+    } casi[] = {
+        {"set aside", true, false},
+        {"set aside, gone meanwhile", true, true},
+        {"removed", false, false},
+        {"removed, gone meanwhile", false, true},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        fs::remove(Scartato());
+        Interrotto(c.nome);
+        Recupero altro(stato);
+        Recupero::Trovate trovate = altro.Cerca(Dati());
+        ASSERT_EQ(trovate.orfane.size(), 1u);
+        Recupero::Orfana orfana = std::move(trovate.orfane.front());
+        const std::string copia = orfana.file;
+        if (c.sparita)
+            fs::remove(copia);
+        const CodiceErrore codice =
+            c.scarta ? altro.Scarta(std::move(orfana), Dati()) : altro.Elimina(std::move(orfana));
+        EXPECT_EQ(codice == NessunErrore, !c.sparita) << codice;
+        EXPECT_FALSE(prova::Esiste(copia));
+        EXPECT_EQ(prova::Esiste(Scartato()), c.scarta && !c.sparita);
+    }
+}
+
 // A window asking about an ended run's copy holds it, but has no changes
 // of its own: a window opened meanwhile on the same file says nothing of
 // another window with unsaved changes, until the first one takes them.

@@ -45,30 +45,30 @@ TEST(Stampa, printsOneImagePerCopyAndStopsSilentlyOnAnyFailure)
 {
     struct Caso {
         const char* nome;
-        int esitoDialogo; // 0: confirmed with copie
+        CodiceErrore esitoDialogo; // NessunErrore: confirmed with copie
         int copie;
         int fallisceAllaStampa;
         int stampe; // StampaFinestra calls expected
     };
     const Caso casi[] = {
-        {"three copies", 0, 3, 0, 3},
-        {"one copy", 0, 1, 0, 1},
-        {"no copy", 0, 0, 0, 0},
-        {"a negative count", 0, -1, 0, 0},
-        {"the second of three fails", 0, 3, 2, 2},
-        {"the first fails", 0, 3, 1, 1},
-        {"the 16-bit maximum", 0, 32767, 0, 32767},
-        {"a count above the 16-bit range", 0, 32768, 0, 0},
-        {"a count below the 16-bit range", 0, -32769, 0, 0},
+        {"three copies", NessunErrore, 3, 0, 3},
+        {"one copy", NessunErrore, 1, 0, 1},
+        {"no copy", NessunErrore, 0, 0, 0},
+        {"a negative count", NessunErrore, -1, 0, 0},
+        {"the second of three fails", NessunErrore, 3, 2, 2},
+        {"the first fails", NessunErrore, 3, 1, 1},
+        {"the 16-bit maximum", NessunErrore, 32767, 0, 32767},
+        {"a count above the 16-bit range", NessunErrore, 32768, 0, 0},
+        {"a count below the 16-bit range", NessunErrore, -32769, 0, 0},
         {"cancelled", ErrAnnullato, 0, 0, 0},
-        {"the dialog fails", 28663, 0, 0, 0},
+        {"the dialog fails", CodiceErrore{28663}, 0, 0, 0},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
         BancoStampa b;
         b.form.Modalita = ModoVisualizza;
         b.servizi.CancelError = false;
-        if (c.esitoDialogo == 0)
+        if (c.esitoDialogo == NessunErrore)
             b.servizi.ScegliCopie(c.copie);
         else if (c.esitoDialogo == ErrAnnullato)
             b.servizi.AnnullaStampante();

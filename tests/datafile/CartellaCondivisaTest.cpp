@@ -118,7 +118,7 @@ protected:
                         " in place, announced over " + ContenutoFile(percorso).substr(0, 3);
                     return NessunErrore;
                 });
-            return std::to_string(codice) + annunciato +
+            return testing::PrintToString(codice) + annunciato +
                    (esito.copiaNonAggiornata.empty() ? ""
                                                      : " without " + esito.copiaNonAggiornata) +
                    (esito.copiaDel ? " holding an older save" : "");
@@ -246,10 +246,10 @@ TEST_F(CartellaCondivisaTest, aFolderThatCannotBeWrittenGetsTheFileRewrittenInPl
     const auto rifiutato = ComeNessuno([&] {
         RiempiCatalogo(*schedario, 3, 3);
         CanaleDati canale;
-        return std::to_string(
+        return testing::PrintToString(
             ScriviFileDati(canale, file, *schedario, nullptr, [] { return ErrSalvataggio; }));
     });
-    EXPECT_EQ(rifiutato, std::to_string(ErrSalvataggio));
+    EXPECT_EQ(rifiutato, testing::PrintToString(ErrSalvataggio));
     EXPECT_EQ(ContenutoFile(file), Atteso(2));
     chmod(cartella.Percorso().c_str(), 0755);
 }
@@ -296,13 +296,13 @@ TEST_F(CartellaCondivisaTest, aFifoPutInPlaceOfTheFileBeforeTheRewriteIsRefused)
                                                seteuid(Nessuno) == 0;
                         return scambiato ? NessunErrore : ErrSalvataggio;
                     });
-                return std::to_string(codice);
+                return testing::PrintToString(codice);
             });
         } catch (const std::runtime_error& e) {
             ADD_FAILURE() << "blocked on the FIFO: " << e.what();
         }
         chmod(cartella.Percorso().c_str(), 0755);
-        EXPECT_EQ(esito, std::to_string(ErrAccessoPercorso));
+        EXPECT_EQ(esito, testing::PrintToString(ErrAccessoPercorso));
         EXPECT_TRUE(std::filesystem::is_fifo(file));
         if (c.precedente) {
             EXPECT_EQ(ContenutoFile(precedente), Atteso(3));

@@ -253,7 +253,7 @@ TEST_F(CartelleTest, anOpenFolderIsEnteredAgainUnderItsNewName)
 
     fs::current_path("/");
     fs::rename(temporanea / "prima", temporanea / "dopo");
-    ASSERT_TRUE(aperta.Rientra());
+    ASSERT_EQ(aperta.Rientra(), NessunErrore);
     EXPECT_EQ(fs::current_path(), fs::canonical(temporanea / "dopo"));
 }
 
@@ -262,7 +262,7 @@ TEST_F(CartelleTest, noFolderHeldIsNoWayBack)
     const CartellaAperta nessuna;
     EXPECT_FALSE(nessuna);
     fs::current_path("/");
-    EXPECT_FALSE(nessuna.Rientra());
+    EXPECT_NE(nessuna.Rientra(), NessunErrore);
     EXPECT_EQ(fs::current_path(), "/");
 }
 

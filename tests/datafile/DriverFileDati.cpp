@@ -10,6 +10,7 @@
 #include "datafile/FileDati.h"
 #include "tests/support/CatalogoProva.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -30,12 +31,12 @@ int main(int argc, char** argv)
         canale.Chiudi();
         if (!esito.copiaNonAggiornata.empty())
             std::printf("copia non aggiornata: %s\n", esito.copiaNonAggiornata.c_str());
-        return codice > 255 ? 255 : codice;
+        return std::min(static_cast<int>(codice), 255);
     }
     if (comando == "leggi" && argc == 3) {
         const CodiceErrore codice = LeggiFileDati(canale, argv[2], *schedario);
         canale.Chiudi();
-        std::printf("%d %s\n", codice, prova::Impronta(*schedario).c_str());
+        std::printf("%d %s\n", static_cast<int>(codice), prova::Impronta(*schedario).c_str());
         return codice == NessunErrore ? 0 : 1;
     }
     std::fprintf(stderr, "uso: %s salva PERCORSO N SEME | leggi PERCORSO\n", argv[0]);

@@ -10,6 +10,7 @@
 #include "datafile/Recupero.h"
 #include "tests/support/CatalogoProva.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -30,7 +31,7 @@ int main(int argc, char** argv)
         const CodiceErrore codice =
             recupero.Scrivi(argv[2], StatoRecupero{}, ComponiDati(*schedario), 1);
         if (codice != NessunErrore)
-            return codice > 255 ? 255 : codice;
+            return std::min(static_cast<int>(codice), 255);
     }
     return 0;
 }

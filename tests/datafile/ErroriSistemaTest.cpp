@@ -119,8 +119,9 @@ TEST_F(ErroriSistemaTest, refusedAccessAsAnotherUser)
         {"write over a read-only file", [&] { return Salva(solaLettura, 2, 1); }},
     };
     for (const auto& caso : casi)
-        EXPECT_EQ(ComeNessuno([&] { return std::to_string(caso.azione()); }).value_or("not run"),
-                  std::to_string(ErrPermessoNegato))
+        EXPECT_EQ(
+            ComeNessuno([&] { return testing::PrintToString(caso.azione()); }).value_or("not run"),
+            testing::PrintToString(ErrPermessoNegato))
             << caso.nome;
     EXPECT_EQ(ContenutoFile(solaLettura), "0\r\n");
     EXPECT_FALSE(Esiste(cartella / "nuovo.Dat"));

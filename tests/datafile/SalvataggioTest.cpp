@@ -153,14 +153,14 @@ TEST_F(SalvataggioTest, targetThatIsNoRegularFileIsRefusedAndKept)
             [this] {
                 const CodiceErrore salva = Salva(File(), 1);
                 const CodiceErrore leggi = LeggiFileDati(canale, File(), *schedario);
-                return std::to_string(salva) + " " + std::to_string(leggi) + " " +
+                return testing::PrintToString(salva) + " " + testing::PrintToString(leggi) + " " +
                        std::to_string(canale.StatoCanale()) + " " +
                        (VersioneDi(File()) == VersioneFile{} ? "none" : "a version");
             });
     } catch (const std::runtime_error& e) {
         ADD_FAILURE() << "blocked on the FIFO: " << e.what();
     }
-    const std::string rifiutato = std::to_string(ErrAccessoPercorso);
+    const std::string rifiutato = testing::PrintToString(ErrAccessoPercorso);
     EXPECT_EQ(fifo,
               rifiutato + " " + rifiutato + " " + std::to_string(CanaleDati::Chiuso) + " none");
     EXPECT_TRUE(std::filesystem::is_fifo(File()));
@@ -245,7 +245,7 @@ TEST_F(SalvataggioTest, aFolderLockHeldTooLongDelaysTheSaveOnlyByTheWait)
     close(tubo[0]);
 
     const auto inizio = std::chrono::steady_clock::now();
-    const CodiceErrore codice = letto && preso == '1' ? Salva(File(), 2) : -1;
+    const CodiceErrore codice = letto && preso == '1' ? Salva(File(), 2) : CodiceErrore{-1};
     const auto durata = std::chrono::steady_clock::now() - inizio;
     kill(altro, SIGKILL);
     waitpid(altro, nullptr, 0);
@@ -334,11 +334,11 @@ TEST_F(SalvataggioTest, theReplacedFilesOwnerIsKept)
     const auto comeNessuno = ComeNessuno([this] {
         RiempiCatalogo(*schedario, 3, 2);
         CanaleDati suo;
-        return std::to_string(ScriviFileDati(suo, File(), *schedario));
+        return testing::PrintToString(ScriviFileDati(suo, File(), *schedario));
     });
     if (!comeNessuno)
         GTEST_SKIP() << "cannot run as an unprivileged user";
-    EXPECT_EQ(*comeNessuno, std::to_string(NessunErrore));
+    EXPECT_EQ(*comeNessuno, testing::PrintToString(NessunErrore));
     EXPECT_EQ(ContenutoFile(File()), Atteso(2));
 }
 

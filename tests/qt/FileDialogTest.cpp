@@ -57,7 +57,7 @@ protected:
     ~FileDialogTest() override { QDir::setCurrent(iniziale); }
 
     bool salva() const { return GetParam(); }
-    int Mostra() { return salva() ? dialogo.ShowSave() : dialogo.ShowOpen(); }
+    CodiceErrore Mostra() { return salva() ? dialogo.ShowSave() : dialogo.ShowOpen(); }
 
     void Crea(const QString& nome)
     {
@@ -107,7 +107,7 @@ TEST_P(FileDialogTest, opensInInitDirWithNameAndFilter)
         EXPECT_EQ(fd->parentWidget(), &finestra);
         fd->reject();
     });
-    Mostra();
+    EXPECT_EQ(Mostra(), ErrAnnullato);
 }
 
 TEST_P(FileDialogTest, confirmedNameGivesPathTitleAndWorkingDirectory)
@@ -132,7 +132,7 @@ TEST_P(FileDialogTest, confirmedNameGivesPathTitleAndWorkingDirectory)
         // An existing file in the save dialog draws no overwrite question:
         // Rispondi would then find the dialog still open and fail.
         Rispondi(c.digitato);
-        ASSERT_EQ(Mostra(), 0);
+        ASSERT_EQ(Mostra(), NessunErrore);
         const QString percorso = QDir(archivio).filePath(c.scelto);
         EXPECT_EQ(dialogo.FileName, QFile::encodeName(percorso).toStdString());
         EXPECT_EQ(dialogo.FileTitle, QFile::encodeName(c.scelto).toStdString());
@@ -144,7 +144,7 @@ TEST_P(FileDialogTest, confirmedNameGivesPathTitleAndWorkingDirectory)
 TEST_P(FileDialogTest, nameTypedWithFolderMovesWorkingDirectoryThere)
 {
     Rispondi(cartella.filePath(QStringLiteral("altro")));
-    ASSERT_EQ(Mostra(), 0);
+    ASSERT_EQ(Mostra(), NessunErrore);
     EXPECT_EQ(dialogo.FileName, QFile::encodeName(cartella.filePath("altro.dat")).toStdString());
     EXPECT_EQ(dialogo.FileTitle, "altro.dat");
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(cartella.path()).canonicalPath());
@@ -155,9 +155,10 @@ TEST_P(FileDialogTest, cancelChangesNothing)
     struct Caso {
         bool cancelError;
         bool esc; // Escape, or the Cancel button
-        int atteso;
+        CodiceErrore atteso;
     };
-    const Caso casi[] = {{true, true, ErrAnnullato}, {true, false, ErrAnnullato}, {false, true, 0}};
+    const Caso casi[] = {
+        {true, true, ErrAnnullato}, {true, false, ErrAnnullato}, {false, true, NessunErrore}};
     for (const Caso& c : casi) {
         SCOPED_TRACE(testing::Message() << "CancelError " << c.cancelError << ", Escape " << c.esc);
         dialogo.CancelError = c.cancelError;

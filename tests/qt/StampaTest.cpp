@@ -168,7 +168,7 @@ TEST_F(StampaTest, printerDialogGivesCopiesAndLeavesThePrinterAtOne)
         copie->setValue(3);
         pd->accept();
     });
-    ASSERT_EQ(dialogo.ShowPrinter(), 0);
+    ASSERT_EQ(dialogo.ShowPrinter(), NessunErrore);
     EXPECT_EQ(dialogo.Copies, 3);
     EXPECT_EQ(Printer().copyCount(), 1);
 
@@ -182,9 +182,9 @@ TEST_F(StampaTest, cancelledPrinterDialogKeepsCopies)
 {
     struct Caso {
         bool cancelError;
-        int atteso;
+        CodiceErrore atteso;
     };
-    for (const Caso c : {Caso{true, ErrAnnullato}, Caso{false, 0}}) {
+    for (const Caso c : {Caso{true, ErrAnnullato}, Caso{false, NessunErrore}}) {
         SCOPED_TRACE(c.cancelError);
         CommonDialog& dialogo = servizi.CommonDialog1();
         dialogo.CancelError = c.cancelError;

@@ -253,7 +253,7 @@ TEST_F(Win32Test, setAsideCopiesReplaceEachOtherAndTheFolderIsMadeAlongBackslash
         Recupero dopo(stato);
         auto trovate = dopo.Cerca(File());
         ASSERT_EQ(trovate.orfane.size(), 1u) << volta;
-        dopo.Scarta(std::move(trovate.orfane[0]), File());
+        EXPECT_EQ(dopo.Scarta(std::move(trovate.orfane[0]), File()), NessunErrore) << volta;
         EXPECT_TRUE(Recupero(stato).Cerca(File()).orfane.empty()) << volta;
     }
     EXPECT_EQ(Voci(stato).size(), 1u);

@@ -74,12 +74,12 @@ std::string DomandaScarto(const std::string& titolo)
 
 void ServiziFinti::ScegliFile(const std::string& percorso)
 {
-    m_file.push_back({0, percorso, 0});
+    m_file.push_back({NessunErrore, percorso, 0});
 }
 
 void ServiziFinti::ScegliFileSenzaCartella(const std::string& percorso)
 {
-    m_file.push_back({0, percorso, 0, false});
+    m_file.push_back({NessunErrore, percorso, 0, false});
 }
 
 void ServiziFinti::AnnullaDialogo()
@@ -87,14 +87,14 @@ void ServiziFinti::AnnullaDialogo()
     m_file.push_back({ErrAnnullato, {}, 0});
 }
 
-void ServiziFinti::FallisciDialogo(int codice)
+void ServiziFinti::FallisciDialogo(CodiceErrore codice)
 {
     m_file.push_back({codice, {}, 0});
 }
 
 void ServiziFinti::ScegliCopie(int copie)
 {
-    m_stampante.push_back({0, {}, copie});
+    m_stampante.push_back({NessunErrore, {}, copie});
 }
 
 void ServiziFinti::AnnullaStampante()
@@ -102,7 +102,7 @@ void ServiziFinti::AnnullaStampante()
     m_stampante.push_back({ErrAnnullato, {}, 0});
 }
 
-void ServiziFinti::FallisciStampante(int codice)
+void ServiziFinti::FallisciStampante(CodiceErrore codice)
 {
     m_stampante.push_back({codice, {}, 0});
 }
@@ -170,25 +170,25 @@ void ServiziFinti::TerminaProgramma()
     Chiamate.push_back("TerminaProgramma");
 }
 
-int ServiziFinti::ShowOpen()
+CodiceErrore ServiziFinti::ShowOpen()
 {
     return MostraFile("ShowOpen");
 }
 
-int ServiziFinti::ShowSave()
+CodiceErrore ServiziFinti::ShowSave()
 {
     return MostraFile("ShowSave");
 }
 
-int ServiziFinti::MostraFile(const char* nome)
+CodiceErrore ServiziFinti::MostraFile(const char* nome)
 {
     Chiamate.push_back(std::string(nome) + "(InitDir=" + InitDir + ", FileName=" + FileName +
                        ", DefaultExt=" + DefaultExt + ", Filter=" + Filter +
                        ", CancelError=" + (CancelError ? "1" : "0") + ")");
     const Esito e = Prossimo(m_file, Chiamate.back());
     if (e.codice == ErrAnnullato && !CancelError)
-        return 0;
-    if (e.codice != 0)
+        return NessunErrore;
+    if (e.codice != NessunErrore)
         return e.codice;
 
     const auto barra = e.percorso.rfind('/');
@@ -198,16 +198,16 @@ int ServiziFinti::MostraFile(const char* nome)
                                std::strerror(errno));
     FileName = e.percorso;
     FileTitle = e.percorso.substr(barra + 1);
-    return 0;
+    return NessunErrore;
 }
 
-int ServiziFinti::ShowPrinter()
+CodiceErrore ServiziFinti::ShowPrinter()
 {
     Chiamate.push_back(std::string("ShowPrinter(CancelError=") + (CancelError ? "1" : "0") + ")");
     const Esito e = Prossimo(m_stampante, Chiamate.back());
     if (e.codice == ErrAnnullato && !CancelError)
-        return 0;
-    if (e.codice == 0)
+        return NessunErrore;
+    if (e.codice == NessunErrore)
         Copies = e.copie;
     return e.codice;
 }

@@ -35,11 +35,11 @@ public:
     // and FileTitle are set, the working directory stays.
     void ScegliFileSenzaCartella(const std::string& percorso);
     void AnnullaDialogo();
-    void FallisciDialogo(int codice);
+    void FallisciDialogo(CodiceErrore codice);
 
     void ScegliCopie(int copie);
     void AnnullaStampante();
-    void FallisciStampante(int codice);
+    void FallisciStampante(CodiceErrore codice);
     // StampaFinestra fails at its n-th call (1-based) and at no other.
     int StampaFallisceAllaChiamata = 0;
 
@@ -59,19 +59,19 @@ public:
     void SegnaleAcustico() override;
     void TerminaProgramma() override;
 
-    int ShowOpen() override;
-    int ShowSave() override;
-    int ShowPrinter() override;
+    CodiceErrore ShowOpen() override;
+    CodiceErrore ShowSave() override;
+    CodiceErrore ShowPrinter() override;
 
 private:
     struct Esito {
-        int codice = 0; // 0: confirmed
+        CodiceErrore codice = NessunErrore; // confirmed
         std::string percorso;
         int copie = 0;
         bool entraInCartella = true;
     };
 
-    int MostraFile(const char* nome);
+    CodiceErrore MostraFile(const char* nome);
 
     std::deque<Esito> m_file;
     std::deque<Esito> m_stampante;
