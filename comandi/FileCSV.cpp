@@ -3,16 +3,11 @@
 
 #include "comandi/FileCSV.h"
 
+#include "core/Carattere1252.h"
+
 namespace brenvalo {
 
 namespace {
-
-// Windows-1252 where it differs from Latin-1: the codes 0x80 to 0x9F.
-constexpr char32_t Da80a9F[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 void AggiungiUtf8(std::string& uscita, char32_t c)
 {
@@ -46,7 +41,7 @@ std::string Utf8Da1252(const Testo& testo)
     std::string uscita;
     uscita.reserve(testo.size());
     for (unsigned char c : testo)
-        AggiungiUtf8(uscita, c >= 0x80 && c <= 0x9F ? Da80a9F[c - 0x80] : char32_t(c));
+        AggiungiUtf8(uscita, Carattere1252(c));
     return uscita;
 }
 

@@ -3,22 +3,14 @@
 
 #include "qt/Codifica1252.h"
 
+#include "core/Carattere1252.h"
+
 #include <algorithm>
 #include <iterator>
 
 namespace brenvalo {
 
 namespace {
-
-// The code page's own table: ASCII below 0x80, Latin-1 from 0xA0, and these
-// for 0x80 to 0x9F, the five bytes it leaves undefined keeping their own
-// value. Qt's converters give this through ICU on Linux, but on Windows,
-// without ICU, they drop those five bytes.
-constexpr char16_t Da80A9F[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 // What a character outside the code page becomes, as ICU's converter makes it.
 constexpr char Sostituto = 0x1A;
@@ -31,13 +23,19 @@ bool NonDefinito(QChar carattere)
                      carattere.unicode()) != std::end(CodiciNonDefiniti);
 }
 
+// Both ways by the code page's own table (Carattere1252): Qt's converters
+// give it through ICU on Linux, but on Windows, without ICU, they drop the
+// five bytes it leaves undefined.
 char Byte(QChar carattere)
 {
     const char16_t codice = carattere.unicode();
     if (codice < 0x80 || (codice >= 0xA0 && codice <= 0xFF))
         return char(codice);
-    const char16_t* trovato = std::find(std::begin(Da80A9F), std::end(Da80A9F), codice);
-    return trovato == std::end(Da80A9F) ? Sostituto : char(0x80 + (trovato - Da80A9F));
+    for (unsigned char byte = 0x80; byte < 0xA0; ++byte) {
+        if (Carattere1252(byte) == codice)
+            return char(byte);
+    }
+    return Sostituto;
 }
 
 } // namespace
@@ -47,7 +45,7 @@ QString DecodificaTesto(const Testo& testo)
     QString caratteri(qsizetype(testo.size()), Qt::Uninitialized);
     std::transform(testo.begin(), testo.end(), caratteri.begin(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
-        return QChar(byte >= 0x80 && byte < 0xA0 ? Da80A9F[byte - 0x80] : char16_t(byte));
+        return QChar(Carattere1252(byte));
     });
     return caratteri;
 }

@@ -204,7 +204,7 @@ TEST_P(FileDialogTest, theWindowTheUserWasInIsActiveAgainAfterTheDialog)
         finestra.activateWindow();
         qobject_cast<QFileDialog*>(modale)->reject();
     });
-    Mostra();
+    EXPECT_EQ(Mostra(), ErrAnnullato);
     EXPECT_EQ(genitore, &prestiti);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&prestiti));
 }

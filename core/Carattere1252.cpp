@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "core/Carattere1252.h"
+
+namespace brenvalo {
+
+namespace {
+
+// Where the code page differs from Latin-1: the codes 0x80 to 0x9F.
+constexpr char16_t Da80A9F[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+} // namespace
+
+char16_t Carattere1252(unsigned char codice)
+{
+    return codice >= 0x80 && codice < 0xA0 ? Da80A9F[codice - 0x80] : char16_t(codice);
+}
+
+} // namespace brenvalo
