@@ -21,19 +21,13 @@ namespace brenvalo {
 
 namespace {
 
-bool Uguale(const Schedario& schedario, std::int16_t i, const RigaPrestito& riga, Campo campo,
-            ColonnaPrestiti colonna)
-{
-    return schedario.TestoDi(i, campo) == riga[colonna];
-}
-
-// Two copies of one book are told apart by who holds them.
 bool StessoPrestito(const Schedario& schedario, std::int16_t i, const RigaPrestito& riga)
 {
     return InPrestito(schedario, i) &&
-           Uguale(schedario, i, riga, Campo::Titolo, ColonnaPrestiti::Titolo) &&
-           Uguale(schedario, i, riga, Campo::Autore, ColonnaPrestiti::Autore) &&
-           Uguale(schedario, i, riga, Campo::Alunno, ColonnaPrestiti::Alunno);
+           std::all_of(ColonneDelPrestito.begin(), ColonneDelPrestito.end(),
+                       [&](ColonnaPrestiti c) {
+                           return schedario.TestoDi(i, CampiPrestiti[std::size_t(c)]) == riga[c];
+                       });
 }
 
 bool HaEstensioneCsv(const std::string& percorso)

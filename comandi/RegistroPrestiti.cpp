@@ -87,9 +87,8 @@ std::optional<std::size_t> RegistroPrestiti::Posizione(const RigaPrestito& riga)
     std::optional<std::size_t> altrove;
     for (std::size_t r = 0; r < m_righe.size(); ++r) {
         const RigaPrestito& altra = m_righe[r];
-        if (altra[ColonnaPrestiti::Titolo] != riga[ColonnaPrestiti::Titolo] ||
-            altra[ColonnaPrestiti::Autore] != riga[ColonnaPrestiti::Autore] ||
-            altra[ColonnaPrestiti::Alunno] != riga[ColonnaPrestiti::Alunno])
+        if (!std::all_of(ColonneDelPrestito.begin(), ColonneDelPrestito.end(),
+                         [&](ColonnaPrestiti c) { return altra[c] == riga[c]; }))
             continue;
         if (altra.record == riga.record)
             return r;

@@ -25,6 +25,11 @@ inline constexpr std::array<Campo, NumeroColonnePrestiti> CampiPrestiti = {
     Campo::Titolo, Campo::Autore,       Campo::Alunno,
     Campo::Classe, Campo::DataPrestito, Campo::DataRientro};
 
+// What tells one loan from another: the book, and who holds it, since two
+// copies of one book are told apart by their pupils.
+inline constexpr std::array ColonneDelPrestito = {ColonnaPrestiti::Titolo, ColonnaPrestiti::Autore,
+                                                  ColonnaPrestiti::Alunno};
+
 // One book on loan, as the list took it from its record.
 struct RigaPrestito {
     std::int16_t record = 0;

@@ -59,7 +59,7 @@ Testo CodificaTesto(const QString& testo)
 
 bool Rappresentabile(const QString& testo)
 {
-    // A round trip also catches a best-fit mapping, which would alter the text.
+    // A character outside the code page comes back as the substitute.
     return DecodificaTesto(CodificaTesto(testo)) == testo;
 }
 

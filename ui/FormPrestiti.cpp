@@ -149,9 +149,11 @@ bool FormPrestiti::ApriSelezionata()
 bool FormPrestiti::event(QEvent* evento)
 {
     // Whatever the main window changed meanwhile shows once this one is
-    // back: as it becomes active, and as the mouse comes in, since a click
-    // may reach a row before the window manager activates the window.
-    if (evento->type() == QEvent::WindowActivate || evento->type() == QEvent::Enter)
+    // back: as it becomes active, and as the mouse comes into it while
+    // inactive, since a click may reach a row before the window manager
+    // activates the window. While it stays active nothing else can change.
+    if (evento->type() == QEvent::WindowActivate ||
+        (evento->type() == QEvent::Enter && !isActiveWindow()))
         Aggiorna();
     return QWidget::event(evento);
 }
