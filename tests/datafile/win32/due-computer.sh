@@ -23,7 +23,7 @@ cartella="$lavoro/condivisa"
 mkdir "$cartella"
 windows="Z:${cartella//\//\\}"
 file="$windows\\Brenvalo.Dat"
-# An empty catalogue, which each save in turn keeps as the backup.
+# An earlier file, so that each save keeps the one before it as the backup.
 printf '0\r\n' >"$cartella/Brenvalo.Dat"
 
 # A line of the driver, without Windows' line end; empty after a minute.
@@ -35,7 +35,7 @@ riga() {
 # The driver run on the second computer, its answer.
 sul_secondo() { timeout 60 "${secondo[@]}" "$driver" "$@" | tr -d '\r'; }
 
-coproc PRIMO { "${primo[@]}" "$driver" salvataggio "$file"; }
+coproc PRIMO { exec "${primo[@]}" "$driver" salvataggio "$file"; }
 if [[ "$(riga "${PRIMO[0]}")" != pronto ]]; then
     sbaglio "the first computer could not begin its save"
     fine ""
