@@ -4,19 +4,13 @@
 #include "comandi/ComandiFile.h"
 
 #include "comandi/NuovoRecord.h"
-#include "core/Testo.h"
+#include "comandi/SceltaFile.h"
 #include "datafile/Cartelle.h"
 #include "datafile/FormatoDati.h"
 
 namespace brenvalo {
 
 namespace {
-
-bool HaEstensioneDat(const std::string& percorso)
-{
-    return percorso.size() >= 4 &&
-           Upper(std::string_view(percorso).substr(percorso.size() - 4)) == ".DAT";
-}
 
 // The code whose message a failed command shows: its own when the table has
 // one, else the command's general one. A cancel, and success, show nothing.
@@ -222,8 +216,7 @@ bool ComandiFile::SalvaSeRichiesto(const TestoUtf8& domanda, const TestoUtf8& ti
 
 bool ComandiFile::SalvaSeCambiato(const TestoUtf8& domanda, const TestoUtf8& titolo)
 {
-    if (m_form.Modificato && !NuovoRecordIniziato(m_form) &&
-        ComeNelFile(ComponiDati(m_form.schedario()))) {
+    if (m_form.Modificato && NienteDaSalvare(ComponiDati(m_form.schedario()))) {
         if (m_recupero)
             m_recupero->Rimuovi();
         return true;
@@ -275,30 +268,30 @@ void ComandiFile::MostraErrore(CodiceErrore codice)
 
 CodiceErrore ComandiFile::ScegliFile(bool salva)
 {
-    for (;;) {
-        m_form.ImpostaVista(VistaNascosta);
-        // A folder that has gone (a USB stick pulled out) must not leave the
-        // catalogue without a way to be saved elsewhere.
-        if (CartellaDiLavoro(m_form.Percorso) != NessunErrore)
-            m_form.Percorso = CartellaRipiego();
-        CommonDialog& dialogo = m_servizi.CommonDialog1();
-        dialogo.InitDir = m_form.Percorso;
-        dialogo.FileName = m_form.NomeFile;
-        dialogo.DefaultExt = ".dat";
-        dialogo.Filter = "*.dat|*.dat";
-        dialogo.CancelError = true;
-        if (const CodiceErrore esito = salva ? dialogo.ShowSave() : dialogo.ShowOpen();
-            esito != NessunErrore)
-            return esito;
-        m_form.Percorso = dialogo.FileName;
-        m_form.NomeFile = dialogo.FileTitle;
-        if (HaEstensioneDat(m_form.Percorso))
-            return NessunErrore;
-        // Again from the top: the dialog comes back in the refused file's
-        // folder, with its name filled in.
-        m_servizi.MostraMessaggio("L'estensione del file deve essere .dat", IconaErrore, PulsanteOk,
-                                  "Errore");
-    }
+    const CommonDialog& dialogo = m_servizi.CommonDialog1();
+    return ScegliConEstensione(
+        m_servizi,
+        {.salva = salva,
+         .estensione = ".dat",
+         .nome = m_form.NomeFile,
+         .prima =
+             [this] {
+                 m_form.ImpostaVista(VistaNascosta);
+                 // A folder that has gone (a USB stick pulled out) must not
+                 // leave the catalogue without a way to be saved elsewhere.
+                 if (CartellaDiLavoro(m_form.Percorso) != NessunErrore)
+                     m_form.Percorso = CartellaRipiego();
+                 return m_form.Percorso;
+             },
+         // A refused name too: the dialog has made its folder the working one.
+         .dopo =
+             [this, &dialogo](CodiceErrore esito) {
+                 if (esito != NessunErrore)
+                     return;
+                 m_form.Percorso = dialogo.FileName;
+                 m_form.NomeFile = dialogo.FileTitle;
+             },
+         .accetta = [](const std::string& percorso) { return HaEstensione(percorso, ".dat"); }});
 }
 
 // The target's folder when one of that name is there again, else the home

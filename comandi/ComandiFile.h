@@ -103,8 +103,9 @@ private:
     // rewrite in place about to start, kept also when the catalogue is as
     // last read or written.
     CodiceErrore ScriviRecupero(const std::string& percorsoDati, bool riscrittura, bool avvisa);
-    // The catalogue, in the writer's bytes, is the file's as last read or written.
-    bool ComeNelFile(const std::string& catalogo) const;
+    // Nothing the file lacks: no record is being typed, and the catalogue,
+    // in the writer's bytes, is the file's as last read or written.
+    bool NienteDaSalvare(const std::string& catalogo) const;
 
     // A read whose only fault is the file's missing last empty item holds
     // every record: a success, with the channel the reader left open closed.
