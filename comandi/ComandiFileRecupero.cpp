@@ -32,10 +32,7 @@ std::optional<Scheda> RecordInCorso(const ModelloForm1& form)
 {
     if (!NuovoRecordIniziato(form))
         return std::nullopt;
-    Scheda scheda;
-    for (const Campo f : Campi)
-        scheda[f] = form.TestoCampo(f);
-    return scheda;
+    return form.TestiCampi();
 }
 
 } // namespace

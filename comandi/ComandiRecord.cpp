@@ -61,10 +61,7 @@ void ComandiRecord::Ok()
                                       IconaAvviso, PulsanteOk, "Inserisci");
             return;
         }
-        Scheda nuova;
-        for (const Campo f : Campi)
-            nuova[f] = m_form.TestoCampo(f);
-        schedario.InserisciInOrdine(nuova);
+        schedario.InserisciInOrdine(m_form.TestiCampi());
         m_form.SvuotaCampi();
     }
     m_form.ImpostaVista(VistaNascosta);

@@ -69,6 +69,8 @@ public:
     std::string Posto() const;
 
     const Testo& TestoCampo(Campo campo) const { return m_campi[campo]; }
+    // The eleven boxes' texts, as a record.
+    const Scheda& TestiCampi() const { return m_campi; }
     // The program sets a box's text.
     void ImpostaTesto(Campo campo, const Testo& testo);
     // The field box handler: a box's text changed (typed, or set by the

@@ -121,9 +121,7 @@ void FormPrestiti::Aggiorna()
 void FormPrestiti::Mostra()
 {
     Aggiorna();
-    show();
-    raise();
-    activateWindow();
+    MostraDavanti(*this);
     m_tabella->setFocus();
 }
 

@@ -119,9 +119,7 @@ void FormTrova::Rimuovi(const Testo& titolo)
 
 void FormTrova::Mostra()
 {
-    show();
-    raise();
-    activateWindow();
+    MostraDavanti(*this);
     if (m_listTrova->count() > 0)
         m_listTrova->setCurrentRow(0);
     m_listTrova->setFocus();
