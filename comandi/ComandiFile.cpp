@@ -10,19 +10,6 @@
 
 namespace brenvalo {
 
-namespace {
-
-// The code whose message a failed command shows: its own when the table has
-// one, else the command's general one. A cancel, and success, show nothing.
-std::optional<CodiceErrore> DaSegnalare(CodiceErrore codice, CodiceErrore generale)
-{
-    if (codice == NessunErrore || codice == ErrAnnullato)
-        return std::nullopt;
-    return ComandiFile::MessaggioErrore(codice) ? codice : generale;
-}
-
-} // namespace
-
 ComandiFile::ComandiFile(ModelloForm1& form, CanaleDati& canale, Servizi& servizi,
                          Recupero* recupero)
     : m_form(form), m_canale(canale), m_servizi(servizi), m_recupero(recupero)
@@ -55,8 +42,7 @@ CodiceErrore ComandiFile::CaricamentoIniziale()
 
 void ComandiFile::SegnalaCaricamentoFallito(CodiceErrore codice)
 {
-    if (const auto daMostrare = DaSegnalare(codice, ErrCaricamento))
-        MostraErrore(*daMostrare);
+    SegnalaErrore(m_servizi, codice, ErrCaricamento);
 }
 
 void ComandiFile::Apri()
@@ -76,7 +62,7 @@ void ComandiFile::Apri()
         RicordaLettura(codice, lettura);
     else
         RipristinaDestinazione();
-    FineComandoFile(DaSegnalare(codice, ErrCaricamento));
+    FineComandoFile(codice, ErrCaricamento);
     if (letto)
         OffriRecupero();
 }
@@ -89,12 +75,12 @@ bool ComandiFile::Salva()
         // A channel that the start-up load left open fails the write with
         // its own message: nothing is asked before that.
         if (m_canale.StatoCanale() == CanaleDati::Chiuso && !ConfermaSovrascrittura()) {
-            FineComandoFile(std::nullopt);
+            FineComandoFile(ErrAnnullato, ErrSalvataggio);
             return false;
         }
         codice = ScriviDestinazione();
     }
-    FineComandoFile(DaSegnalare(codice, ErrSalvataggio));
+    FineComandoFile(codice, ErrSalvataggio);
     return codice == NessunErrore;
 }
 
@@ -111,7 +97,7 @@ void ComandiFile::SalvaConNome()
         codice = ScriviDestinazione();
     if (!scrivi || codice != NessunErrore)
         RipristinaDestinazione();
-    FineComandoFile(DaSegnalare(codice, ErrSalvataggio));
+    FineComandoFile(codice, ErrSalvataggio);
 }
 
 bool ComandiFile::ConfermaSovrascrittura()
@@ -253,17 +239,21 @@ std::optional<std::string> ComandiFile::MessaggioErrore(CodiceErrore codice)
     }
 }
 
-void ComandiFile::FineComandoFile(std::optional<CodiceErrore> codice)
+void ComandiFile::SegnalaErrore(Servizi& servizi, CodiceErrore codice, CodiceErrore generale)
 {
-    if (codice)
-        MostraErrore(*codice);
-    m_canale.Chiudi();
+    if (codice == NessunErrore || codice == ErrAnnullato)
+        return;
+    auto messaggio = MessaggioErrore(codice);
+    if (!messaggio)
+        messaggio = MessaggioErrore(generale);
+    if (messaggio)
+        servizi.MostraMessaggio(TestoUtf8(*messaggio), IconaErrore, PulsanteOk, "Errore");
 }
 
-void ComandiFile::MostraErrore(CodiceErrore codice)
+void ComandiFile::FineComandoFile(CodiceErrore codice, CodiceErrore generale)
 {
-    if (const auto messaggio = MessaggioErrore(codice))
-        m_servizi.MostraMessaggio(TestoUtf8(*messaggio), IconaErrore, PulsanteOk, "Errore");
+    SegnalaErrore(m_servizi, codice, generale);
+    m_canale.Chiudi();
 }
 
 CodiceErrore ComandiFile::ScegliFile(bool salva)
@@ -283,7 +273,8 @@ CodiceErrore ComandiFile::ScegliFile(bool salva)
                      m_form.Percorso = CartellaRipiego();
                  return m_form.Percorso;
              },
-         // A refused name too: the dialog has made its folder the working one.
+         // A refused name too: the dialog has made its folder the working
+         // one, and NomeFile must name a file there.
          .dopo =
              [this, &dialogo](CodiceErrore esito) {
                  if (esito != NessunErrore)

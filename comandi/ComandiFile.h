@@ -75,13 +75,16 @@ public:
     void OffriRecupero();
 
     static std::optional<std::string> MessaggioErrore(CodiceErrore codice);
+    // A failed command's message under "Errore": the code's own from the
+    // table, else the command's general one. A cancel, and success, show
+    // nothing.
+    static void SegnalaErrore(Servizi& servizi, CodiceErrore codice, CodiceErrore generale);
 
     // When the program ends.
     void ChiudiCanale() { m_canale.Chiudi(); }
 
 private:
-    void FineComandoFile(std::optional<CodiceErrore> codice);
-    void MostraErrore(CodiceErrore codice);
+    void FineComandoFile(CodiceErrore codice, CodiceErrore generale);
 
     // The dialog of Apri and Salva con nome and the extension test, run
     // again after each refused name. Leaves the choice in Percorso.

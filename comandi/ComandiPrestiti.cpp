@@ -210,11 +210,7 @@ void ComandiPrestiti::Esporta(const std::string& nome, const std::function<std::
         return;
     if (codice == NessunErrore)
         codice = ScriviFileEsportato(percorso, componi());
-    if (codice == NessunErrore)
-        return;
-    const auto messaggio = ComandiFile::MessaggioErrore(codice);
-    m_servizi.MostraMessaggio(TestoUtf8(messaggio ? *messaggio : "Errore di salvataggio su file"),
-                              IconaErrore, PulsanteOk, "Errore");
+    ComandiFile::SegnalaErrore(m_servizi, codice, ErrSalvataggio);
 }
 
 } // namespace brenvalo
