@@ -53,11 +53,7 @@ std::vector<std::string> RigaStampata(const RigaPrestito& riga)
 // which no reader sees, so "3A " goes with "3A"; empty for none.
 Testo ClasseDi(const RigaPrestito& riga)
 {
-    const Testo& classe = riga[ColonnaPrestiti::Classe];
-    const auto inizio = classe.find_first_not_of(' ');
-    if (inizio == Testo::npos)
-        return {};
-    return classe.substr(inizio, classe.find_last_not_of(' ') + 1 - inizio);
+    return Testo(SenzaSpazi(riga[ColonnaPrestiti::Classe]));
 }
 
 } // namespace
