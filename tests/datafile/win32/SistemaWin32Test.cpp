@@ -6,6 +6,7 @@
 // another spelling, a save held off by an open file, and kills.
 
 #include "comandi/ComandiFile.h"
+#include "comandi/ModelloForm1.h"
 #include "core/Schedario.h"
 #include "datafile/BloccoFile.h"
 #include "datafile/Cartelle.h"
@@ -17,6 +18,7 @@
 #include "tests/datafile/win32/ProcessoWin32.h"
 #include "tests/support/CatalogoProva.h"
 #include "tests/support/FileProva.h"
+#include "tests/support/comandi/ServiziFinti.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +71,58 @@ int Records(const std::string& percorso)
         return -1;
     return StessoCatalogo(schedario, *Catalogo(schedario.NumeroRecord())) ? schedario.NumeroRecord()
                                                                           : -1;
+}
+
+std::wstring Largo(const std::string& testo)
+{
+    std::wstring largo(testo.size(), L'\0');
+    largo.resize(static_cast<std::size_t>(
+        ::MultiByteToWideChar(CP_UTF8, 0, testo.data(), static_cast<int>(testo.size()),
+                              largo.data(), static_cast<int>(largo.size()))));
+    return largo;
+}
+
+// The working folder for the object's lifetime, set by its wide name, as
+// the Start menu entry sets it; the one before comes back afterwards.
+class InCartella {
+public:
+    explicit InCartella(const std::string& cartella)
+    {
+        ::GetCurrentDirectoryW(MAX_PATH, m_prima);
+        m_entrata = ::SetCurrentDirectoryW(Largo(cartella).c_str());
+    }
+    ~InCartella() { ::SetCurrentDirectoryW(m_prima); }
+    explicit operator bool() const { return m_entrata; }
+
+private:
+    wchar_t m_prima[MAX_PATH] = {};
+    bool m_entrata = false;
+};
+
+// One start of the program on the state folder stato: the commands over
+// the scripted services, as the program wires them.
+struct Corsa {
+    explicit Corsa(const std::string& stato) : recupero(stato) {}
+    std::unique_ptr<Schedario> archivio = std::make_unique<Schedario>();
+    ModelloForm1 form{*archivio};
+    CanaleDati canale;
+    ServiziFinti servizi;
+    Recupero recupero;
+    ComandiFile file{form, canale, servizi, &recupero};
+
+    void Cambia(std::int16_t n)
+    {
+        form.schedario() = std::move(*Catalogo(n));
+        form.Modificato = true;
+    }
+};
+
+// The recovery copies in a folder, by the data layer's own listing.
+std::size_t Copie(const std::string& stato)
+{
+    const std::vector<std::string> voci = sistema::Voci(stato);
+    return static_cast<std::size_t>(std::count_if(
+        voci.begin(), voci.end(), [](const std::string& v) { return v.ends_with(".recupero"); }));
 }
 
 // The folder lock's file, which stays in the folder.
@@ -322,6 +376,64 @@ TEST_F(Win32Test, setAsideCopiesReplaceEachOtherAndTheFolderIsMadeAlongBackslash
         EXPECT_TRUE(Recupero(stato).Cerca(File()).orfane.empty()) << volta;
     }
     EXPECT_EQ(Altre(stato).size(), 1u);
+}
+
+// A librarian whose profile and folder leave ASCII (the ANSI code page
+// spells "Niccolò" and "Città" otherwise): the start finds the file in the
+// working folder, Salva keeps its backup, the changes go to the state folder
+// of that profile, a second window is told of them while the first runs,
+// and a start after the first has ended, in the folder spelled in another
+// case and with '/', finds the copy, recovers it and saves it.
+TEST_F(Win32Test, aProfileAndFolderOutsideAsciiKeepFileBackupAndRecovery)
+{
+    const std::string base = Rovescia(cartella.Percorso());
+    const std::string documenti = base + "\\Niccolò\\Documents\\Città";
+    const std::string file = documenti + "\\Brenvalo.Dat";
+    const std::string stato = base + "\\Niccolò\\AppData\\Local\\Brenvalo";
+    for (const char* parte : {"\\Niccolò", "\\Niccolò\\Documents", "\\Niccolò\\Documents\\Città"})
+        ASSERT_EQ(sistema::CreaCartella(base + parte), sistema::Guasto::Nessuno) << parte;
+    ASSERT_EQ(Salva(file, 3), NessunErrore);
+
+    auto prima = std::make_unique<Corsa>(stato);
+    {
+        const InCartella qui(documenti);
+        ASSERT_TRUE(qui);
+        ASSERT_EQ(prima->file.AvvioForm1(), NessunErrore);
+        EXPECT_EQ(prima->form.schedario().NumeroRecord(), 3);
+        prima->Cambia(4);
+        ASSERT_TRUE(prima->file.Salva());
+        prima->Cambia(5);
+        prima->file.AggiornaRecupero();
+    }
+    EXPECT_EQ(Records(file), 4);
+    EXPECT_EQ(Records(file + "~"), 3);
+    EXPECT_EQ(Copie(stato), 1u);
+
+    const InCartella altrove(base + "/NICCOLÒ/documents/CITTÀ");
+    ASSERT_TRUE(altrove);
+    {
+        Corsa seconda(stato);
+        ASSERT_EQ(seconda.file.AvvioForm1(), NessunErrore);
+        seconda.servizi.Risposte = {RispostaOk};
+        seconda.file.OffriRecupero();
+        EXPECT_EQ(seconda.servizi.Chiamate, std::vector<std::string>{AltraFinestra});
+    }
+    // Ended as a kill ends it: the copy stays, its lock goes.
+    prima.reset();
+    Corsa dopo(stato);
+    ASSERT_EQ(dopo.file.AvvioForm1(), NessunErrore);
+    EXPECT_EQ(dopo.form.schedario().NumeroRecord(), 4);
+    dopo.servizi.Risposte = {RispostaSi};
+    dopo.file.OffriRecupero();
+    ASSERT_EQ(dopo.servizi.Chiamate.size(), 1u);
+    EXPECT_TRUE(dopo.servizi.Chiamate[0].starts_with(
+        R"(MostraMessaggio("Sono state trovate modifiche non salvate di Brenvalo.Dat )"))
+        << dopo.servizi.Chiamate[0];
+    EXPECT_EQ(dopo.form.schedario().NumeroRecord(), 5);
+    ASSERT_TRUE(dopo.file.Salva());
+    EXPECT_EQ(Records(file), 5);
+    EXPECT_EQ(Records(file + "~"), 4);
+    EXPECT_EQ(Copie(stato), 0u);
 }
 
 // Wine keeps no ACL of its own (it makes one from the Unix mode), so the
