@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -434,6 +435,75 @@ TEST_F(Win32Test, aProfileAndFolderOutsideAsciiKeepFileBackupAndRecovery)
     EXPECT_EQ(Records(file), 5);
     EXPECT_EQ(Records(file + "~"), 4);
     EXPECT_EQ(Copie(stato), 0u);
+}
+
+// The names in a folder that are the test's own: on a real share or stick
+// others may be there.
+std::vector<std::string> Proprie(const std::string& cartella)
+{
+    std::vector<std::string> voci = sistema::Voci(cartella);
+    std::erase_if(voci, [](const std::string& v) { return v.find("Prova") == std::string::npos; });
+    std::sort(voci.begin(), voci.end());
+    return voci;
+}
+
+// A catalogue on a share by its UNC path and at the share's root, by the
+// drive letter the share is mapped to, and at the root of a USB stick's
+// drive, each then named in another spelling: the folder of the file, the
+// temporary file beside it (none left), the backup, the folder lock, the
+// working folder there, the file's identity, and the recovery copy's key.
+// Named Prova, so that a real share's catalogue is never touched.
+TEST(UnitaWin32, aShareItsMappedDriveAndADriveRootKeepFileBackupLockAndCopies)
+{
+    const char* condivisione = std::getenv("BRENVALO_CONDIVISIONE");
+    const char* mappata = std::getenv("BRENVALO_UNITA_CONDIVISA");
+    const char* chiavetta = std::getenv("BRENVALO_CHIAVETTA");
+    if (!condivisione || !mappata || !chiavetta)
+        GTEST_SKIP() << "no share, mapped drive and stick named by BRENVALO_CONDIVISIONE, "
+                        "BRENVALO_UNITA_CONDIVISA and BRENVALO_CHIAVETTA";
+    const std::string unc = Rovescia(condivisione), unita = mappata, stick = chiavetta;
+    struct Caso {
+        std::string file, cartella, altro;
+    };
+    const Caso casi[] = {
+        {unc + "\\Biblioteca\\Prova.Dat", unc + "\\Biblioteca", unita + "/biblioteca/PROVA.DAT"},
+        {unc + "\\Prova.Dat", unc + "\\", Maiuscolo(unita) + "\\prova.dat"},
+        {unita + "\\Biblioteca\\Prova.Dat", unita + "\\Biblioteca",
+         std::string(condivisione) + "/BIBLIOTECA/prova.dat"},
+        {stick + "\\Prova.Dat", stick + "\\", stick + "/PROVA.DAT"},
+    };
+    const sistema::Guasto fatta = sistema::CreaCartella(unc + "\\Biblioteca");
+    ASSERT_TRUE(fatta == sistema::Guasto::Nessuno || fatta == sistema::Guasto::Esistente);
+    CartellaTemporanea stato;
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.file);
+        std::ignore = sistema::Elimina(caso.file);
+        std::ignore = sistema::Elimina(caso.file + "~");
+        EXPECT_EQ(CartellaDi(caso.file), caso.cartella);
+        ASSERT_EQ(Salva(caso.file, 3), NessunErrore);
+        ASSERT_EQ(Salva(caso.file, 4), NessunErrore);
+        EXPECT_EQ(Records(caso.file + "~"), 3);
+        EXPECT_EQ(Proprie(caso.cartella), (std::vector<std::string>{"Prova.Dat", "Prova.Dat~"}));
+        const std::vector<std::string> voci = sistema::Voci(caso.cartella);
+        EXPECT_NE(std::find(voci.begin(), voci.end(), FileBlocco), voci.end());
+        {
+            const InCartella qui(caso.cartella);
+            ASSERT_TRUE(qui);
+            std::string lavoro;
+            ASSERT_EQ(CartellaDiLavoro(lavoro), NessunErrore);
+            EXPECT_EQ(Records(lavoro + "Prova.Dat"), 4) << lavoro;
+        }
+        EXPECT_EQ(IdentitaDi(caso.altro), IdentitaDi(caso.file));
+        ASSERT_EQ(Recupero(stato.Percorso()).Scrivi(caso.file, {}, "0,\r\n", 1), NessunErrore);
+        Recupero dopo(stato.Percorso());
+        auto trovate = dopo.Cerca(caso.altro);
+        ASSERT_EQ(trovate.orfane.size(), 1u);
+        CopiaRecupero copia;
+        EXPECT_EQ(dopo.Leggi(trovate.orfane[0], caso.altro, copia), NessunErrore);
+        EXPECT_EQ(dopo.Elimina(std::move(trovate.orfane[0])), NessunErrore);
+        EXPECT_EQ(sistema::Elimina(caso.file), sistema::Guasto::Nessuno);
+        EXPECT_EQ(sistema::Elimina(caso.file + "~"), sistema::Guasto::Nessuno);
+    }
 }
 
 // Wine keeps no ACL of its own (it makes one from the Unix mode), so the
