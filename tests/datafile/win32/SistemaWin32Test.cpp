@@ -462,6 +462,9 @@ TEST(UnitaWin32, aShareItsMappedDriveAndADriveRootKeepFileBackupLockAndCopies)
         GTEST_SKIP() << "no share, mapped drive and stick named by BRENVALO_CONDIVISIONE, "
                         "BRENVALO_UNITA_CONDIVISA and BRENVALO_CHIAVETTA";
     const std::string unc = Rovescia(condivisione), unita = mappata, stick = chiavetta;
+    // Deeper than MAX_PATH: "\\?\UNC\" for Windows.
+    const std::string lunga =
+        "\\Biblioteca\\" + std::string(120, 'l') + "\\" + std::string(120, 'm');
     struct Caso {
         std::string file, cartella, altro;
     };
@@ -471,9 +474,13 @@ TEST(UnitaWin32, aShareItsMappedDriveAndADriveRootKeepFileBackupLockAndCopies)
         {unita + "\\Biblioteca\\Prova.Dat", unita + "\\Biblioteca",
          std::string(condivisione) + "/BIBLIOTECA/prova.dat"},
         {stick + "\\Prova.Dat", stick + "\\", stick + "/PROVA.DAT"},
+        {unc + lunga + "\\Prova.Dat", unc + lunga, Maiuscolo(unita + lunga) + "\\prova.dat"},
     };
-    const sistema::Guasto fatta = sistema::CreaCartella(unc + "\\Biblioteca");
-    ASSERT_TRUE(fatta == sistema::Guasto::Nessuno || fatta == sistema::Guasto::Esistente);
+    for (const std::string& cartella :
+         {unc + "\\Biblioteca", unc + "\\Biblioteca\\" + std::string(120, 'l'), unc + lunga}) {
+        const sistema::Guasto fatta = sistema::CreaCartella(cartella);
+        ASSERT_TRUE(fatta == sistema::Guasto::Nessuno || fatta == sistema::Guasto::Esistente);
+    }
     CartellaTemporanea stato;
     for (const Caso& caso : casi) {
         SCOPED_TRACE(caso.file);
@@ -504,6 +511,41 @@ TEST(UnitaWin32, aShareItsMappedDriveAndADriveRootKeepFileBackupLockAndCopies)
         EXPECT_EQ(sistema::Elimina(caso.file), sistema::Guasto::Nessuno);
         EXPECT_EQ(sistema::Elimina(caso.file + "~"), sistema::Guasto::Nessuno);
     }
+}
+
+// A path longer than MAX_PATH, as folders nested deep make it: Windows
+// takes one only whole, prefixed with "\\?\", where no '/' or ".." is
+// resolved for it; Wine takes it either way, so here the test shows that
+// the forms given to the calls lead to the right files: the folders, the
+// file, its backup and temporary file, the lock, and the copy's key under
+// another spelling.
+TEST_F(Win32Test, aPathLongerThanMaxPathKeepsFileBackupAndCopy)
+{
+    std::string profonda = Rovescia(cartella.Percorso());
+    for (const char lettera : {'a', 'b', 'c', 'd'}) {
+        profonda += "\\" + std::string(70, lettera);
+        ASSERT_EQ(sistema::CreaCartella(profonda), sistema::Guasto::Nessuno) << profonda.size();
+    }
+    const std::string file = profonda + "\\Brenvalo.Dat";
+    ASSERT_GT(file.size(), std::size_t{MAX_PATH});
+    ASSERT_EQ(Salva(file, 3), NessunErrore);
+    ASSERT_EQ(Salva(file, 4), NessunErrore);
+    EXPECT_EQ(Records(file), 4);
+    EXPECT_EQ(Records(file + "~"), 3);
+    std::vector<std::string> voci = sistema::Voci(profonda);
+    std::sort(voci.begin(), voci.end());
+    EXPECT_EQ(voci, (std::vector<std::string>{"Brenvalo.Dat", "Brenvalo.Dat~", FileBlocco}));
+
+    const std::string stato = profonda + "\\stato";
+    ASSERT_EQ(Recupero(stato).Scrivi(file, {}, "0,\r\n", 1), NessunErrore);
+    // Another case, '/' and a ".." that the prefixed form would take as a name.
+    std::string altro = Maiuscolo(profonda) + "/../" + std::string(70, 'd') + "/brenvalo.dat";
+    EXPECT_EQ(IdentitaDi(altro), IdentitaDi(file));
+    Recupero dopo(stato);
+    auto trovate = dopo.Cerca(altro);
+    ASSERT_EQ(trovate.orfane.size(), 1u);
+    CopiaRecupero copia;
+    EXPECT_EQ(dopo.Leggi(trovate.orfane[0], altro, copia), NessunErrore);
 }
 
 // Wine keeps no ACL of its own (it makes one from the Unix mode), so the
