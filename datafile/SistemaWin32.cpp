@@ -128,10 +128,38 @@ Guasto Esito(BOOL riuscito)
 
 constexpr DWORD Condivisione = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// The absolute form of a path, '/', "." and ".." resolved as Windows
+// resolves them when it opens one; the path itself when it has none.
+std::wstring Assoluto(const std::wstring& percorso)
+{
+    const DWORD n = ::GetFullPathNameW(percorso.c_str(), 0, nullptr, nullptr);
+    std::wstring assoluto(n, L'\0');
+    const DWORD scritti = n ? ::GetFullPathNameW(percorso.c_str(), n, assoluto.data(), nullptr) : 0;
+    if (scritti == 0 || scritti >= n)
+        return percorso;
+    assoluto.resize(scritti);
+    return assoluto;
+}
+
+// A path as the calls take it. Windows refuses one of MAX_PATH characters
+// or more (of MAX_PATH - 12 for a folder to be made) unless it comes whole,
+// after "\\?\", where nothing is resolved for it any more.
+std::wstring Nativo(const std::string& percorso)
+{
+    std::wstring largo = Largo(percorso);
+    if (largo.size() < MAX_PATH - 12 || largo.starts_with(L"\\\\?\\") ||
+        largo.starts_with(L"\\\\.\\"))
+        return largo;
+    largo = Assoluto(largo);
+    if (largo.starts_with(L"\\\\"))
+        return L"\\\\?\\UNC\\" + largo.substr(2);
+    return L"\\\\?\\" + largo;
+}
+
 Guasto Apri(const std::string& percorso, DWORD accesso, DWORD condivisione, DWORD come,
             DWORD attributi, Descrittore& file)
 {
-    file = DaHandle(::CreateFileW(Largo(percorso).c_str(), accesso, condivisione, nullptr, come,
+    file = DaHandle(::CreateFileW(Nativo(percorso).c_str(), accesso, condivisione, nullptr, come,
                                   attributi, nullptr));
     return file ? Guasto::Nessuno : Ultimo();
 }
@@ -179,7 +207,7 @@ std::int64_t Tick(const FILETIME& t)
 // Wine gives 0 in the file's own data once it has been renamed.
 std::uint64_t SerialeDalPercorso(HANDLE h)
 {
-    const std::wstring percorso = Largo(PercorsoDi(h));
+    const std::wstring percorso = Nativo(PercorsoDi(h));
     if (percorso.empty())
         return 0;
     wchar_t volume[MAX_PATH + 1];
@@ -361,7 +389,9 @@ std::string PercorsoNormale(const std::string& percorso)
     std::string finale = percorso;
     // It keeps what it cannot follow, which is the spelling wanted then.
     std::ignore = PercorsoFinale(finale);
-    std::wstring largo = Largo(finale);
+    // Wine cannot give the final path of a path longer than MAX_PATH, nor
+    // can some network file systems: then at least "." and ".." resolved.
+    std::wstring largo = finale.empty() ? std::wstring() : Assoluto(Largo(finale));
     if (!largo.empty())
         ::CharUpperBuffW(largo.data(), static_cast<DWORD>(largo.size()));
     for (wchar_t& c : largo)
@@ -401,7 +431,7 @@ Guasto InformazioniDi(const Descrittore& file, Informazioni& info)
 
 Guasto Elimina(const std::string& percorso)
 {
-    return Esito(::DeleteFileW(Largo(percorso).c_str()));
+    return Esito(::DeleteFileW(Nativo(percorso).c_str()));
 }
 
 // Never ReplaceFileW: it does not keep the target whole, old or new. A
@@ -409,7 +439,7 @@ Guasto Elimina(const std::string& percorso)
 // is often brief (an indexer, an antivirus), so it is waited for a little.
 Guasto Rinomina(const std::string& da, const std::string& a)
 {
-    const std::wstring origine = Largo(da), destinazione = Largo(a);
+    const std::wstring origine = Nativo(da), destinazione = Nativo(a);
     for (int tentativo = 0;; ++tentativo) {
         if (::MoveFileExW(origine.c_str(), destinazione.c_str(),
                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
@@ -431,7 +461,7 @@ Guasto CreaCartella(const std::string& percorso)
     if (!SoloProprietario(proprio))
         return Ultimo();
     SECURITY_ATTRIBUTES attributi{sizeof attributi, proprio.sd, FALSE};
-    return Esito(::CreateDirectoryW(Largo(percorso).c_str(), &attributi));
+    return Esito(::CreateDirectoryW(Nativo(percorso).c_str(), &attributi));
 }
 
 // Made owner-only by CreaCartella; no mode bits to narrow.
@@ -444,7 +474,7 @@ std::vector<std::string> Voci(const std::string& cartella)
 {
     std::vector<std::string> voci;
     WIN32_FIND_DATAW voce;
-    const HANDLE ricerca = ::FindFirstFileW(Largo(Unisci(cartella, "*")).c_str(), &voce);
+    const HANDLE ricerca = ::FindFirstFileW(Nativo(Unisci(cartella, "*")).c_str(), &voce);
     if (ricerca == INVALID_HANDLE_VALUE)
         return voci;
     do {
@@ -525,8 +555,8 @@ Guasto CreaNuovo(const Cartella& cartella, const std::string& nome, const Permes
 // FAT and exFAT have no hard links: the caller copies instead.
 Guasto Collega(const Cartella& cartella, const std::string& da, const std::string& a)
 {
-    return Esito(::CreateHardLinkW(Largo(Unisci(cartella.percorso, a)).c_str(),
-                                   Largo(Unisci(cartella.percorso, da)).c_str(), nullptr));
+    return Esito(::CreateHardLinkW(Nativo(Unisci(cartella.percorso, a)).c_str(),
+                                   Nativo(Unisci(cartella.percorso, da)).c_str(), nullptr));
 }
 
 Guasto Rinomina(const Cartella& cartella, const std::string& da, const std::string& a)
@@ -713,7 +743,7 @@ void CopiaSicurezza(const Descrittore& file, const Permessi&, const std::string&
 {
     PACL dacl = nullptr;
     PSECURITY_DESCRIPTOR sd = nullptr;
-    if (::GetNamedSecurityInfoW(Largo(origine).c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
+    if (::GetNamedSecurityInfoW(Nativo(origine).c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION,
                                 nullptr, nullptr, &dacl, nullptr, &sd) != ERROR_SUCCESS)
         return;
     SECURITY_DESCRIPTOR_CONTROL controllo = 0;

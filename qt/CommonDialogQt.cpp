@@ -8,7 +8,6 @@
 #include "qt/Stampante.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -56,7 +55,7 @@ CodiceErrore CommonDialogQt::MostraFile(bool salva)
     // Titled as the menu items that open them.
     QFileDialog dialogo(finestra.get(),
                         salva ? QStringLiteral("Salva con nome") : QStringLiteral("Apri"),
-                        QFile::decodeName(InitDir.c_str()));
+                        QString::fromStdString(InitDir));
     dialogo.setWindowModality(Qt::ApplicationModal);
     // The callers test the extension and ask about overwriting themselves,
     // and the open dialog must take a name typed for a file not yet there.
@@ -67,7 +66,7 @@ CodiceErrore CommonDialogQt::MostraFile(bool salva)
     if (!filtri.isEmpty())
         dialogo.setNameFilters(filtri);
     dialogo.setDefaultSuffix(Suffisso(DefaultExt));
-    dialogo.selectFile(QFile::decodeName(FileName.c_str()));
+    dialogo.selectFile(QString::fromStdString(FileName));
 
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return CancelError ? ErrAnnullato : NessunErrore;
@@ -77,8 +76,11 @@ CodiceErrore CommonDialogQt::MostraFile(bool salva)
     // a folder that cannot become it fails the choice as a whole.
     if (!QDir::setCurrent(scelto.absolutePath()))
         return ErrPercorsoNonTrovato;
-    FileName = QFile::encodeName(scelto.absoluteFilePath()).toStdString();
-    FileTitle = QFile::encodeName(scelto.fileName()).toStdString();
+    // Paths are UTF-8 (QFile::encodeName would give Windows' ANSI code
+    // page), with the system's separators, as the working folder they are
+    // compared with and joined to has them.
+    FileName = QDir::toNativeSeparators(scelto.absoluteFilePath()).toStdString();
+    FileTitle = scelto.fileName().toStdString();
     return NessunErrore;
 }
 

@@ -27,6 +27,7 @@ from storie import e2e, inserisci, modifica_da_recuperare  # noqa: E402
 
 MENU = r"C:\ProgramData\Microsoft\Windows\Start Menu\Programs\Brenvalo biblioteca"
 PROGRAMMA = r"C:\Program Files\Brenvalo"
+UTENTE = "Niccolò"
 
 # Three books, one with Windows-1252's accented letter and curly quotes,
 # which Wine cannot take from xdotool's keys: the file brings them.
@@ -42,14 +43,15 @@ class Wine:
         self.casa = tempfile.mkdtemp(prefix="brenvalo-wine-")
         self.prefisso = os.path.join(self.casa, "prefisso")
         # Wine turns keys into letters in the locale's character set: in C,
-        # ASCII, the accented letters are dropped.
+        # ASCII, the accented letters are dropped. The profile takes its name
+        # from USER: one that leaves ASCII, as a school's may, which the
+        # ANSI code page spells otherwise, holds the data file, its backup
+        # and the recovery copies.
         self.ambiente = dict(os.environ, HOME=self.casa, WINEPREFIX=self.prefisso,
                              WINEDEBUG="-all", WINEDLLOVERRIDES="mscoree,mshtml=",
-                             LC_ALL="C.UTF-8")
+                             LC_ALL="C.UTF-8", USER=UTENTE)
         self.esegui("wineboot", "-i")
-        utente = os.environ.get("USER") or subprocess.run(
-            ["id", "-un"], capture_output=True, text=True).stdout.strip()
-        self.utente = os.path.join(self.prefisso, "drive_c", "users", utente)
+        self.utente = os.path.join(self.prefisso, "drive_c", "users", UTENTE)
 
     def esegui(self, *comando):
         """Runs a command under the prefix and waits until every Windows

@@ -20,6 +20,13 @@ using namespace brenvalo;
 
 namespace {
 
+// What the data layer takes: UTF-8, with the system's own separators, as
+// the working folder it is joined to has them.
+std::string Percorso(const QString& percorso)
+{
+    return QDir::toNativeSeparators(percorso).toStdString();
+}
+
 // The name field keeps the file list's selection in step with the typed
 // name only while it has the focus, as it has when a user types into it.
 bool DaiFuoco(QLineEdit* campo)
@@ -45,10 +52,12 @@ protected:
     FileDialogTest()
     {
         servizi.ImpostaFinestraPrincipale(&finestra);
-        QDir(cartella.path()).mkdir(QStringLiteral("archivio"));
-        archivio = cartella.filePath(QStringLiteral("archivio"));
+        // A folder name outside ASCII, as a user "Niccolò" has one: on
+        // Windows the ANSI code page is not UTF-8.
+        QDir(cartella.path()).mkdir(QStringLiteral("Città"));
+        archivio = cartella.filePath(QStringLiteral("Città"));
         // What Apri and Salva con nome set before showing the dialog.
-        dialogo.InitDir = QFile::encodeName(archivio + u'/').toStdString();
+        dialogo.InitDir = Percorso(archivio + u'/');
         dialogo.FileName = "Brenvalo.Dat";
         dialogo.DefaultExt = ".dat";
         dialogo.Filter = "*.dat|*.dat";
@@ -134,8 +143,10 @@ TEST_P(FileDialogTest, confirmedNameGivesPathTitleAndWorkingDirectory)
         Rispondi(c.digitato);
         ASSERT_EQ(Mostra(), NessunErrore);
         const QString percorso = QDir(archivio).filePath(c.scelto);
-        EXPECT_EQ(dialogo.FileName, QFile::encodeName(percorso).toStdString());
-        EXPECT_EQ(dialogo.FileTitle, QFile::encodeName(c.scelto).toStdString());
+        EXPECT_EQ(dialogo.FileName, Percorso(percorso));
+        EXPECT_EQ(dialogo.FileTitle, c.scelto.toStdString());
+        EXPECT_EQ(Percorso(QDir::currentPath() + u'/') + dialogo.FileTitle, dialogo.FileName)
+            << "the callers join the title to the working folder";
         EXPECT_EQ(QDir::current().canonicalPath(), QDir(archivio).canonicalPath());
         EXPECT_EQ(QFile::exists(percorso), c.esiste) << "the dialog itself creates no file";
     }
@@ -145,7 +156,7 @@ TEST_P(FileDialogTest, nameTypedWithFolderMovesWorkingDirectoryThere)
 {
     Rispondi(cartella.filePath(QStringLiteral("altro")));
     ASSERT_EQ(Mostra(), NessunErrore);
-    EXPECT_EQ(dialogo.FileName, QFile::encodeName(cartella.filePath("altro.dat")).toStdString());
+    EXPECT_EQ(dialogo.FileName, Percorso(cartella.filePath("altro.dat")));
     EXPECT_EQ(dialogo.FileTitle, "altro.dat");
     EXPECT_EQ(QDir::current().canonicalPath(), QDir(cartella.path()).canonicalPath());
 }

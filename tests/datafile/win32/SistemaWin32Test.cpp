@@ -6,6 +6,7 @@
 // another spelling, a save held off by an open file, and kills.
 
 #include "comandi/ComandiFile.h"
+#include "comandi/ModelloForm1.h"
 #include "core/Schedario.h"
 #include "datafile/BloccoFile.h"
 #include "datafile/Cartelle.h"
@@ -17,6 +18,7 @@
 #include "tests/datafile/win32/ProcessoWin32.h"
 #include "tests/support/CatalogoProva.h"
 #include "tests/support/FileProva.h"
+#include "tests/support/comandi/ServiziFinti.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -69,6 +72,58 @@ int Records(const std::string& percorso)
         return -1;
     return StessoCatalogo(schedario, *Catalogo(schedario.NumeroRecord())) ? schedario.NumeroRecord()
                                                                           : -1;
+}
+
+std::wstring Largo(const std::string& testo)
+{
+    std::wstring largo(testo.size(), L'\0');
+    largo.resize(static_cast<std::size_t>(
+        ::MultiByteToWideChar(CP_UTF8, 0, testo.data(), static_cast<int>(testo.size()),
+                              largo.data(), static_cast<int>(largo.size()))));
+    return largo;
+}
+
+// The working folder for the object's lifetime, set by its wide name, as
+// the Start menu entry sets it; the one before comes back afterwards.
+class InCartella {
+public:
+    explicit InCartella(const std::string& cartella)
+    {
+        ::GetCurrentDirectoryW(MAX_PATH, m_prima);
+        m_entrata = ::SetCurrentDirectoryW(Largo(cartella).c_str());
+    }
+    ~InCartella() { ::SetCurrentDirectoryW(m_prima); }
+    explicit operator bool() const { return m_entrata; }
+
+private:
+    wchar_t m_prima[MAX_PATH] = {};
+    bool m_entrata = false;
+};
+
+// One start of the program on the state folder stato: the commands over
+// the scripted services, as the program wires them.
+struct Corsa {
+    explicit Corsa(const std::string& stato) : recupero(stato) {}
+    std::unique_ptr<Schedario> archivio = std::make_unique<Schedario>();
+    ModelloForm1 form{*archivio};
+    CanaleDati canale;
+    ServiziFinti servizi;
+    Recupero recupero;
+    ComandiFile file{form, canale, servizi, &recupero};
+
+    void Cambia(std::int16_t n)
+    {
+        form.schedario() = std::move(*Catalogo(n));
+        form.Modificato = true;
+    }
+};
+
+// The recovery copies in a folder, by the data layer's own listing.
+std::size_t Copie(const std::string& stato)
+{
+    const std::vector<std::string> voci = sistema::Voci(stato);
+    return static_cast<std::size_t>(std::count_if(
+        voci.begin(), voci.end(), [](const std::string& v) { return v.ends_with(".recupero"); }));
 }
 
 // The folder lock's file, which stays in the folder.
@@ -322,6 +377,175 @@ TEST_F(Win32Test, setAsideCopiesReplaceEachOtherAndTheFolderIsMadeAlongBackslash
         EXPECT_TRUE(Recupero(stato).Cerca(File()).orfane.empty()) << volta;
     }
     EXPECT_EQ(Altre(stato).size(), 1u);
+}
+
+// A librarian whose profile and folder leave ASCII (the ANSI code page
+// spells "Niccolò" and "Città" otherwise): the start finds the file in the
+// working folder, Salva keeps its backup, the changes go to the state folder
+// of that profile, a second window is told of them while the first runs,
+// and a start after the first has ended, in the folder spelled in another
+// case and with '/', finds the copy, recovers it and saves it.
+TEST_F(Win32Test, aProfileAndFolderOutsideAsciiKeepFileBackupAndRecovery)
+{
+    const std::string base = Rovescia(cartella.Percorso());
+    const std::string documenti = base + "\\Niccolò\\Documents\\Città";
+    const std::string file = documenti + "\\Brenvalo.Dat";
+    const std::string stato = base + "\\Niccolò\\AppData\\Local\\Brenvalo";
+    for (const char* parte : {"\\Niccolò", "\\Niccolò\\Documents", "\\Niccolò\\Documents\\Città"})
+        ASSERT_EQ(sistema::CreaCartella(base + parte), sistema::Guasto::Nessuno) << parte;
+    ASSERT_EQ(Salva(file, 3), NessunErrore);
+
+    auto prima = std::make_unique<Corsa>(stato);
+    {
+        const InCartella qui(documenti);
+        ASSERT_TRUE(qui);
+        ASSERT_EQ(prima->file.AvvioForm1(), NessunErrore);
+        EXPECT_EQ(prima->form.schedario().NumeroRecord(), 3);
+        prima->Cambia(4);
+        ASSERT_TRUE(prima->file.Salva());
+        prima->Cambia(5);
+        prima->file.AggiornaRecupero();
+    }
+    EXPECT_EQ(Records(file), 4);
+    EXPECT_EQ(Records(file + "~"), 3);
+    EXPECT_EQ(Copie(stato), 1u);
+
+    const InCartella altrove(base + "/NICCOLÒ/documents/CITTÀ");
+    ASSERT_TRUE(altrove);
+    {
+        Corsa seconda(stato);
+        ASSERT_EQ(seconda.file.AvvioForm1(), NessunErrore);
+        seconda.servizi.Risposte = {RispostaOk};
+        seconda.file.OffriRecupero();
+        EXPECT_EQ(seconda.servizi.Chiamate, std::vector<std::string>{AltraFinestra});
+    }
+    // Ended as a kill ends it: the copy stays, its lock goes.
+    prima.reset();
+    Corsa dopo(stato);
+    ASSERT_EQ(dopo.file.AvvioForm1(), NessunErrore);
+    EXPECT_EQ(dopo.form.schedario().NumeroRecord(), 4);
+    dopo.servizi.Risposte = {RispostaSi};
+    dopo.file.OffriRecupero();
+    ASSERT_EQ(dopo.servizi.Chiamate.size(), 1u);
+    EXPECT_TRUE(dopo.servizi.Chiamate[0].starts_with(
+        R"(MostraMessaggio("Sono state trovate modifiche non salvate di Brenvalo.Dat )"))
+        << dopo.servizi.Chiamate[0];
+    EXPECT_EQ(dopo.form.schedario().NumeroRecord(), 5);
+    ASSERT_TRUE(dopo.file.Salva());
+    EXPECT_EQ(Records(file), 5);
+    EXPECT_EQ(Records(file + "~"), 4);
+    EXPECT_EQ(Copie(stato), 0u);
+}
+
+// The names in a folder that are the test's own: on a real share or stick
+// others may be there.
+std::vector<std::string> Proprie(const std::string& cartella)
+{
+    std::vector<std::string> voci = sistema::Voci(cartella);
+    std::erase_if(voci, [](const std::string& v) { return v.find("Prova") == std::string::npos; });
+    std::sort(voci.begin(), voci.end());
+    return voci;
+}
+
+// A catalogue on a share by its UNC path and at the share's root, by the
+// drive letter the share is mapped to, and at the root of a USB stick's
+// drive, each then named in another spelling: the folder of the file, the
+// temporary file beside it (none left), the backup, the folder lock, the
+// working folder there, the file's identity, and the recovery copy's key.
+// Named Prova, so that a real share's catalogue is never touched.
+TEST(UnitaWin32, aShareItsMappedDriveAndADriveRootKeepFileBackupLockAndCopies)
+{
+    const char* condivisione = std::getenv("BRENVALO_CONDIVISIONE");
+    const char* mappata = std::getenv("BRENVALO_UNITA_CONDIVISA");
+    const char* chiavetta = std::getenv("BRENVALO_CHIAVETTA");
+    if (!condivisione || !mappata || !chiavetta)
+        GTEST_SKIP() << "no share, mapped drive and stick named by BRENVALO_CONDIVISIONE, "
+                        "BRENVALO_UNITA_CONDIVISA and BRENVALO_CHIAVETTA";
+    const std::string unc = Rovescia(condivisione), unita = mappata, stick = chiavetta;
+    // Deeper than MAX_PATH: "\\?\UNC\" for Windows.
+    const std::string lunga =
+        "\\Biblioteca\\" + std::string(120, 'l') + "\\" + std::string(120, 'm');
+    struct Caso {
+        std::string file, cartella, altro;
+    };
+    const Caso casi[] = {
+        {unc + "\\Biblioteca\\Prova.Dat", unc + "\\Biblioteca", unita + "/biblioteca/PROVA.DAT"},
+        {unc + "\\Prova.Dat", unc + "\\", Maiuscolo(unita) + "\\prova.dat"},
+        {unita + "\\Biblioteca\\Prova.Dat", unita + "\\Biblioteca",
+         std::string(condivisione) + "/BIBLIOTECA/prova.dat"},
+        {stick + "\\Prova.Dat", stick + "\\", stick + "/PROVA.DAT"},
+        {unc + lunga + "\\Prova.Dat", unc + lunga, Maiuscolo(unita + lunga) + "\\prova.dat"},
+    };
+    for (const std::string& cartella :
+         {unc + "\\Biblioteca", unc + "\\Biblioteca\\" + std::string(120, 'l'), unc + lunga}) {
+        const sistema::Guasto fatta = sistema::CreaCartella(cartella);
+        ASSERT_TRUE(fatta == sistema::Guasto::Nessuno || fatta == sistema::Guasto::Esistente);
+    }
+    CartellaTemporanea stato;
+    for (const Caso& caso : casi) {
+        SCOPED_TRACE(caso.file);
+        std::ignore = sistema::Elimina(caso.file);
+        std::ignore = sistema::Elimina(caso.file + "~");
+        EXPECT_EQ(CartellaDi(caso.file), caso.cartella);
+        ASSERT_EQ(Salva(caso.file, 3), NessunErrore);
+        ASSERT_EQ(Salva(caso.file, 4), NessunErrore);
+        EXPECT_EQ(Records(caso.file + "~"), 3);
+        EXPECT_EQ(Proprie(caso.cartella), (std::vector<std::string>{"Prova.Dat", "Prova.Dat~"}));
+        const std::vector<std::string> voci = sistema::Voci(caso.cartella);
+        EXPECT_NE(std::find(voci.begin(), voci.end(), FileBlocco), voci.end());
+        {
+            const InCartella qui(caso.cartella);
+            ASSERT_TRUE(qui);
+            std::string lavoro;
+            ASSERT_EQ(CartellaDiLavoro(lavoro), NessunErrore);
+            EXPECT_EQ(Records(lavoro + "Prova.Dat"), 4) << lavoro;
+        }
+        EXPECT_EQ(IdentitaDi(caso.altro), IdentitaDi(caso.file));
+        ASSERT_EQ(Recupero(stato.Percorso()).Scrivi(caso.file, {}, "0,\r\n", 1), NessunErrore);
+        Recupero dopo(stato.Percorso());
+        auto trovate = dopo.Cerca(caso.altro);
+        ASSERT_EQ(trovate.orfane.size(), 1u);
+        CopiaRecupero copia;
+        EXPECT_EQ(dopo.Leggi(trovate.orfane[0], caso.altro, copia), NessunErrore);
+        EXPECT_EQ(dopo.Elimina(std::move(trovate.orfane[0])), NessunErrore);
+        EXPECT_EQ(sistema::Elimina(caso.file), sistema::Guasto::Nessuno);
+        EXPECT_EQ(sistema::Elimina(caso.file + "~"), sistema::Guasto::Nessuno);
+    }
+}
+
+// A path longer than MAX_PATH, as folders nested deep make it: Windows
+// takes one only whole, prefixed with "\\?\", where no '/' or ".." is
+// resolved for it; Wine takes it either way, so here the test shows that
+// the forms given to the calls lead to the right files: the folders, the
+// file, its backup and temporary file, the lock, and the copy's key under
+// another spelling.
+TEST_F(Win32Test, aPathLongerThanMaxPathKeepsFileBackupAndCopy)
+{
+    std::string profonda = Rovescia(cartella.Percorso());
+    for (const char lettera : {'a', 'b', 'c', 'd'}) {
+        profonda += "\\" + std::string(70, lettera);
+        ASSERT_EQ(sistema::CreaCartella(profonda), sistema::Guasto::Nessuno) << profonda.size();
+    }
+    const std::string file = profonda + "\\Brenvalo.Dat";
+    ASSERT_GT(file.size(), std::size_t{MAX_PATH});
+    ASSERT_EQ(Salva(file, 3), NessunErrore);
+    ASSERT_EQ(Salva(file, 4), NessunErrore);
+    EXPECT_EQ(Records(file), 4);
+    EXPECT_EQ(Records(file + "~"), 3);
+    std::vector<std::string> voci = sistema::Voci(profonda);
+    std::sort(voci.begin(), voci.end());
+    EXPECT_EQ(voci, (std::vector<std::string>{"Brenvalo.Dat", "Brenvalo.Dat~", FileBlocco}));
+
+    const std::string stato = profonda + "\\stato";
+    ASSERT_EQ(Recupero(stato).Scrivi(file, {}, "0,\r\n", 1), NessunErrore);
+    // Another case, '/' and a ".." that the prefixed form would take as a name.
+    std::string altro = Maiuscolo(profonda) + "/../" + std::string(70, 'd') + "/brenvalo.dat";
+    EXPECT_EQ(IdentitaDi(altro), IdentitaDi(file));
+    Recupero dopo(stato);
+    auto trovate = dopo.Cerca(altro);
+    ASSERT_EQ(trovate.orfane.size(), 1u);
+    CopiaRecupero copia;
+    EXPECT_EQ(dopo.Leggi(trovate.orfane[0], altro, copia), NessunErrore);
 }
 
 // Wine keeps no ACL of its own (it makes one from the Unix mode), so the
