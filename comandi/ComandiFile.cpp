@@ -94,11 +94,20 @@ bool ComandiFile::Salva()
         m_form.Percorso += m_form.NomeFile;
         // A channel that the start-up load left open fails the write with
         // its own message: nothing is asked before that.
-        if (m_canale.StatoCanale() == CanaleDati::Chiuso && !ConfermaSovrascrittura()) {
-            FineComandoFile(std::nullopt);
-            return false;
+        const bool chiedi = m_canale.StatoCanale() == CanaleDati::Chiuso;
+        // Another program's save between the question and the write is
+        // found under the folder lock, and asked about in turn.
+        for (;;) {
+            VersioneFile attesa;
+            if (chiedi && !ConfermaSovrascrittura(attesa)) {
+                FineComandoFile(std::nullopt);
+                return false;
+            }
+            codice = ScriviDestinazione(chiedi ? std::optional(attesa) : std::nullopt);
+            if (codice != ErrFileModificato)
+                break;
+            m_canale.Chiudi();
         }
-        codice = ScriviDestinazione();
     }
     FineComandoFile(DaSegnalare(codice, ErrSalvataggio));
     return codice == NessunErrore;
@@ -120,12 +129,12 @@ void ComandiFile::SalvaConNome()
     FineComandoFile(DaSegnalare(codice, ErrSalvataggio));
 }
 
-bool ComandiFile::ConfermaSovrascrittura()
+bool ComandiFile::ConfermaSovrascrittura(VersioneFile& attuale)
 {
     const auto& letta = m_destinazione.versione;
     // Read only where a digest read or written before can tell.
     const VersioneFile sconosciuta;
-    const VersioneFile attuale = VersioneDi(m_form.Percorso, letta ? &*letta : &sconosciuta);
+    attuale = VersioneDi(m_form.Percorso, letta ? &*letta : &sconosciuta);
     if (!attuale.identita)
         return true; // nothing there to lose
     // A file not read to its end has no digest: its own question tells
@@ -147,7 +156,7 @@ bool ComandiFile::ConfermaSovrascrittura()
                                      "Salva") == RispostaSi;
 }
 
-CodiceErrore ComandiFile::ScriviDestinazione()
+CodiceErrore ComandiFile::ScriviDestinazione(std::optional<VersioneFile> attesa)
 {
     const std::string& percorso = m_form.Percorso;
     const bool destinazione = percorso == PercorsoDestinazione();
@@ -167,11 +176,13 @@ CodiceErrore ComandiFile::ScriviDestinazione()
     const bool tagliato = destinazione && m_destinazione.tagliato;
     EsitoScrittura scrittura;
     const CodiceErrore codice =
-        ScriviFileDati(m_canale, percorso, m_form.schedario(), &scrittura, primaInPosto, !tagliato);
+        ScriviFileDati(m_canale, percorso, m_form.schedario(), &scrittura, primaInPosto,
+                       {.conservaPrecedente = !tagliato, .attesa = std::move(attesa)});
     if (codice != NessunErrore) {
         // A rewrite cut short: the file is ours, no other program's to ask
         // about, and no longer holds the catalogue, so the copy must stay.
-        if (copiaFatta && destinazione) {
+        // Another's save found first left the file untouched.
+        if (copiaFatta && destinazione && codice != ErrFileModificato) {
             m_destinazione.versione = VersioneDi(percorso);
             m_destinazione.catalogo = m_destinazione.versione->impronta.value_or(Impronta{});
             m_destinazione.tagliato = true;

@@ -33,6 +33,11 @@ struct OpzioniScrittura {
     bool avanziDellaCartella = false;
     // A new file is for this user alone (mode 0600).
     bool privato = false;
+    // The version of the target (none: no file) that the write may replace:
+    // checked under the folder lock, just before the target is replaced or
+    // truncated, so that of two saves at once the second finds the first's
+    // file and fails with ErrFileModificato. Unset: any.
+    std::optional<VersioneFile> attesa;
 };
 
 // What a completed write tells beside its success.
@@ -127,6 +132,8 @@ private:
                                sistema::Guasto& guasto) const;
     CodiceErrore PreparaTemporaneo();
     CodiceErrore PreparaInPosto();
+    // Whether the target is still OpzioniScrittura::attesa.
+    bool ComeAtteso() const;
     bool ConservaPrecedente() const;
     // The backup by a hard link, or by a copy.
     bool Conserva(bool collegamento) const;

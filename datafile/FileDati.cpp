@@ -4,6 +4,7 @@
 #include "datafile/FileDati.h"
 
 #include <new>
+#include <utility>
 
 namespace brenvalo {
 
@@ -27,7 +28,7 @@ private:
 CodiceErrore ScriviFileDati(CanaleDati& canale, const std::string& percorso,
                             const Schedario& schedario, EsitoScrittura* esito,
                             const std::function<CodiceErrore()>& primaInPosto,
-                            bool conservaPrecedente)
+                            OpzioniScrittura opzioni)
 {
     EsitoScrittura proprio;
     EsitoScrittura& e = esito ? *esito : proprio;
@@ -38,8 +39,7 @@ CodiceErrore ScriviFileDati(CanaleDati& canale, const std::string& percorso,
     } catch (const std::bad_alloc&) {
         return ErrMemoriaEsaurita;
     }
-    if (const auto codice =
-            canale.ApriInScrittura(percorso, {.conservaPrecedente = conservaPrecedente});
+    if (const auto codice = canale.ApriInScrittura(percorso, std::move(opzioni));
         codice != NessunErrore)
         return codice;
     const Impronta impronta = ImprontaDi(dati);

@@ -131,6 +131,7 @@ TEST(MessaggioErrore, theTableAndNothingElse)
     for (int numero : {0, 53, 54, 56, 62, 70, 75, 77, 287, 31035, 32755})
         EXPECT_EQ(ComandiFile::MessaggioErrore(CodiceErrore{numero}), std::nullopt) << numero;
     EXPECT_EQ(ErrAnnullato, CodiceErrore{32755});
+    EXPECT_EQ(ErrFileModificato, CodiceErrore{31039});
 }
 
 TEST_F(ComandiFileTest, startWithoutADataFileIsSilentAndEmpty)
@@ -1250,6 +1251,50 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
                 EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{});
             }
         }
+    }
+}
+
+// Another window saves while this one asks about a third program's change:
+// Sì answered that change, not the other window's save, which the write
+// finds under the folder lock and asks about in turn. No leaves the other
+// window's catalogue in the file; Sì replaces it, keeping it as the backup.
+TEST_F(ComandiFileTest, aSaveByAnotherWindowDuringTheQuestionIsAskedAbout)
+{
+    const fs::path file = cartella / "Brenvalo.Dat";
+    for (const Risposta risposta : {RispostaNo, RispostaSi}) {
+        SCOPED_TRACE(risposta == RispostaSi ? "Sì" : "No");
+        fs::remove(cartella / "Brenvalo.Dat~");
+        ScriviFile(file, DatiDi({Uno, Due}));
+        Banco questa, altra;
+        ASSERT_EQ(questa.file.AvvioForm1(), NessunErrore);
+        ASSERT_EQ(altra.file.AvvioForm1(), NessunErrore);
+        questa.Riempi({Uno});
+        questa.form.Modificato = true;
+        altra.Riempi({Tre});
+        altra.form.Modificato = true;
+        ScriviFile(file, DatiDi({Uno, Due, Tre})); // by a third program
+        altra.servizi.Risposte = {RispostaSi};
+        bool salvataAltrove = false;
+        questa.servizi.PrimaDiRispondere = [&] {
+            if (!std::exchange(salvataAltrove, true)) {
+                EXPECT_TRUE(altra.file.Salva());
+            }
+        };
+        questa.servizi.Risposte = {RispostaSi, risposta};
+
+        const bool salvato = questa.file.Salva();
+
+        EXPECT_EQ(questa.servizi.Chiamate,
+                  (std::vector<std::string>{ModificatoAltrove("Brenvalo.Dat"),
+                                            ModificatoAltrove("Brenvalo.Dat")}));
+        EXPECT_EQ(salvato, risposta == RispostaSi);
+        EXPECT_EQ(questa.form.Modificato, risposta == RispostaNo);
+        EXPECT_EQ(ContenutoFile(file), DatiDi({risposta == RispostaSi ? Uno : Tre}));
+        EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat~"),
+                  DatiDi(risposta == RispostaSi ? std::vector<Scheda>{Tre}
+                                                : std::vector<Scheda>{Uno, Due, Tre}));
+        EXPECT_EQ(questa.canale.StatoCanale(), CanaleDati::Chiuso);
+        EXPECT_EQ(questa.servizi.RisposteAvanzate(), "");
     }
 }
 
