@@ -181,8 +181,7 @@ CodiceErrore ComandiFile::ScriviDestinazione(std::optional<VersioneFile> attesa)
     if (codice != NessunErrore) {
         // A rewrite cut short: the file is ours, no other program's to ask
         // about, and no longer holds the catalogue, so the copy must stay.
-        // Another's save found first left the file untouched.
-        if (copiaFatta && destinazione && codice != ErrFileModificato) {
+        if (copiaFatta && destinazione && m_canale.Tagliato()) {
             m_destinazione.versione = VersioneDi(percorso);
             m_destinazione.catalogo = m_destinazione.versione->impronta.value_or(Impronta{});
             m_destinazione.tagliato = true;

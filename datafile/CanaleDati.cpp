@@ -68,6 +68,7 @@ void CanaleDati::Chiudi()
     m_nome.clear();
     m_esistente = false;
     m_inPosto = false;
+    m_tagliato = false;
     m_precedenteMancato = false;
     m_identita.reset();
     m_calcolo.reset();
@@ -268,7 +269,7 @@ bool CanaleDati::ComeAtteso() const
     return !attesa || !Cambiata(*attesa, VersioneDi(m_finale, &*attesa));
 }
 
-CodiceErrore CanaleDati::PreparaInPosto()
+CodiceErrore CanaleDati::PreparaInPosto(std::size_t dimensione)
 {
     if (!ComeAtteso())
         return ErrFileModificato;
@@ -283,8 +284,17 @@ CodiceErrore CanaleDati::PreparaInPosto()
         return CodiceDa(guasto, Fase::Apertura);
     if (!Regolare(fd))
         return ErrAccessoPercorso;
+    // The room first, the old content still there: a full disk then fails
+    // the save with the file whole. What the truncate frees is the old
+    // content's, so the new fits after it, save for another program taking
+    // the room meanwhile. A file system that cannot reserve is cut and
+    // written as before.
+    if (const Guasto guasto = sistema::Riserva(fd, static_cast<std::int64_t>(dimensione));
+        guasto != Guasto::Nessuno)
+        return CodiceDa(guasto, Fase::Trasferimento);
     if (const Guasto guasto = sistema::Tronca(fd); guasto != Guasto::Nessuno)
         return CodiceDa(guasto, Fase::Trasferimento);
+    m_tagliato = true;
     m_file = std::move(fd);
     return NessunErrore;
 }
@@ -294,7 +304,8 @@ CodiceErrore CanaleDati::Scrivi(std::string_view dati)
     if (m_stato != ApertoInScrittura)
         return ErrIOPeriferica;
     if (!m_file)
-        if (const CodiceErrore codice = m_inPosto ? PreparaInPosto() : PreparaTemporaneo();
+        if (const CodiceErrore codice =
+                m_inPosto ? PreparaInPosto(dati.size()) : PreparaTemporaneo();
             codice != NessunErrore)
             return Abbandona(codice);
     const CodiceErrore codice = ScriviTutto(m_file, dati);

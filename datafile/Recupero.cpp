@@ -306,6 +306,7 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
                       Radice(percorsoDati) + "." + m_corsa + "b" + std::string(Estensione));
     CanaleDati canale;
     CodiceErrore codice = canale.ApriInScrittura(file, {.conservaPrecedente = false,
+                                                        .attesa = std::nullopt,
                                                         .inPosto = false,
                                                         .blocca = true,
                                                         .avanziDellaCartella = true,

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/support/DiscoSenzaRiserva.h"
 #include "tests/support/comandi/Banco.h"
 
 #include <gtest/gtest.h>
@@ -898,17 +899,19 @@ TEST_F(ComandiFileTest, aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecovery
               (std::vector<std::string>{"Brenvalo.Dat", "altrove"}));
 }
 
-// A rewrite in place that fails after the truncate, the disk full: the file
-// is cut short by our own hand, so the copy stays, through the next tick
-// too, and the next Salva asks nothing about another program.
+// A rewrite in place that fails after the truncate, the disk full where it
+// cannot reserve room first: the file is cut short by our own hand, so the
+// copy stays, through the next tick too, and the next Salva asks nothing
+// about another program.
 TEST_F(ComandiFileTest, aRewriteInPlaceCutShortKeepsTheCopyAndIsOurOwn)
 {
-    const Montaggio pieno(cartella.Percorso() / "pieno", "size=16k");
-    if (!pieno.montato)
-        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
-    const SoloInPosto inPosto(pieno.punto);
-    fs::current_path(pieno.punto);
-    const std::string file = pieno.punto / "Brenvalo.Dat";
+    const fs::path punto = cartella.Percorso() / "pieno";
+    const prova::DiscoSenzaRiserva pieno(punto, 16 * 1024);
+    if (!pieno.Montato())
+        GTEST_SKIP() << pieno.Motivo();
+    const SoloInPosto inPosto(punto);
+    fs::current_path(punto);
+    const std::string file = punto / "Brenvalo.Dat";
     // Well over 16 KiB of text.
     const std::vector<Scheda> molti(200, Libro(std::string(60, 'a'), std::string(60, 't'), "x"));
     const auto esito = ComeNessuno([&] {
@@ -939,9 +942,49 @@ TEST_F(ComandiFileTest, aRewriteInPlaceCutShortKeepsTheCopyAndIsOurOwn)
     // Over a file our own rewrite cut short the backup is left alone, so no
     // warning about it.
     EXPECT_EQ(*esito, "salvato=0 tagliato=1 copia=1\n" + DiscoPieno +
-                          "\nModificato=0 NomeFile=Brenvalo.Dat cwd=" + pieno.punto.string() +
+                          "\nModificato=0 NomeFile=Brenvalo.Dat cwd=" + punto.string() +
                           " salvato=1 copie=0");
     EXPECT_EQ(ContenutoFile(file), DatiDi({Uno}));
+}
+
+// The same full disk where the room can be reserved: found before the
+// truncate, it leaves the file whole, so nothing was cut and No to the
+// question before leaving drops the copy with the changes.
+TEST_F(ComandiFileTest, aRewriteInPlaceOnAFullDiskLeavesTheFileWhole)
+{
+    const Montaggio pieno(cartella.Percorso() / "pieno", "size=16k");
+    if (!pieno.montato)
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    const SoloInPosto inPosto(pieno.punto);
+    fs::current_path(pieno.punto);
+    const std::string file = pieno.punto / "Brenvalo.Dat";
+    const std::vector<Scheda> molti(200, Libro(std::string(60, 'a'), std::string(60, 't'), "x"));
+    const auto esito = ComeNessuno([&] {
+        b.recupero = Recupero(inPosto.stato / "brenvalo");
+        if (const CodiceErrore avvio = b.file.AvvioForm1(); avvio != NessunErrore)
+            return "start failed: " + testing::PrintToString(avvio);
+        b.Riempi(molti);
+        b.form.Modificato = true;
+        b.servizi.Risposte = {RispostaOk, RispostaNo};
+        std::string r = "salvato=" + std::to_string(b.file.Salva());
+        r += " intero=" + std::to_string(ContenutoFile(file) == DatiDi({Due}));
+        b.file.AggiornaRecupero();
+        r += " copia=" +
+             std::to_string(ContenutoFile(b.recupero.FileProprio()).ends_with(DatiDi(molti))) +
+             "\n";
+        r += "esce=" +
+             std::to_string(b.file.SalvaSeRichiesto("Vuoi salvare prima di uscire?", "Esci"));
+        return r + " copie=" + std::to_string(prova::Voci(inPosto.stato / "brenvalo").size()) +
+               "\n" + Riassunto(b);
+    });
+    fs::current_path(cartella.Percorso());
+    if (!esito)
+        GTEST_SKIP() << "cannot run as an unprivileged user";
+    EXPECT_EQ(*esito, "salvato=0 intero=1 copia=1\nesce=1 copie=0\n" + DiscoPieno + "\n" +
+                          UscireSalvando +
+                          "\nModificato=1 NomeFile=Brenvalo.Dat cwd=" + pieno.punto.string());
+    EXPECT_TRUE(ContenutoFile(file) == DatiDi({Due}))
+        << "the file holds " << ContenutoFile(file).size() << " bytes";
 }
 
 // The panel is hidden before each dialog opens, again on the run after a
