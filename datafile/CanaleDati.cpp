@@ -5,6 +5,7 @@
 
 #include "datafile/ChiamateSistema.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <tuple>
@@ -282,15 +283,18 @@ CodiceErrore CanaleDati::PreparaInPosto(std::size_t dimensione)
     if (const Guasto guasto = sistema::ApriInScrittura(m_cartella, m_nome, fd);
         guasto != Guasto::Nessuno)
         return CodiceDa(guasto, Fase::Apertura);
-    if (!Regolare(fd))
+    sistema::Informazioni info;
+    if (sistema::InformazioniDi(fd, info) != Guasto::Nessuno || info.tipo != sistema::Tipo::File)
         return ErrAccessoPercorso;
     // The room first, the old content still there: a full disk then fails
     // the save with the file whole. What the truncate frees is the old
     // content's, so the new fits after it, save for another program taking
     // the room meanwhile. A file system that cannot reserve is cut and
-    // written as before.
-    if (const Guasto guasto = sistema::Riserva(fd, static_cast<std::int64_t>(dimensione));
-        guasto != Guasto::Nessuno)
+    // written as before. Never less than the file holds: on Windows a
+    // smaller allocation would cut it here.
+    const std::int64_t spazio =
+        std::max(info.identita.dimensione, static_cast<std::int64_t>(dimensione));
+    if (const Guasto guasto = sistema::Riserva(fd, spazio); guasto != Guasto::Nessuno)
         return CodiceDa(guasto, Fase::Trasferimento);
     if (const Guasto guasto = sistema::Tronca(fd); guasto != Guasto::Nessuno)
         return CodiceDa(guasto, Fase::Trasferimento);
