@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -855,6 +856,23 @@ struct SoloInPosto {
     prova::CartellaTemporanea stato;
 };
 
+// Well over 16 KiB of text.
+const std::vector<Scheda> Molti(200, Libro(std::string(60, 'a'), std::string(60, 't'), "x"));
+
+// The start, with copies in the state folder of inPosto, then Salva of
+// Molti with the answers given: whether it saved, none when the start
+// failed.
+std::optional<bool> SalvaMolti(Banco& b, const SoloInPosto& inPosto, std::deque<Risposta> risposte)
+{
+    b.recupero = Recupero(inPosto.stato / "brenvalo");
+    if (b.file.AvvioForm1() != NessunErrore)
+        return std::nullopt;
+    b.Riempi(Molti);
+    b.form.Modificato = true;
+    b.servizi.Risposte = std::move(risposte);
+    return b.file.Salva();
+}
+
 } // namespace
 
 // A folder only root may write, with a file the librarian may: the file is
@@ -912,18 +930,13 @@ TEST_F(ComandiFileTest, aRewriteInPlaceCutShortKeepsTheCopyAndIsOurOwn)
     const SoloInPosto inPosto(punto);
     fs::current_path(punto);
     const std::string file = punto / "Brenvalo.Dat";
-    // Well over 16 KiB of text.
-    const std::vector<Scheda> molti(200, Libro(std::string(60, 'a'), std::string(60, 't'), "x"));
     const auto esito = ComeNessuno([&] {
-        b.recupero = Recupero(inPosto.stato / "brenvalo");
-        if (const CodiceErrore avvio = b.file.AvvioForm1(); avvio != NessunErrore)
-            return "start failed: " + testing::PrintToString(avvio);
-        b.Riempi(molti);
-        b.form.Modificato = true;
-        b.servizi.Risposte = {RispostaOk};
-        std::string r = "salvato=" + std::to_string(b.file.Salva());
+        const auto salvato = SalvaMolti(b, inPosto, {RispostaOk});
+        if (!salvato)
+            return std::string("start failed");
+        std::string r = "salvato=" + std::to_string(*salvato);
         const auto dimensione = fs::file_size(file);
-        r += " tagliato=" + std::to_string(dimensione > 0 && dimensione < DatiDi(molti).size());
+        r += " tagliato=" + std::to_string(dimensione > 0 && dimensione < DatiDi(Molti).size());
         b.file.AggiornaRecupero();
         r += " copia=" +
              std::to_string(b.recupero.FileProprio() != "" &&
@@ -932,8 +945,8 @@ TEST_F(ComandiFileTest, aRewriteInPlaceCutShortKeepsTheCopyAndIsOurOwn)
         // Small enough for the disk.
         b.Riempi({Uno});
         b.servizi.Risposte = {RispostaOk};
-        const bool salvato = b.file.Salva();
-        return r + Riassunto(b) + " salvato=" + std::to_string(salvato) +
+        const bool rimesso = b.file.Salva();
+        return r + Riassunto(b) + " salvato=" + std::to_string(rimesso) +
                " copie=" + std::to_string(prova::Voci(inPosto.stato / "brenvalo").size());
     });
     fs::current_path(cartella.Percorso());
@@ -958,19 +971,15 @@ TEST_F(ComandiFileTest, aRewriteInPlaceOnAFullDiskLeavesTheFileWhole)
     const SoloInPosto inPosto(pieno.punto);
     fs::current_path(pieno.punto);
     const std::string file = pieno.punto / "Brenvalo.Dat";
-    const std::vector<Scheda> molti(200, Libro(std::string(60, 'a'), std::string(60, 't'), "x"));
     const auto esito = ComeNessuno([&] {
-        b.recupero = Recupero(inPosto.stato / "brenvalo");
-        if (const CodiceErrore avvio = b.file.AvvioForm1(); avvio != NessunErrore)
-            return "start failed: " + testing::PrintToString(avvio);
-        b.Riempi(molti);
-        b.form.Modificato = true;
-        b.servizi.Risposte = {RispostaOk, RispostaNo};
-        std::string r = "salvato=" + std::to_string(b.file.Salva());
+        const auto salvato = SalvaMolti(b, inPosto, {RispostaOk, RispostaNo});
+        if (!salvato)
+            return std::string("start failed");
+        std::string r = "salvato=" + std::to_string(*salvato);
         r += " intero=" + std::to_string(ContenutoFile(file) == DatiDi({Due}));
         b.file.AggiornaRecupero();
         r += " copia=" +
-             std::to_string(ContenutoFile(b.recupero.FileProprio()).ends_with(DatiDi(molti))) +
+             std::to_string(ContenutoFile(b.recupero.FileProprio()).ends_with(DatiDi(Molti))) +
              "\n";
         r += "esce=" +
              std::to_string(b.file.SalvaSeRichiesto("Vuoi salvare prima di uscire?", "Esci"));
