@@ -177,7 +177,7 @@ CodiceErrore ComandiFile::ScriviDestinazione(std::optional<VersioneFile> attesa)
     EsitoScrittura scrittura;
     const CodiceErrore codice =
         ScriviFileDati(m_canale, percorso, m_form.schedario(), &scrittura, primaInPosto,
-                       {.conservaPrecedente = !tagliato, .attesa = std::move(attesa)});
+                       {.conservaPrecedente = !tagliato, .attesa = attesa});
     if (codice != NessunErrore) {
         // A rewrite cut short: the file is ours, no other program's to ask
         // about, and no longer holds the catalogue, so the copy must stay.

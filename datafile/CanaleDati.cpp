@@ -148,7 +148,7 @@ CodiceErrore CanaleDati::ApriInScrittura(const std::string& percorso, OpzioniScr
                                           : CodiceDa(guasto, Fase::Apertura);
     }
     m_nome = nome;
-    m_opzioni = std::move(opzioni);
+    m_opzioni = opzioni;
     // The lock first: what the target is, is looked at while no other save
     // of this folder can replace it.
     BloccaCartella();

@@ -4,7 +4,6 @@
 #include "datafile/FileDati.h"
 
 #include <new>
-#include <utility>
 
 namespace brenvalo {
 
@@ -39,8 +38,7 @@ CodiceErrore ScriviFileDati(CanaleDati& canale, const std::string& percorso,
     } catch (const std::bad_alloc&) {
         return ErrMemoriaEsaurita;
     }
-    if (const auto codice = canale.ApriInScrittura(percorso, std::move(opzioni));
-        codice != NessunErrore)
+    if (const auto codice = canale.ApriInScrittura(percorso, opzioni); codice != NessunErrore)
         return codice;
     const Impronta impronta = ImprontaDi(dati);
     if (const auto uguale = canale.DestinazioneUguale(dati)) {
