@@ -17,6 +17,9 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libstdc++-6.dll
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libwinpthread-1.dll
     OUTPUT_VARIABLE winpthread OUTPUT_STRIP_TRAILING_WHITESPACE)
 cmake_path(GET libstdcxx PARENT_PATH cartella_gcc)
+# Qt's Italian texts: Debian's, of the same Qt.
+find_file(qtbase_it qtbase_it.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
+    NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 cmake_path(GET winpthread PARENT_PATH cartella_mingw)
 
 # brenvalo_distribuzione_windows(target): installs target with everything
@@ -39,8 +42,6 @@ function(brenvalo_distribuzione_windows programma)
             CARTELLE \"${qt_bin}\" \"${cartella_gcc}\" \"${cartella_mingw}\")
     ")
     install(FILES ${PROJECT_SOURCE_DIR}/packaging/windows/qt.conf DESTINATION .)
-    find_file(qtbase_it qtbase_it.qm PATHS /usr/share/qt6/translations NO_DEFAULT_PATH
-        NO_CMAKE_FIND_ROOT_PATH REQUIRED)
     install(FILES ${qtbase_it} DESTINATION translations)
     install(FILES ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt DESTINATION licenze)
     install(DIRECTORY ${qt_prefisso}/licenze/ DESTINATION licenze/qt)

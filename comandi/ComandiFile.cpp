@@ -4,30 +4,11 @@
 #include "comandi/ComandiFile.h"
 
 #include "comandi/NuovoRecord.h"
-#include "core/Testo.h"
+#include "comandi/SceltaFile.h"
 #include "datafile/Cartelle.h"
 #include "datafile/FormatoDati.h"
 
 namespace brenvalo {
-
-namespace {
-
-bool HaEstensioneDat(const std::string& percorso)
-{
-    return percorso.size() >= 4 &&
-           Upper(std::string_view(percorso).substr(percorso.size() - 4)) == ".DAT";
-}
-
-// The code whose message a failed command shows: its own when the table has
-// one, else the command's general one. A cancel, and success, show nothing.
-std::optional<CodiceErrore> DaSegnalare(CodiceErrore codice, CodiceErrore generale)
-{
-    if (codice == NessunErrore || codice == ErrAnnullato)
-        return std::nullopt;
-    return ComandiFile::MessaggioErrore(codice) ? codice : generale;
-}
-
-} // namespace
 
 ComandiFile::ComandiFile(ModelloForm1& form, CanaleDati& canale, Servizi& servizi,
                          Recupero* recupero)
@@ -61,8 +42,7 @@ CodiceErrore ComandiFile::CaricamentoIniziale()
 
 void ComandiFile::SegnalaCaricamentoFallito(CodiceErrore codice)
 {
-    if (const auto daMostrare = DaSegnalare(codice, ErrCaricamento))
-        MostraErrore(*daMostrare);
+    SegnalaErrore(m_servizi, codice, ErrCaricamento);
 }
 
 void ComandiFile::Apri()
@@ -82,7 +62,7 @@ void ComandiFile::Apri()
         RicordaLettura(codice, lettura);
     else
         RipristinaDestinazione();
-    FineComandoFile(DaSegnalare(codice, ErrCaricamento));
+    FineComandoFile(codice, ErrCaricamento);
     if (letto)
         OffriRecupero();
 }
@@ -100,7 +80,7 @@ bool ComandiFile::Salva()
         for (;;) {
             VersioneFile attesa;
             if (chiedi && !ConfermaSovrascrittura(attesa)) {
-                FineComandoFile(std::nullopt);
+                FineComandoFile(ErrAnnullato, ErrSalvataggio);
                 return false;
             }
             codice = ScriviDestinazione(chiedi ? std::optional(attesa) : std::nullopt);
@@ -109,7 +89,7 @@ bool ComandiFile::Salva()
             m_canale.Chiudi();
         }
     }
-    FineComandoFile(DaSegnalare(codice, ErrSalvataggio));
+    FineComandoFile(codice, ErrSalvataggio);
     return codice == NessunErrore;
 }
 
@@ -126,7 +106,7 @@ void ComandiFile::SalvaConNome()
         codice = ScriviDestinazione();
     if (!scrivi || codice != NessunErrore)
         RipristinaDestinazione();
-    FineComandoFile(DaSegnalare(codice, ErrSalvataggio));
+    FineComandoFile(codice, ErrSalvataggio);
 }
 
 bool ComandiFile::ConfermaSovrascrittura(VersioneFile& attuale)
@@ -232,8 +212,7 @@ bool ComandiFile::SalvaSeRichiesto(const TestoUtf8& domanda, const TestoUtf8& ti
 
 bool ComandiFile::SalvaSeCambiato(const TestoUtf8& domanda, const TestoUtf8& titolo)
 {
-    if (m_form.Modificato && !NuovoRecordIniziato(m_form) &&
-        ComeNelFile(ComponiDati(m_form.schedario()))) {
+    if (m_form.Modificato && NienteDaSalvare(ComponiDati(m_form.schedario()))) {
         if (m_recupero)
             m_recupero->Rimuovi();
         return true;
@@ -270,45 +249,50 @@ std::optional<std::string> ComandiFile::MessaggioErrore(CodiceErrore codice)
     }
 }
 
-void ComandiFile::FineComandoFile(std::optional<CodiceErrore> codice)
+void ComandiFile::SegnalaErrore(Servizi& servizi, CodiceErrore codice, CodiceErrore generale)
 {
-    if (codice)
-        MostraErrore(*codice);
-    m_canale.Chiudi();
+    if (codice == NessunErrore || codice == ErrAnnullato)
+        return;
+    auto messaggio = MessaggioErrore(codice);
+    if (!messaggio)
+        messaggio = MessaggioErrore(generale);
+    if (messaggio)
+        servizi.MostraMessaggio(TestoUtf8(*messaggio), IconaErrore, PulsanteOk, "Errore");
 }
 
-void ComandiFile::MostraErrore(CodiceErrore codice)
+void ComandiFile::FineComandoFile(CodiceErrore codice, CodiceErrore generale)
 {
-    if (const auto messaggio = MessaggioErrore(codice))
-        m_servizi.MostraMessaggio(TestoUtf8(*messaggio), IconaErrore, PulsanteOk, "Errore");
+    SegnalaErrore(m_servizi, codice, generale);
+    m_canale.Chiudi();
 }
 
 CodiceErrore ComandiFile::ScegliFile(bool salva)
 {
-    for (;;) {
-        m_form.ImpostaVista(VistaNascosta);
-        // A folder that has gone (a USB stick pulled out) must not leave the
-        // catalogue without a way to be saved elsewhere.
-        if (CartellaDiLavoro(m_form.Percorso) != NessunErrore)
-            m_form.Percorso = CartellaRipiego();
-        CommonDialog& dialogo = m_servizi.CommonDialog1();
-        dialogo.InitDir = m_form.Percorso;
-        dialogo.FileName = m_form.NomeFile;
-        dialogo.DefaultExt = ".dat";
-        dialogo.Filter = "*.dat|*.dat";
-        dialogo.CancelError = true;
-        if (const CodiceErrore esito = salva ? dialogo.ShowSave() : dialogo.ShowOpen();
-            esito != NessunErrore)
-            return esito;
-        m_form.Percorso = dialogo.FileName;
-        m_form.NomeFile = dialogo.FileTitle;
-        if (HaEstensioneDat(m_form.Percorso))
-            return NessunErrore;
-        // Again from the top: the dialog comes back in the refused file's
-        // folder, with its name filled in.
-        m_servizi.MostraMessaggio("L'estensione del file deve essere .dat", IconaErrore, PulsanteOk,
-                                  "Errore");
-    }
+    const CommonDialog& dialogo = m_servizi.CommonDialog1();
+    return ScegliConEstensione(
+        m_servizi,
+        {.salva = salva,
+         .estensione = ".dat",
+         .nome = m_form.NomeFile,
+         .prima =
+             [this] {
+                 m_form.ImpostaVista(VistaNascosta);
+                 // A folder that has gone (a USB stick pulled out) must not
+                 // leave the catalogue without a way to be saved elsewhere.
+                 if (CartellaDiLavoro(m_form.Percorso) != NessunErrore)
+                     m_form.Percorso = CartellaRipiego();
+                 return m_form.Percorso;
+             },
+         // A refused name too: the dialog has made its folder the working
+         // one, and NomeFile must name a file there.
+         .dopo =
+             [this, &dialogo](CodiceErrore esito) {
+                 if (esito != NessunErrore)
+                     return;
+                 m_form.Percorso = dialogo.FileName;
+                 m_form.NomeFile = dialogo.FileTitle;
+             },
+         .accetta = [](const std::string& percorso) { return HaEstensione(percorso, ".dat"); }});
 }
 
 // The target's folder when one of that name is there again, else the home

@@ -75,13 +75,16 @@ public:
     void OffriRecupero();
 
     static std::optional<std::string> MessaggioErrore(CodiceErrore codice);
+    // A failed command's message under "Errore": the code's own from the
+    // table, else the command's general one. A cancel, and success, show
+    // nothing.
+    static void SegnalaErrore(Servizi& servizi, CodiceErrore codice, CodiceErrore generale);
 
     // When the program ends.
     void ChiudiCanale() { m_canale.Chiudi(); }
 
 private:
-    void FineComandoFile(std::optional<CodiceErrore> codice);
-    void MostraErrore(CodiceErrore codice);
+    void FineComandoFile(CodiceErrore codice, CodiceErrore generale);
 
     // The dialog of Apri and Salva con nome and the extension test, run
     // again after each refused name. Leaves the choice in Percorso.
@@ -105,8 +108,9 @@ private:
     // rewrite in place about to start, kept also when the catalogue is as
     // last read or written.
     CodiceErrore ScriviRecupero(const std::string& percorsoDati, bool riscrittura, bool avvisa);
-    // The catalogue, in the writer's bytes, is the file's as last read or written.
-    bool ComeNelFile(const std::string& catalogo) const;
+    // Nothing the file lacks: no record is being typed, and the catalogue,
+    // in the writer's bytes, is the file's as last read or written.
+    bool NienteDaSalvare(const std::string& catalogo) const;
 
     // A read whose only fault is the file's missing last empty item holds
     // every record: a success, with the channel the reader left open closed.

@@ -32,10 +32,7 @@ std::optional<Scheda> RecordInCorso(const ModelloForm1& form)
 {
     if (!NuovoRecordIniziato(form))
         return std::nullopt;
-    Scheda scheda;
-    for (const Campo f : Campi)
-        scheda[f] = form.TestoCampo(f);
-    return scheda;
+    return form.TestiCampi();
 }
 
 } // namespace
@@ -60,7 +57,7 @@ CodiceErrore ComandiFile::ScriviRecupero(const std::string& percorsoDati, bool r
                               destinazione && m_destinazione.incompleta, RecordInCorso(m_form),
                               riscrittura || (destinazione && m_destinazione.tagliato)};
     // Browsing marks the catalogue modified without changing it: nothing to keep.
-    if (!riscrittura && !stato.inCorso && ComeNelFile(catalogo)) {
+    if (!riscrittura && NienteDaSalvare(catalogo)) {
         m_recupero->Rimuovi();
         return NessunErrore;
     }
@@ -78,9 +75,9 @@ CodiceErrore ComandiFile::ScriviRecupero(const std::string& percorsoDati, bool r
     return codice;
 }
 
-bool ComandiFile::ComeNelFile(const std::string& catalogo) const
+bool ComandiFile::NienteDaSalvare(const std::string& catalogo) const
 {
-    return ImprontaDi(catalogo) == m_destinazione.catalogo;
+    return !NuovoRecordIniziato(m_form) && ImprontaDi(catalogo) == m_destinazione.catalogo;
 }
 
 void ComandiFile::OffriRecupero()
@@ -177,9 +174,7 @@ void ComandiFile::Recupera(Recupero::Orfana&& orfana, CopiaRecupero&& copia, boo
     if (!copia.stato.inCorso)
         return;
     // Back in the entry display with the texts typed, for Ok to store them.
-    m_form.Modalita = ModoInserisci;
-    m_form.ImpostaVista(VistaInserimento);
-    m_form.schedario().ImpostaRecordCorrente(0);
+    m_form.PreparaInserimento();
     for (const Campo f : Campi)
         m_form.ImpostaTesto(f, (*copia.stato.inCorso)[f]);
 }

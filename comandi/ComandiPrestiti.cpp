@@ -7,6 +7,8 @@
 #include "comandi/FileCSV.h"
 #include "comandi/NomiCampi.h"
 #include "comandi/NuovoRecord.h"
+#include "comandi/SceltaFile.h"
+#include "comandi/Stampa.h"
 #include "core/Testo.h"
 #include "datafile/CartellaAperta.h"
 #include "datafile/Cartelle.h"
@@ -14,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <tuple>
 
 namespace brenvalo {
@@ -28,12 +29,6 @@ bool StessoPrestito(const Schedario& schedario, std::int16_t i, const RigaPresti
                        [&](ColonnaPrestiti c) {
                            return schedario.TestoDi(i, CampiPrestiti[std::size_t(c)]) == riga[c];
                        });
-}
-
-bool HaEstensioneCsv(const std::string& percorso)
-{
-    return percorso.size() >= 4 &&
-           Upper(std::string_view(percorso).substr(percorso.size() - 4)) == ".CSV";
 }
 
 std::vector<std::string> Colonne()
@@ -58,11 +53,7 @@ std::vector<std::string> RigaStampata(const RigaPrestito& riga)
 // which no reader sees, so "3A " goes with "3A"; empty for none.
 Testo ClasseDi(const RigaPrestito& riga)
 {
-    const Testo& classe = riga[ColonnaPrestiti::Classe];
-    const auto inizio = classe.find_first_not_of(' ');
-    if (inizio == Testo::npos)
-        return {};
-    return classe.substr(inizio, classe.find_last_not_of(' ') + 1 - inizio);
+    return Testo(SenzaSpazi(riga[ColonnaPrestiti::Classe]));
 }
 
 } // namespace
@@ -82,17 +73,14 @@ bool ComandiPrestiti::Apri(const RigaPrestito& riga)
 {
     if (!ScartaNuovoRecord(m_form, m_servizi, "Prestiti"))
         return true;
-    Schedario& schedario = m_form.schedario();
-    const std::int16_t i = RecordDelPrestito(schedario, riga);
+    const std::int16_t i = RecordDelPrestito(m_form.schedario(), riga);
     if (i == 0) {
         m_servizi.MostraMessaggio("Il libro non risulta più in prestito: l'elenco è stato "
                                   "aggiornato.",
                                   IconaInformazione, PulsanteOk, "Prestiti");
         return false;
     }
-    m_form.ImpostaVista(VistaScorrimento);
-    schedario.ImpostaRecordCorrente(i);
-    m_form.MostraRecord(i);
+    m_form.ScorriA(i);
     return true;
 }
 
@@ -145,14 +133,10 @@ DocumentoElenco ComponiElenco(const RegistroPrestiti& registro, bool perClasse, 
 
 void ComandiPrestiti::StampaElenco(const RegistroPrestiti& registro, bool perClasse, Data oggi)
 {
-    CommonDialog& dialogo = m_servizi.CommonDialog1();
-    dialogo.CancelError = true;
-    if (dialogo.ShowPrinter() != NessunErrore)
+    const std::optional<std::int16_t> copie = CopieScelte(m_servizi);
+    if (!copie || *copie < 1)
         return;
-    const int copie = dialogo.Copies;
-    if (copie < 1 || copie > std::numeric_limits<std::int16_t>::max())
-        return;
-    if (!m_servizi.StampaElenco(ComponiElenco(registro, perClasse, oggi), copie))
+    if (!m_servizi.StampaElenco(ComponiElenco(registro, perClasse, oggi), *copie))
         m_servizi.MostraMessaggio("Impossibile stampare l'elenco", IconaErrore, PulsanteOk,
                                   "Errore");
 }
@@ -188,30 +172,31 @@ void ComandiPrestiti::Esporta(const std::string& nome, const std::function<std::
     std::string cartella;
     if (CartellaDiLavoro(cartella) != NessunErrore)
         cartella = CartellaCasa();
-    CommonDialog& dialogo = m_servizi.CommonDialog1();
-    dialogo.FileName = nome;
-    CodiceErrore codice = NessunErrore;
-    for (;;) {
-        dialogo.InitDir = cartella;
-        dialogo.DefaultExt = ".csv";
-        dialogo.Filter = "*.csv|*.csv";
-        dialogo.CancelError = true;
-        codice = dialogo.ShowSave();
-        // Only a withdrawn search permission fails it, which nothing here
-        // mends; Salva asks before writing over a file it did not read.
-        std::ignore = lavoro.Rientra();
-        // Never the catalogue's own file, nor any other that is not a table,
-        // also where a link named as a table leads to it: the write follows it.
-        if (codice != NessunErrore || (HaEstensioneCsv(dialogo.FileName) &&
-                                       HaEstensioneCsv(PercorsoFinale(dialogo.FileName))))
-            break;
-        m_servizi.MostraMessaggio("L'estensione del file deve essere .csv", IconaErrore, PulsanteOk,
-                                  "Errore");
-        const auto barra = dialogo.FileName.rfind('/');
-        if (barra != std::string::npos)
-            cartella = dialogo.FileName.substr(0, barra + 1);
-        dialogo.FileName = dialogo.FileTitle;
-    }
+    const CommonDialog& dialogo = m_servizi.CommonDialog1();
+    CodiceErrore codice = ScegliConEstensione(
+        m_servizi, {.salva = true,
+                    .estensione = ".csv",
+                    .nome = nome,
+                    .prima = [&cartella] { return cartella; },
+                    .dopo =
+                        [&](CodiceErrore esito) {
+                            // Only a withdrawn search permission fails it, which nothing
+                            // here mends; Salva asks before writing over a file it did
+                            // not read.
+                            std::ignore = lavoro.Rientra();
+                            // A refused name's folder is where the dialog opens again.
+                            const auto barra = dialogo.FileName.rfind('/');
+                            if (esito == NessunErrore && barra != std::string::npos)
+                                cartella = dialogo.FileName.substr(0, barra + 1);
+                        },
+                    // Never the catalogue's own file, nor any other that is not a
+                    // table, also where a link named as a table leads to it: the write
+                    // follows it.
+                    .accetta =
+                        [](const std::string& percorso) {
+                            return HaEstensione(percorso, ".csv") &&
+                                   HaEstensione(PercorsoFinale(percorso), ".csv");
+                        }});
     if (codice == ErrAnnullato)
         return;
     const std::string percorso = dialogo.FileName;
@@ -221,11 +206,7 @@ void ComandiPrestiti::Esporta(const std::string& nome, const std::function<std::
         return;
     if (codice == NessunErrore)
         codice = ScriviFileEsportato(percorso, componi());
-    if (codice == NessunErrore)
-        return;
-    const auto messaggio = ComandiFile::MessaggioErrore(codice);
-    m_servizi.MostraMessaggio(TestoUtf8(messaggio ? *messaggio : "Errore di salvataggio su file"),
-                              IconaErrore, PulsanteOk, "Errore");
+    ComandiFile::SegnalaErrore(m_servizi, codice, ErrSalvataggio);
 }
 
 } // namespace brenvalo

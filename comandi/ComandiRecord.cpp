@@ -34,10 +34,9 @@ void ComandiRecord::Visualizza()
                                   "Visualizza");
         return;
     }
-    m_form.ImpostaVista(VistaScorrimento);
     // Filling the boxes is no change to the catalogue.
     const bool modificato = m_form.Modificato;
-    MostraScheda(1);
+    m_form.ScorriA(1);
     m_form.Modificato = modificato;
 }
 
@@ -45,10 +44,8 @@ void ComandiRecord::Inserisci()
 {
     if (!ScartaNuovoRecord(m_form, m_servizi, "Inserisci"))
         return;
-    m_form.Modalita = ModoInserisci;
-    m_form.ImpostaVista(VistaInserimento);
     // Before the boxes are cleared, so that no record takes the empty texts.
-    m_form.schedario().ImpostaRecordCorrente(0);
+    m_form.PreparaInserimento();
     m_form.SvuotaCampi();
     m_form.Modificato = true;
     m_servizi.SegnaleAcustico();
@@ -64,10 +61,7 @@ void ComandiRecord::Ok()
                                       IconaAvviso, PulsanteOk, "Inserisci");
             return;
         }
-        Scheda nuova;
-        for (const Campo f : Campi)
-            nuova[f] = m_form.TestoCampo(f);
-        schedario.InserisciInOrdine(nuova);
+        schedario.InserisciInOrdine(m_form.TestiCampi());
         m_form.SvuotaCampi();
     }
     m_form.ImpostaVista(VistaNascosta);
@@ -88,7 +82,7 @@ void ComandiRecord::Elimina()
         return;
     schedario.EliminaCorrente();
     if (schedario.NumeroRecord() > 0)
-        MostraScheda(schedario.RecordCorrente());
+        m_form.VaiAlRecord(schedario.RecordCorrente());
     else
         m_form.SvuotaCampi();
     m_form.Modificato = true;
@@ -102,14 +96,14 @@ void ComandiRecord::Prec()
                                   "Visualizza");
         return;
     }
-    MostraScheda(std::int16_t(corrente - 1));
+    m_form.VaiAlRecord(std::int16_t(corrente - 1));
 }
 
 void ComandiRecord::Succ()
 {
     const Schedario& schedario = m_form.schedario();
     if (schedario.RecordCorrente() < schedario.NumeroRecord()) {
-        MostraScheda(std::int16_t(schedario.RecordCorrente() + 1));
+        m_form.VaiAlRecord(std::int16_t(schedario.RecordCorrente() + 1));
         m_form.UltimoRecord = schedario.RecordCorrente() == schedario.NumeroRecord();
     } else if (m_form.UltimoRecord) {
         m_servizi.MostraMessaggio("Questo è l'ultimo record", IconaAvviso, PulsanteOk,
@@ -142,12 +136,6 @@ void ComandiRecord::Termina()
 {
     m_file.ChiudiCanale();
     m_servizi.TerminaProgramma();
-}
-
-void ComandiRecord::MostraScheda(std::int16_t i)
-{
-    m_form.schedario().ImpostaRecordCorrente(i);
-    m_form.MostraRecord(i);
 }
 
 } // namespace brenvalo

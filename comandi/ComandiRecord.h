@@ -28,7 +28,6 @@ public:
     bool ChiudiFinestra();
 
 private:
-    void MostraScheda(std::int16_t i);
     // The data channel a failed start-up load left open goes with the program.
     void Termina();
 

@@ -3,6 +3,8 @@
 
 #include "comandi/DataItaliana.h"
 
+#include "core/Testo.h"
+
 namespace brenvalo {
 
 namespace {
@@ -30,15 +32,6 @@ int GiorniDel(int mese, int anno)
     constexpr int giorni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool bisestile = (anno % 4 == 0 && anno % 100 != 0) || anno % 400 == 0;
     return mese == 2 && bisestile ? 29 : giorni[mese - 1];
-}
-
-std::string_view SenzaSpazi(std::string_view testo)
-{
-    while (!testo.empty() && testo.front() == ' ')
-        testo.remove_prefix(1);
-    while (!testo.empty() && testo.back() == ' ')
-        testo.remove_suffix(1);
-    return testo;
 }
 
 } // namespace

@@ -38,6 +38,26 @@ void ModelloForm1::SvuotaCampi()
     AggiornaPosto(true);
 }
 
+void ModelloForm1::VaiAlRecord(std::int16_t i)
+{
+    m_schedario.ImpostaRecordCorrente(i);
+    if (i != 0)
+        MostraRecord(i);
+}
+
+void ModelloForm1::ScorriA(std::int16_t i)
+{
+    ImpostaVista(VistaScorrimento);
+    VaiAlRecord(i);
+}
+
+void ModelloForm1::PreparaInserimento()
+{
+    Modalita = ModoInserisci;
+    ImpostaVista(VistaInserimento);
+    m_schedario.ImpostaRecordCorrente(0);
+}
+
 std::string ModelloForm1::Posto() const
 {
     if (m_vista == VistaInserimento)

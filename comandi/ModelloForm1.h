@@ -55,12 +55,22 @@ public:
     // field box handler.
     void MostraRecord(std::int16_t i);
     void SvuotaCampi();
+    // Makes record i current and fills the boxes from it, its place told;
+    // 0, in an empty catalogue, keeps the boxes' texts.
+    void VaiAlRecord(std::int16_t i);
+    // The same in the browsing display.
+    void ScorriA(std::int16_t i);
+    // The entry display for a new record: no record is current, so none
+    // takes the texts the boxes get next.
+    void PreparaInserimento();
 
     // Where the panel stands: "Record 3 di 20", "Nuovo record" while one is
     // typed, "Nessun record" when none is current.
     std::string Posto() const;
 
     const Testo& TestoCampo(Campo campo) const { return m_campi[campo]; }
+    // The eleven boxes' texts, as a record.
+    const Scheda& TestiCampi() const { return m_campi; }
     // The program sets a box's text.
     void ImpostaTesto(Campo campo, const Testo& testo);
     // The field box handler: a box's text changed (typed, or set by the

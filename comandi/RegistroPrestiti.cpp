@@ -3,6 +3,8 @@
 
 #include "comandi/RegistroPrestiti.h"
 
+#include "core/Testo.h"
+
 #include <algorithm>
 
 namespace brenvalo {
@@ -11,7 +13,7 @@ namespace {
 
 bool Vuoto(const Testo& testo)
 {
-    return testo.find_first_not_of(' ') == Testo::npos;
+    return SenzaSpazi(testo).empty();
 }
 
 bool ColonnaDate(ColonnaPrestiti colonna)

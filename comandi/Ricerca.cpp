@@ -63,7 +63,7 @@ void Ricerca::ListTrovaDblClick(const std::optional<Testo>& voce)
 {
     if (!voce || !ScartaNuovoRecord(m_form, m_servizi, "Trova"))
         return;
-    Schedario& schedario = m_form.schedario();
+    const Schedario& schedario = m_form.schedario();
     std::int16_t trovato = 0;
     for (std::int16_t i = 1; i <= schedario.NumeroRecord() && trovato == 0; ++i)
         if (schedario.TestoDi(i, Campo::Titolo) == *voce)
@@ -79,12 +79,9 @@ void Ricerca::ListTrovaDblClick(const std::optional<Testo>& voce)
         m_elenco.Rimuovi(*voce);
         return;
     }
-    m_form.ImpostaVista(VistaScorrimento);
     // An empty catalogue keeps the boxes as they were, but no index beyond
     // the records (Apri of an empty file keeps the current one).
-    schedario.ImpostaRecordCorrente(trovato);
-    if (trovato != 0)
-        m_form.MostraRecord(trovato);
+    m_form.ScorriA(trovato);
 }
 
 } // namespace brenvalo

@@ -3,10 +3,22 @@
 
 #include "comandi/Stampa.h"
 
-#include <cstdint>
 #include <limits>
 
 namespace brenvalo {
+
+std::optional<std::int16_t> CopieScelte(Servizi& servizi)
+{
+    CommonDialog& dialogo = servizi.CommonDialog1();
+    dialogo.CancelError = true;
+    if (dialogo.ShowPrinter() != NessunErrore)
+        return std::nullopt;
+    const int copie = dialogo.Copies;
+    if (copie < std::numeric_limits<std::int16_t>::min() ||
+        copie > std::numeric_limits<std::int16_t>::max())
+        return std::nullopt;
+    return std::int16_t(copie);
+}
 
 void Stampa(const ModelloForm1& form, Servizi& servizi)
 {
@@ -16,19 +28,14 @@ void Stampa(const ModelloForm1& form, Servizi& servizi)
         return;
     }
     // From here on every failure ends the command without a word.
-    CommonDialog& dialogo = servizi.CommonDialog1();
-    dialogo.CancelError = true;
-    if (dialogo.ShowPrinter() != NessunErrore)
+    const std::optional<std::int16_t> copie = CopieScelte(servizi);
+    if (!copie)
         return;
-    const int copie = dialogo.Copies;
-    if (copie < std::numeric_limits<std::int16_t>::min() ||
-        copie > std::numeric_limits<std::int16_t>::max())
-        return;
-    for (int k = 1; k <= copie; ++k)
+    for (int k = 1; k <= *copie; ++k)
         if (!servizi.StampaFinestra())
             break;
     // The copies printed so far come out, as one job.
-    if (copie >= 1)
+    if (*copie >= 1)
         servizi.FineStampa();
 }
 

@@ -65,4 +65,13 @@ bool ContenutoSTR(std::string_view Parola1, std::string_view Parola2)
     return false;
 }
 
+std::string_view SenzaSpazi(std::string_view testo)
+{
+    while (!testo.empty() && testo.front() == ' ')
+        testo.remove_prefix(1);
+    while (!testo.empty() && testo.back() == ' ')
+        testo.remove_suffix(1);
+    return testo;
+}
+
 } // namespace brenvalo

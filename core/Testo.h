@@ -22,4 +22,7 @@ bool OrdineSTR(std::string_view Parola1, std::string_view Parola2);
 // True when Parola2 occurs in Parola1, after folding.
 bool ContenutoSTR(std::string_view Parola1, std::string_view Parola2);
 
+// testo without the blanks before and after it.
+std::string_view SenzaSpazi(std::string_view testo);
+
 } // namespace brenvalo

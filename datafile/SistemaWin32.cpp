@@ -17,8 +17,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
-#include <set>
 #include <tuple>
 
 namespace brenvalo {
@@ -258,22 +256,13 @@ std::string CartellaNota(REFKNOWNFOLDERID quale)
     return cartella;
 }
 
-// The folder lock: a named mutex keyed by the folder's identity. The system
-// hands a mutex whose owner died to the next waiter as abandoned, which is
-// the lock let go with the process, as flock's is. A thread may take a
-// mutex again: the folders held by this process are kept here, so that a
-// second save into one of them waits as one in another process would.
-std::mutex bloccateMutex;
-std::set<std::wstring> bloccate;
-
-std::wstring NomeBlocco(const Cartella& cartella)
-{
-    Informazioni info;
-    if (Leggi(H(cartella.maniglia), info) != Guasto::Nessuno)
-        return {};
-    return L"Global\\Brenvalo-cartella-" + std::to_wstring(info.identita.dispositivo) + L"-" +
-           std::to_wstring(info.identita.inode);
-}
+// The folder lock: LockFileEx on a file of the folder's own. A share hands
+// byte locks on to its server, so that, unlike a named object, which is one
+// machine's, it holds between computers; like flock's, it goes with its
+// handle, or its process, and a second handle of this process is kept out
+// as another's would be. The file is never removed: made anew, it could be
+// locked by one while another still held the old one.
+constexpr char FileBloccoCartella[] = "Brenvalo.blocco";
 
 // Far past the end of any catalogue, the same for every process: Windows
 // locks are mandatory, and one on the file's bytes would stop its readers.
@@ -522,8 +511,10 @@ Guasto ApriInScrittura(const Cartella& cartella, const std::string& nome, Descri
                 OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, file);
 }
 
-// Others may read it and rename it (the folder's next save removing it as
-// left-over), not write it; WRITE_DAC for the ACL of the file it replaces.
+// Others may read it, not write it; FILE_SHARE_DELETE lets the run that
+// holds a recovery copy open rename and remove it by name, and the folder's
+// next save remove it as left-over once nobody writes it. WRITE_DAC for
+// the ACL of the file it replaces.
 Guasto CreaNuovo(const Cartella& cartella, const std::string& nome, const Permessi&,
                  Descrittore& file)
 {
@@ -543,9 +534,21 @@ Guasto Rinomina(const Cartella& cartella, const std::string& da, const std::stri
     return Rinomina(Unisci(cartella.percorso, da), Unisci(cartella.percorso, a));
 }
 
+// Not while another still writes it, as a save without the folder lock
+// writes its temporary file: the open here shares no writing, which
+// Windows, and a share's server for every computer, checks against the
+// handles open on the file. Readers do not keep it.
 Guasto Elimina(const Cartella& cartella, const std::string& nome)
 {
-    return Elimina(Unisci(cartella.percorso, nome));
+    Descrittore file;
+    if (const Guasto guasto =
+            Apri(Unisci(cartella.percorso, nome), DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE,
+                 OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, file);
+        guasto != Guasto::Nessuno)
+        return guasto;
+    FILE_DISPOSITION_INFO rimosso{TRUE};
+    return Esito(
+        ::SetFileInformationByHandle(H(file), FileDispositionInfo, &rimosso, sizeof rimosso));
 }
 
 // MOVEFILE_WRITE_THROUGH has put the rename on disk already.
@@ -559,34 +562,37 @@ std::vector<std::string> Voci(const Cartella& cartella)
     return Voci(cartella.percorso);
 }
 
+// Open for writing, so that a lock through a share keeps others out (one
+// on a handle that only reads may be taken as shared), without
+// FILE_SHARE_DELETE, so that nobody removes it while it is open here.
+// Where it cannot be made, as in a folder the user may not write, there is
+// no lock; a save there could not make its temporary file either.
 Guasto BloccaCartella(Cartella& cartella)
 {
-    const std::wstring nome = NomeBlocco(cartella);
-    if (nome.empty())
-        return Ultimo();
-    const std::lock_guard<std::mutex> guardia(bloccateMutex);
-    if (bloccate.contains(nome))
+    Descrittore blocco;
+    const Guasto guasto =
+        Apri(Unisci(cartella.percorso, FileBloccoCartella), GENERIC_READ | GENERIC_WRITE,
+             FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, blocco);
+    // Held a moment by a program that shares less (an indexer, an
+    // antivirus): tried again, as a lock is.
+    if (guasto == Guasto::InUso)
         return Guasto::Occupato;
-    Descrittore blocco = DaHandle(::CreateMutexW(nullptr, FALSE, nome.c_str()));
-    if (!blocco)
+    if (guasto != Guasto::Nessuno)
+        return guasto;
+    OVERLAPPED ov = A(0);
+    if (!::LockFileEx(H(blocco), LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &ov))
         return Ultimo();
-    const DWORD atteso = ::WaitForSingleObject(H(blocco), 0);
-    if (atteso == WAIT_TIMEOUT)
-        return Guasto::Occupato;
-    if (atteso != WAIT_OBJECT_0 && atteso != WAIT_ABANDONED)
-        return Ultimo();
-    bloccate.insert(nome);
     cartella.blocco = std::move(blocco);
     return Guasto::Nessuno;
 }
 
+// Let go at once: a lock closed with its handle may outlast it a while.
 void SbloccaCartella(Cartella& cartella)
 {
     if (!cartella.blocco)
         return;
-    const std::lock_guard<std::mutex> guardia(bloccateMutex);
-    bloccate.erase(NomeBlocco(cartella));
-    ::ReleaseMutex(H(cartella.blocco));
+    OVERLAPPED ov = A(0);
+    ::UnlockFileEx(H(cartella.blocco), 0, 1, 0, &ov);
     cartella.blocco.Chiudi();
 }
 

@@ -70,4 +70,11 @@ void ImpostaFinestraSecondaria(QWidget& finestra)
     new RitornoAttivazione(finestra);
 }
 
+void MostraDavanti(QWidget& finestra)
+{
+    finestra.show();
+    finestra.raise();
+    finestra.activateWindow();
+}
+
 } // namespace brenvalo

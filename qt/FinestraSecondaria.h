@@ -13,4 +13,7 @@ namespace brenvalo {
 // each gives the keyboard back to the window that was active as it showed.
 void ImpostaFinestraSecondaria(QWidget& finestra);
 
+// On screen, above the program's other windows, and active.
+void MostraDavanti(QWidget& finestra);
+
 } // namespace brenvalo

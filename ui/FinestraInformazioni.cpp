@@ -3,6 +3,7 @@
 
 #include "ui/FinestraInformazioni.h"
 
+#include "qt/FinestraSecondaria.h"
 #include "ui/FormInformazioni.h"
 
 namespace brenvalo {
@@ -27,9 +28,7 @@ void FinestraInformazioni::Mostra()
         m_form = new FormInformazioni;
         QObject::connect(m_form, &FormInformazioni::Label2Click, [this] { m_web.Mostra(); });
     }
-    m_form->show();
-    m_form->raise();
-    m_form->activateWindow();
+    MostraDavanti(*m_form);
 }
 
 } // namespace brenvalo

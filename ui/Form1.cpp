@@ -49,9 +49,13 @@ Form1::Form1(ModelloForm1& modello, const ComandiForm1& comandi, QWidget* parent
     ImpostaOrdineFocus();
 
     // The menu bar lies outside the client area, above the place the client
-    // area has on the screen: the window grows upwards by it.
-    const int barra = menuBar()->sizeHint().height();
+    // area has on the screen: the window grows upwards by it, by the height
+    // the window's layout will give it at the window's width (with Windows'
+    // metrics a pixel more than its size hint).
     const QSize cliente = DimensioneTwips(6450, 4770);
+    int barra = menuBar()->heightForWidth(cliente.width());
+    if (barra < 0)
+        barra = menuBar()->sizeHint().height();
     setGeometry(QRect(PuntoTwips(2490, 3120) - QPoint(0, barra),
                       QSize(cliente.width(), cliente.height() + barra)));
 

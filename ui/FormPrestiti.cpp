@@ -7,11 +7,11 @@
 #include "qt/RuoloFinestra.h"
 #include "ui/Immagini.h"
 #include "ui/ModelloTabellaPrestiti.h"
+#include "ui/TastiElenco.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
@@ -20,14 +20,6 @@
 namespace brenvalo {
 
 namespace {
-
-bool Invio(const QEvent* evento)
-{
-    if (evento->type() != QEvent::KeyPress)
-        return false;
-    const int tasto = static_cast<const QKeyEvent*>(evento)->key();
-    return tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
-}
 
 QPushButton* Pulsante(const char* nome, const QString& didascalia, QWidget* genitore)
 {
@@ -74,7 +66,7 @@ FormPrestiti::FormPrestiti(RegistroPrestiti& registro, Azioni azioni, QWidget* p
                                                     m_registro.Crescente() ? Qt::AscendingOrder
                                                                            : Qt::DescendingOrder);
     m_tabella->setSortingEnabled(true);
-    m_tabella->installEventFilter(this);
+    new TastiElenco(*this, *m_tabella, [this] { return ApriSelezionata(); });
     connect(m_tabella, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& indice) {
         if (indice.isValid())
             ApriSelezionata();
@@ -129,9 +121,7 @@ void FormPrestiti::Aggiorna()
 void FormPrestiti::Mostra()
 {
     Aggiorna();
-    show();
-    raise();
-    activateWindow();
+    MostraDavanti(*this);
     m_tabella->setFocus();
 }
 
@@ -156,22 +146,6 @@ bool FormPrestiti::event(QEvent* evento)
         (evento->type() == QEvent::Enter && !isActiveWindow()))
         Aggiorna();
     return QWidget::event(evento);
-}
-
-bool FormPrestiti::eventFilter(QObject* oggetto, QEvent* evento)
-{
-    if (oggetto == m_tabella && Invio(evento) && ApriSelezionata())
-        return true;
-    return QWidget::eventFilter(oggetto, evento);
-}
-
-void FormPrestiti::keyPressEvent(QKeyEvent* evento)
-{
-    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
-        hide();
-        return;
-    }
-    QWidget::keyPressEvent(evento);
 }
 
 } // namespace brenvalo

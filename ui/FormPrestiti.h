@@ -45,8 +45,6 @@ public:
 
 protected:
     bool event(QEvent* evento) override;
-    bool eventFilter(QObject* oggetto, QEvent* evento) override;
-    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     RegistroPrestiti& m_registro;

@@ -13,9 +13,9 @@
 #include "qt/Twips.h"
 #include "ui/Immagini.h"
 #include "ui/ListaTrovaAccessibile.h"
+#include "ui/TastiElenco.h"
 
 #include <QAccessible>
-#include <QKeyEvent>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
@@ -55,14 +55,6 @@ QAccessibleInterface* FabbricaAccessibili(const QString&, QObject* oggetto)
     });
 }
 
-bool Invio(const QEvent* evento)
-{
-    if (evento->type() != QEvent::KeyPress)
-        return false;
-    const int tasto = static_cast<const QKeyEvent*>(evento)->key();
-    return tasto == Qt::Key_Return || tasto == Qt::Key_Enter;
-}
-
 } // namespace
 
 FormTrova::FormTrova(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -92,6 +84,7 @@ FormTrova::FormTrova(QWidget* parent) : QWidget(parent, Qt::Window)
     m_listTrova->setAccessibleName(QStringLiteral("Risultati della ricerca"));
     m_listTrova->viewport()->installEventFilter(this);
     m_listTrova->installEventFilter(this);
+    new TastiElenco(*this, *m_listTrova, [this] { return ApriSelezionata(); });
 
     m_commandChiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     m_commandChiudi->setObjectName(QStringLiteral("CommandChiudi"));
@@ -126,9 +119,7 @@ void FormTrova::Rimuovi(const Testo& titolo)
 
 void FormTrova::Mostra()
 {
-    show();
-    raise();
-    activateWindow();
+    MostraDavanti(*this);
     if (m_listTrova->count() > 0)
         m_listTrova->setCurrentRow(0);
     m_listTrova->setFocus();
@@ -150,15 +141,6 @@ std::optional<Testo> FormTrova::VoceSelezionata() const
     return selezionate.first()->data(RuoloTesto).toByteArray().toStdString();
 }
 
-void FormTrova::keyPressEvent(QKeyEvent* evento)
-{
-    if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
-        hide();
-        return;
-    }
-    QWidget::keyPressEvent(evento);
-}
-
 // Qt tells a screen reader of the list as it takes the keyboard, not of
 // the entry selected in it: Orca said "List with 5 items" and never which
 // one Enter would open. The entry follows, whenever the list takes the
@@ -177,9 +159,6 @@ bool FormTrova::eventFilter(QObject* oggetto, QEvent* evento)
 {
     if (oggetto == m_listTrova && evento->type() == QEvent::FocusIn)
         QTimer::singleShot(0, this, &FormTrova::AnnunciaSelezionata);
-    // Enter on the selected entry opens it, as a double-click does.
-    if (oggetto == m_listTrova && Invio(evento) && ApriSelezionata())
-        return true;
     if (oggetto == m_listTrova->viewport() && evento->type() == QEvent::MouseButtonDblClick) {
         const auto* clic = static_cast<QMouseEvent*>(evento);
         if (m_listTrova->itemAt(clic->position().toPoint()))

@@ -14,8 +14,9 @@ class QPushButton;
 
 namespace brenvalo {
 
-// The search results: title texts only, sorted by the list itself. Chiudi
-// hides the window; its close box destroys it with its entries.
+// The search results: title texts only, sorted by the list itself. Enter
+// opens the selected entry; Escape and Chiudi hide the window; its close
+// box destroys it with its entries.
 class FormTrova : public QWidget {
     Q_OBJECT
 
@@ -43,8 +44,6 @@ signals:
 
 protected:
     bool eventFilter(QObject* oggetto, QEvent* evento) override;
-    // Escape hides the window, as Chiudi does.
-    void keyPressEvent(QKeyEvent* evento) override;
 
 private:
     void AnnunciaSelezionata();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace brenvalo;
 
 namespace {
@@ -72,4 +74,16 @@ TEST(ContenutoSTR, findsFoldedContiguousRun)
     };
     for (const auto& c : casi)
         EXPECT_EQ(ContenutoSTR(c.Parola1, c.Parola2), c.atteso) << c.Parola1 << " / " << c.Parola2;
+}
+
+// Only the blanks around a text go: those inside stay, and a tab or a
+// no-break space (0xA0) is no blank.
+TEST(SenzaSpazi, takesOnlyTheBlanksAroundTheText)
+{
+    const std::pair<std::string, std::string> casi[] = {
+        {"3A", "3A"}, {"  3A ", "3A"},      {"3 A", "3 A"},     {"   ", ""},
+        {"", ""},     {"\t3A\t", "\t3A\t"}, {"\xA0x", "\xA0x"}, {" Citt\xE0 ", "Citt\xE0"},
+    };
+    for (const auto& [testo, atteso] : casi)
+        EXPECT_EQ(SenzaSpazi(testo), atteso) << '"' << testo << '"';
 }

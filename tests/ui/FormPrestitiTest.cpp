@@ -59,11 +59,18 @@ protected:
         return form.findChild<QLabel*>("LabelRiepilogo")->text();
     }
 
-    // Active as the user's click or key makes it.
+    // Active as the user's click or key makes it, and as Qt knows it: a
+    // window system tells Qt after the window is in front, and a window
+    // still active for Qt gets no activation of its own.
     static void Attiva(QWidget& finestra)
     {
-        QApplication::setActiveWindow(&finestra);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&finestra));
+        finestra.activateWindow();
+        EXPECT_TRUE(AttivaPerQt(finestra));
+    }
+
+    static bool AttivaPerQt(QWidget& finestra)
+    {
+        return QTest::qWaitFor([&] { return QApplication::activeWindow() == &finestra; });
     }
 };
 
@@ -145,7 +152,7 @@ TEST_F(FormPrestitiTest, enterOpensTheRowInTheMainWindowAndTheListFollowsTheCata
     EXPECT_TRUE(QTest::qWaitFor([&] { return schedario().RecordCorrente() == 3; }));
     EXPECT_EQ(modello().Vista(), VistaScorrimento);
     EXPECT_EQ(modello().TestoCampo(Campo::Titolo), "T3");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form1().isActiveWindow(); }));
+    EXPECT_TRUE(AttivaPerQt(form1()));
 
     // Returned in the main window: gone from the list once it is back.
     modello().TestoCambiato(Campo::Alunno, "");

@@ -71,6 +71,17 @@ int Records(const std::string& percorso)
                                                                           : -1;
 }
 
+// The folder lock's file, which stays in the folder.
+const std::string FileBlocco = "Brenvalo.blocco";
+
+// The names in a folder but that of the folder lock's file.
+std::vector<std::string> Altre(const std::string& cartella)
+{
+    std::vector<std::string> voci = Voci(cartella);
+    std::erase(voci, FileBlocco);
+    return voci;
+}
+
 class Win32Test : public ::testing::Test {
 protected:
     CartellaTemporanea cartella;
@@ -82,7 +93,7 @@ protected:
         EXPECT_EQ(Records(File()), n);
         EXPECT_EQ(Records(Precedente()), m);
         EXPECT_EQ(Voci(cartella.Percorso()),
-                  (std::vector<std::string>{"Brenvalo.Dat", "Brenvalo.Dat~"}));
+                  (std::vector<std::string>{"Brenvalo.Dat", "Brenvalo.Dat~", FileBlocco}));
     }
 };
 
@@ -196,6 +207,60 @@ TEST_F(Win32Test, theLockOfAnotherProcessIsSeenAndGoesWithIt)
     EXPECT_EQ(BloccaSeLibero(copia, blocco), StatoBlocco::Preso);
 }
 
+// The lock of saves into a folder is a hidden file of the folder's own,
+// kept there; it keeps out another process and a second save of this one,
+// and goes with the process that held it.
+TEST_F(Win32Test, theFolderLockKeepsOutEveryOtherHolderAndGoesWithItsProcess)
+{
+    using sistema::Guasto;
+    const std::string percorso = Rovescia(cartella.Percorso());
+    sistema::Cartella qui, seconda;
+    ASSERT_EQ(sistema::ApriCartella(percorso, qui), Guasto::Nessuno);
+    ASSERT_EQ(sistema::ApriCartella(percorso, seconda), Guasto::Nessuno);
+    {
+        ProcessoWin32 altro({"cartella", percorso});
+        ASSERT_EQ(altro.Riga(), "pronto");
+        EXPECT_EQ(sistema::BloccaCartella(qui), Guasto::Occupato);
+    }
+    ASSERT_EQ(sistema::BloccaCartella(qui), Guasto::Nessuno);
+    EXPECT_EQ(sistema::BloccaCartella(seconda), Guasto::Occupato);
+    sistema::SbloccaCartella(qui);
+    EXPECT_EQ(sistema::BloccaCartella(seconda), Guasto::Nessuno);
+    sistema::SbloccaCartella(seconda);
+
+    const DWORD attributi = ::GetFileAttributesA((percorso + "\\" + FileBlocco).c_str());
+    ASSERT_NE(attributi, INVALID_FILE_ATTRIBUTES) << "no lock file left in the folder";
+    EXPECT_TRUE(attributi & FILE_ATTRIBUTE_HIDDEN);
+}
+
+// A save kept from the folder lock beyond the wait goes on without it; the
+// next save, which has the lock, removes the left-overs but not that save's
+// temporary file, still written, and that save ends as it should.
+TEST_F(Win32Test, theSweepLeavesTheTemporaryFileOfASaveStillWriting)
+{
+    using sistema::Guasto;
+    ASSERT_EQ(Salva(File(), 1), NessunErrore);
+    const std::string avanzo = Rovescia(cartella / ".Brenvalo.Dat.a1B2c3.tmp");
+    ScriviFile(avanzo, "di un salvataggio ucciso");
+    sistema::Cartella tenuta;
+    ASSERT_EQ(sistema::ApriCartella(Rovescia(cartella.Percorso()), tenuta), Guasto::Nessuno);
+    ASSERT_EQ(sistema::BloccaCartella(tenuta), Guasto::Nessuno);
+    CanaleDati senzaBlocco;
+    ASSERT_EQ(senzaBlocco.ApriInScrittura(File(), {}), NessunErrore);
+    ASSERT_EQ(senzaBlocco.Scrivi("prima parte, "), NessunErrore);
+    sistema::SbloccaCartella(tenuta);
+
+    ASSERT_EQ(Salva(File(), 2), NessunErrore);
+    EXPECT_FALSE(Esiste(avanzo));
+    EXPECT_EQ(Altre(cartella.Percorso()).size(), 3u) << "the file, its backup, and one save's "
+                                                        "temporary file";
+    ASSERT_EQ(senzaBlocco.Scrivi("seconda parte"), NessunErrore);
+    EsitoScrittura esito;
+    EXPECT_EQ(senzaBlocco.ConfermaScrittura(esito), NessunErrore);
+    EXPECT_EQ(ContenutoFile(File()), "prima parte, seconda parte");
+    EXPECT_EQ(Records(Precedente()), 2);
+}
+
 // A copy written under one spelling of the data file is found, and read, by
 // a later run under another, as Windows opens the same file by both.
 TEST_F(Win32Test, theRecoveryCopyIsFoundUnderAnotherSpellingOfItsFile)
@@ -233,7 +298,7 @@ TEST_F(Win32Test, aRunRewritesTheCopyItHoldsLocked)
         EXPECT_NE(ContenutoFile(corsa.FileProprio())
                       .find(cambiato.incompleta ? "incompleta 1" : "incompleta 0"),
                   std::string::npos);
-        EXPECT_EQ(Voci(stato).size(), 1u);
+        EXPECT_EQ(Altre(stato).size(), 1u);
         Descrittore blocco;
         EXPECT_EQ(BloccaSeLibero(corsa.FileProprio(), blocco), StatoBlocco::Occupato);
     }
@@ -256,7 +321,7 @@ TEST_F(Win32Test, setAsideCopiesReplaceEachOtherAndTheFolderIsMadeAlongBackslash
         EXPECT_EQ(dopo.Scarta(std::move(trovate.orfane[0]), File()), NessunErrore) << volta;
         EXPECT_TRUE(Recupero(stato).Cerca(File()).orfane.empty()) << volta;
     }
-    EXPECT_EQ(Voci(stato).size(), 1u);
+    EXPECT_EQ(Altre(stato).size(), 1u);
 }
 
 // Wine keeps no ACL of its own (it makes one from the Unix mode), so the
