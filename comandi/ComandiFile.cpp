@@ -74,11 +74,20 @@ bool ComandiFile::Salva()
         m_form.Percorso += m_form.NomeFile;
         // A channel that the start-up load left open fails the write with
         // its own message: nothing is asked before that.
-        if (m_canale.StatoCanale() == CanaleDati::Chiuso && !ConfermaSovrascrittura()) {
-            FineComandoFile(ErrAnnullato, ErrSalvataggio);
-            return false;
+        const bool chiedi = m_canale.StatoCanale() == CanaleDati::Chiuso;
+        // Another program's save between the question and the write is
+        // found under the folder lock, and asked about in turn.
+        for (;;) {
+            VersioneFile attesa;
+            if (chiedi && !ConfermaSovrascrittura(attesa)) {
+                FineComandoFile(ErrAnnullato, ErrSalvataggio);
+                return false;
+            }
+            codice = ScriviDestinazione(chiedi ? std::optional(attesa) : std::nullopt);
+            if (codice != ErrFileModificato)
+                break;
+            m_canale.Chiudi();
         }
-        codice = ScriviDestinazione();
     }
     FineComandoFile(codice, ErrSalvataggio);
     return codice == NessunErrore;
@@ -100,12 +109,12 @@ void ComandiFile::SalvaConNome()
     FineComandoFile(codice, ErrSalvataggio);
 }
 
-bool ComandiFile::ConfermaSovrascrittura()
+bool ComandiFile::ConfermaSovrascrittura(VersioneFile& attuale)
 {
     const auto& letta = m_destinazione.versione;
     // Read only where a digest read or written before can tell.
     const VersioneFile sconosciuta;
-    const VersioneFile attuale = VersioneDi(m_form.Percorso, letta ? &*letta : &sconosciuta);
+    attuale = VersioneDi(m_form.Percorso, letta ? &*letta : &sconosciuta);
     if (!attuale.identita)
         return true; // nothing there to lose
     // A file not read to its end has no digest: its own question tells
@@ -127,7 +136,7 @@ bool ComandiFile::ConfermaSovrascrittura()
                                      "Salva") == RispostaSi;
 }
 
-CodiceErrore ComandiFile::ScriviDestinazione()
+CodiceErrore ComandiFile::ScriviDestinazione(std::optional<VersioneFile> attesa)
 {
     const std::string& percorso = m_form.Percorso;
     const bool destinazione = percorso == PercorsoDestinazione();
@@ -147,11 +156,12 @@ CodiceErrore ComandiFile::ScriviDestinazione()
     const bool tagliato = destinazione && m_destinazione.tagliato;
     EsitoScrittura scrittura;
     const CodiceErrore codice =
-        ScriviFileDati(m_canale, percorso, m_form.schedario(), &scrittura, primaInPosto, !tagliato);
+        ScriviFileDati(m_canale, percorso, m_form.schedario(), &scrittura, primaInPosto,
+                       {.conservaPrecedente = !tagliato, .attesa = attesa});
     if (codice != NessunErrore) {
         // A rewrite cut short: the file is ours, no other program's to ask
         // about, and no longer holds the catalogue, so the copy must stay.
-        if (copiaFatta && destinazione) {
+        if (copiaFatta && destinazione && m_canale.Tagliato()) {
             m_destinazione.versione = VersioneDi(percorso);
             m_destinazione.catalogo = m_destinazione.versione->impronta.value_or(Impronta{});
             m_destinazione.tagliato = true;

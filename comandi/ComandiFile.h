@@ -93,10 +93,12 @@ private:
     std::string CartellaRipiego() const;
 
     // Before Salva replaces its file: asks when its bytes are not those last
-    // read or written, or when it could not be read whole.
-    bool ConfermaSovrascrittura();
-    // Writes Percorso; on success clears Modificato and makes it Salva's target.
-    CodiceErrore ScriviDestinazione();
+    // read or written, or when it could not be read whole. attesa: the file
+    // as it was when that was decided, the version the save may replace.
+    bool ConfermaSovrascrittura(VersioneFile& attesa);
+    // Writes Percorso; on success clears Modificato and makes it Salva's
+    // target. attesa: as OpzioniScrittura::attesa.
+    CodiceErrore ScriviDestinazione(std::optional<VersioneFile> attesa = std::nullopt);
 
     // Sì to the recovery question; interrotto: the file is as the copy's
     // own save, cut short, left it.

@@ -31,6 +31,10 @@ enum class [[nodiscard]] CodiceErrore : int{
     ErrCaricamento = 31037,
     // Windows: another program holds the file open, so that it cannot be replaced.
     ErrFileInUso = 31038,
+    // The file is no longer the version the save was told to replace:
+    // another program saved it meanwhile. No message of its own: the
+    // caller asks about the other program's save.
+    ErrFileModificato = 31039,
     // A common dialog cancelled with CancelError set: no failure to show.
     ErrAnnullato = 32755,
 };

@@ -5,6 +5,7 @@
 
 #include "datafile/ChiamateSistema.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <tuple>
@@ -68,6 +69,7 @@ void CanaleDati::Chiudi()
     m_nome.clear();
     m_esistente = false;
     m_inPosto = false;
+    m_tagliato = false;
     m_precedenteMancato = false;
     m_identita.reset();
     m_calcolo.reset();
@@ -139,41 +141,47 @@ CodiceErrore CanaleDati::ApriInScrittura(const std::string& percorso, OpzioniScr
     const std::string nome = NomeDi(finale);
     if (nome.empty())
         return ErrAccessoPercorso; // the path names a folder
-    sistema::Cartella cartella;
-    if (const Guasto guasto = sistema::ApriCartella(CartellaDi(finale), cartella);
-        guasto != Guasto::Nessuno)
+    if (const Guasto guasto = sistema::ApriCartella(CartellaDi(finale), m_cartella);
+        guasto != Guasto::Nessuno) {
+        Chiudi();
         return guasto == Guasto::Mancante ? ErrPercorsoNonTrovato
                                           : CodiceDa(guasto, Fase::Apertura);
+    }
+    m_nome = nome;
+    m_opzioni = opzioni;
+    // The lock first: what the target is, is looked at while no other save
+    // of this folder can replace it.
+    BloccaCartella();
+    const auto fallita = [this](CodiceErrore codice) {
+        Chiudi();
+        return codice;
+    };
 
     sistema::Informazioni info;
-    const Guasto stato = sistema::InformazioniDi(cartella, nome, info);
+    const Guasto stato = sistema::InformazioniDi(m_cartella, nome, info);
     const bool esistente = stato == Guasto::Nessuno;
     if (!esistente && stato != Guasto::Mancante)
-        return CodiceDa(stato, Fase::Apertura);
+        return fallita(CodiceDa(stato, Fase::Apertura));
     // Only a regular file may be replaced: renaming over a device node, a
     // FIFO or a folder would destroy it.
     if (esistente && info.tipo != sistema::Tipo::File)
-        return ErrAccessoPercorso;
+        return fallita(ErrAccessoPercorso);
     // The folder's permission would let a rename replace a file that we may
     // not write; such a file is refused as opening it for writing would be.
     if (esistente)
-        if (const Guasto guasto = sistema::Scrivibile(cartella, nome); guasto != Guasto::Nessuno)
-            return CodiceDa(guasto, Fase::Apertura);
+        if (const Guasto guasto = sistema::Scrivibile(m_cartella, nome); guasto != Guasto::Nessuno)
+            return fallita(CodiceDa(guasto, Fase::Apertura));
 
     m_finale = finale;
-    m_cartella = std::move(cartella);
-    m_nome = nome;
     m_esistente = esistente;
-    m_opzioni = opzioni;
     m_nomeAltrui = esistente && sistema::NomeAltrui(m_cartella, info);
     m_permessi = esistente ? info.permessi : sistema::Permessi{};
-    if (opzioni.privato)
+    if (m_opzioni.privato)
         m_permessi.modo = 0600;
     m_proprietarioAltrui = esistente && !sistema::PossoDare(m_permessi);
-    m_inPosto = esistente && opzioni.inPosto && SoloInPosto();
+    m_inPosto = esistente && m_opzioni.inPosto && SoloInPosto();
     m_stato = ApertoInScrittura;
     m_percorso = percorso;
-    BloccaCartella();
     return NessunErrore;
 }
 
@@ -191,7 +199,8 @@ bool CanaleDati::SoloInPosto() const
 // A file system without locks (some network ones) gets none; a lock held
 // beyond the wait, by a save stuck on a dead device, is not waited for
 // either. Either way the save goes on, only without removing left-overs,
-// which another save might still be using.
+// which another save might still be using, and its check of the target
+// (ComeAtteso) narrows the race with another save without closing it.
 void CanaleDati::BloccaCartella()
 {
     const auto limite = std::chrono::steady_clock::now() + AttesaCartella;
@@ -255,8 +264,16 @@ CodiceErrore CanaleDati::PreparaTemporaneo()
     return NessunErrore;
 }
 
-CodiceErrore CanaleDati::PreparaInPosto()
+bool CanaleDati::ComeAtteso() const
 {
+    const auto& attesa = m_opzioni.attesa;
+    return !attesa || !Cambiata(*attesa, VersioneDi(m_finale, &*attesa));
+}
+
+CodiceErrore CanaleDati::PreparaInPosto(std::size_t dimensione)
+{
+    if (!ComeAtteso())
+        return ErrFileModificato;
     // The backup goes first, while the target still holds what it keeps.
     m_precedenteMancato = m_opzioni.conservaPrecedente && !ConservaPrecedente();
     // Another hand may have put a FIFO in the target's place since it was
@@ -266,10 +283,22 @@ CodiceErrore CanaleDati::PreparaInPosto()
     if (const Guasto guasto = sistema::ApriInScrittura(m_cartella, m_nome, fd);
         guasto != Guasto::Nessuno)
         return CodiceDa(guasto, Fase::Apertura);
-    if (!Regolare(fd))
+    sistema::Informazioni info;
+    if (sistema::InformazioniDi(fd, info) != Guasto::Nessuno || info.tipo != sistema::Tipo::File)
         return ErrAccessoPercorso;
+    // The room first, the old content still there: a full disk then fails
+    // the save with the file whole. What the truncate frees is the old
+    // content's, so the new fits after it, save for another program taking
+    // the room meanwhile. A file system that cannot reserve is cut and
+    // written as before. Never less than the file holds: on Windows a
+    // smaller allocation would cut it here.
+    const std::int64_t spazio =
+        std::max(info.identita.dimensione, static_cast<std::int64_t>(dimensione));
+    if (const Guasto guasto = sistema::Riserva(fd, spazio); guasto != Guasto::Nessuno)
+        return CodiceDa(guasto, Fase::Trasferimento);
     if (const Guasto guasto = sistema::Tronca(fd); guasto != Guasto::Nessuno)
         return CodiceDa(guasto, Fase::Trasferimento);
+    m_tagliato = true;
     m_file = std::move(fd);
     return NessunErrore;
 }
@@ -279,7 +308,8 @@ CodiceErrore CanaleDati::Scrivi(std::string_view dati)
     if (m_stato != ApertoInScrittura)
         return ErrIOPeriferica;
     if (!m_file)
-        if (const CodiceErrore codice = m_inPosto ? PreparaInPosto() : PreparaTemporaneo();
+        if (const CodiceErrore codice =
+                m_inPosto ? PreparaInPosto(dati.size()) : PreparaTemporaneo();
             codice != NessunErrore)
             return Abbandona(codice);
     const CodiceErrore codice = ScriviTutto(m_file, dati);
@@ -314,6 +344,8 @@ CodiceErrore CanaleDati::ConfermaScrittura(EsitoScrittura& esito)
         return NessunErrore;
     }
 
+    if (!ComeAtteso())
+        return Abbandona(ErrFileModificato);
     // The file comes first: a backup that cannot be made is only reported.
     if (m_esistente && m_opzioni.conservaPrecedente && !ConservaPrecedente())
         SegnalaPrecedente(esito);

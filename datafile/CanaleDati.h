@@ -21,6 +21,11 @@ namespace brenvalo {
 struct OpzioniScrittura {
     // The replaced file becomes the backup.
     bool conservaPrecedente = true;
+    // The version of the target (none: no file) that the write may replace:
+    // checked under the folder lock, just before the target is replaced or
+    // truncated, so that of two saves at once the second finds the first's
+    // file and fails with ErrFileModificato. Unset: any.
+    std::optional<VersioneFile> attesa;
     // Where the folder lets no new file take the target's place, the target
     // is rewritten in place (see InPosto); else such a write fails.
     bool inPosto = true;
@@ -104,6 +109,9 @@ public:
     // leaves the target cut short, so the caller keeps the content elsewhere
     // first. The backup, where it can be made, is made before that.
     bool InPosto() const { return m_inPosto; }
+    // A rewrite in place has cut the target short: until it is confirmed,
+    // the file holds no more than the start of what Scrivi was given.
+    bool Tagliato() const { return m_tagliato; }
     CodiceErrore Scrivi(std::string_view dati);
     // Puts what Scrivi wrote in place of the target and closes the channel;
     // Chiudi instead abandons the write.
@@ -126,7 +134,11 @@ private:
     Descrittore CreaTemporaneo(const std::string& prefisso, std::string& nome,
                                sistema::Guasto& guasto) const;
     CodiceErrore PreparaTemporaneo();
-    CodiceErrore PreparaInPosto();
+    // Room is reserved for dimensione bytes, the whole content that writers
+    // in place give in one Scrivi.
+    CodiceErrore PreparaInPosto(std::size_t dimensione);
+    // Whether the target is still OpzioniScrittura::attesa.
+    bool ComeAtteso() const;
     bool ConservaPrecedente() const;
     // The backup by a hard link, or by a copy.
     bool Conserva(bool collegamento) const;
@@ -159,6 +171,7 @@ private:
     // The target's owner or group is one a new file of ours cannot have.
     bool m_proprietarioAltrui = false;
     bool m_inPosto = false;
+    bool m_tagliato = false;
     bool m_precedenteMancato = false;
     sistema::Permessi m_permessi;
 };

@@ -3,7 +3,9 @@
 
 #include "datafile/ChiamateSistema.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <random>
 
 namespace brenvalo {
@@ -125,19 +127,23 @@ Guasto CopiaContenuto(const Descrittore& src, const Descrittore& dst)
     }
 }
 
-bool StessoContenuto(const Descrittore& file, std::string_view dati)
+bool StessoContenuto(const Descrittore& file, std::string_view dati, bool intero)
 {
     sistema::Informazioni info;
-    if (sistema::InformazioniDi(file, info) != Guasto::Nessuno ||
-        static_cast<std::size_t>(info.identita.dimensione) != dati.size())
+    if (sistema::InformazioniDi(file, info) != Guasto::Nessuno || info.identita.dimensione < 0)
+        return false;
+    const auto dimensione = static_cast<std::uintmax_t>(info.identita.dimensione);
+    if (intero ? dimensione != dati.size() : dimensione > dati.size())
         return false;
     std::array<char, 65536> blocco;
     for (;;) {
         std::size_t n = 0;
-        if (LeggiParte(file, blocco.data(), blocco.size(), n) != NessunErrore)
+        // One byte beyond dati is enough to tell a file that grew since.
+        if (LeggiParte(file, blocco.data(), std::min(blocco.size(), dati.size() + 1), n) !=
+            NessunErrore)
             return false;
         if (n == 0)
-            return dati.empty();
+            return !intero || dati.empty();
         if (n > dati.size() || dati.substr(0, n) != std::string_view(blocco.data(), n))
             return false;
         dati.remove_prefix(n);

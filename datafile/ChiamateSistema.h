@@ -38,8 +38,10 @@ CodiceErrore ScriviTutto(const Descrittore& file, std::string_view dati);
 
 // The rest of src appended to dst.
 sistema::Guasto CopiaContenuto(const Descrittore& src, const Descrittore& dst);
-// True when the file open on file, read from its start, holds exactly dati.
-bool StessoContenuto(const Descrittore& file, std::string_view dati);
+// True when the file open on file, read from its start, holds exactly dati;
+// with intero false, the start of dati, all of it or less, as a rewrite of
+// dati cut short leaves it.
+bool StessoContenuto(const Descrittore& file, std::string_view dati, bool intero = true);
 
 // Six letters or digits, for names that no other save picks at once.
 std::string SuffissoCasuale();

@@ -27,7 +27,7 @@ private:
 CodiceErrore ScriviFileDati(CanaleDati& canale, const std::string& percorso,
                             const Schedario& schedario, EsitoScrittura* esito,
                             const std::function<CodiceErrore()>& primaInPosto,
-                            bool conservaPrecedente)
+                            OpzioniScrittura opzioni)
 {
     EsitoScrittura proprio;
     EsitoScrittura& e = esito ? *esito : proprio;
@@ -38,9 +38,7 @@ CodiceErrore ScriviFileDati(CanaleDati& canale, const std::string& percorso,
     } catch (const std::bad_alloc&) {
         return ErrMemoriaEsaurita;
     }
-    if (const auto codice =
-            canale.ApriInScrittura(percorso, {.conservaPrecedente = conservaPrecedente});
-        codice != NessunErrore)
+    if (const auto codice = canale.ApriInScrittura(percorso, opzioni); codice != NessunErrore)
         return codice;
     const Impronta impronta = ImprontaDi(dati);
     if (const auto uguale = canale.DestinazioneUguale(dati)) {

@@ -27,12 +27,13 @@ struct EsitoLettura : EsitoDati {
 // only be rewritten in place (CanaleDati::InPosto), primaInPosto runs first and
 // the write goes on only when it succeeds: the caller keeps the catalogue
 // elsewhere there, as a kill in the middle cuts the file short. On failure
-// the channel stays open, as the caller closes it. conservaPrecedente: the
-// replaced file becomes the backup.
+// the channel stays open, as the caller closes it. opzioni: as
+// CanaleDati::ApriInScrittura takes them (the backup, the version the write
+// may replace).
 CodiceErrore ScriviFileDati(CanaleDati& canale, const std::string& percorso,
                             const Schedario& schedario, EsitoScrittura* esito = nullptr,
                             const std::function<CodiceErrore()>& primaInPosto = {},
-                            bool conservaPrecedente = true);
+                            OpzioniScrittura opzioni = {});
 
 // Reads the file at percorso into schedario through canale. On failure the
 // channel stays open.

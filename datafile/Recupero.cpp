@@ -126,6 +126,24 @@ CodiceErrore CartellaPrivata(const std::string& cartella)
     return CodiceDa(sistema::SoloPerMe(tenuta, info.permessi), Fase::Apertura);
 }
 
+// The state folder ready for a copy: one that is there is checked once, by
+// CartellaPrivata; a missing one is made only under a folder of this
+// user's.
+CodiceErrore PreparaCartella(const std::string& cartella)
+{
+    sistema::Informazioni info;
+    const sistema::Guasto guasto = sistema::InformazioniDi(cartella, false, info);
+    if (guasto == sistema::Guasto::Mancante) {
+        if (!SottoCartellaPropria(cartella))
+            return ErrPermessoNegato;
+        if (const auto codice = CreaCartelle(cartella); codice != NessunErrore)
+            return codice;
+    } else if (guasto != sistema::Guasto::Nessuno) {
+        return ErrPermessoNegato;
+    }
+    return CartellaPrivata(cartella);
+}
+
 std::string TestoVersione(const std::optional<VersioneFile>& versione)
 {
     if (!versione)
@@ -292,11 +310,7 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
     if (m_propria.blocco && m_propria.percorsoDati == percorsoDati &&
         m_propria.contenuto == contenuto && StessoFile(m_propria.blocco, m_propria.file))
         return NessunErrore;
-    if (!SottoCartellaPropria(m_cartella))
-        return ErrPermessoNegato;
-    if (const auto codice = CreaCartelle(m_cartella); codice != NessunErrore)
-        return codice;
-    if (const auto codice = CartellaPrivata(m_cartella); codice != NessunErrore)
+    if (const auto codice = PreparaCartella(m_cartella); codice != NessunErrore)
         return codice;
     std::string file = FileDi(percorsoDati);
     // Where no rename replaces an open file, the copy held open is replaced
@@ -306,6 +320,7 @@ CodiceErrore Recupero::Scrivi(const std::string& percorsoDati, const StatoRecupe
                       Radice(percorsoDati) + "." + m_corsa + "b" + std::string(Estensione));
     CanaleDati canale;
     CodiceErrore codice = canale.ApriInScrittura(file, {.conservaPrecedente = false,
+                                                        .attesa = std::nullopt,
                                                         .inPosto = false,
                                                         .blocca = true,
                                                         .avanziDellaCartella = true,

@@ -3,6 +3,8 @@
 
 #include "datafile/Sistema.h"
 
+#include "datafile/ChiamateSistema.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
@@ -202,14 +204,6 @@ std::string ConBarra(std::string cartella)
     return cartella;
 }
 
-std::string CartellaDi(const std::string& percorso)
-{
-    const auto taglio = percorso.rfind('/');
-    if (taglio == std::string::npos)
-        return ".";
-    return taglio == 0 ? "/" : percorso.substr(0, taglio);
-}
-
 } // namespace
 
 bool EUnSeparatore(char c)
@@ -263,7 +257,7 @@ Guasto PercorsoFinale(std::string& percorso)
             return Guasto::Altro;
         const std::string_view bersaglio(destinazione.data(), static_cast<std::size_t>(n));
         percorso = bersaglio.front() == '/' ? std::string(bersaglio)
-                                            : CartellaDi(percorso) + '/' + std::string(bersaglio);
+                                            : Unisci(CartellaDi(percorso), bersaglio);
     }
     return Guasto::TroppiCollegamenti;
 }

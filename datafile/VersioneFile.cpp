@@ -7,9 +7,7 @@
 #include "datafile/Descrittore.h"
 #include "datafile/Sistema.h"
 
-#include <algorithm>
 #include <array>
-#include <cstdint>
 
 namespace brenvalo {
 
@@ -47,22 +45,9 @@ bool InizioDi(const std::string& percorso, std::string_view dati)
 {
     Descrittore fd;
     sistema::Informazioni info;
-    if (sistema::ApriInLettura(percorso, true, fd) != sistema::Guasto::Nessuno ||
-        sistema::InformazioniDi(fd, info) != sistema::Guasto::Nessuno ||
-        info.tipo != sistema::Tipo::File ||
-        static_cast<std::uintmax_t>(info.identita.dimensione) > dati.size())
-        return false;
-    std::array<char, 65536> blocco;
-    for (;;) {
-        std::size_t n = 0;
-        if (LeggiParte(fd, blocco.data(), std::min(blocco.size(), dati.size() + 1), n) !=
-                NessunErrore ||
-            n > dati.size() || dati.substr(0, n) != std::string_view(blocco.data(), n))
-            return false;
-        if (n == 0)
-            return true;
-        dati.remove_prefix(n);
-    }
+    return sistema::ApriInLettura(percorso, true, fd) == sistema::Guasto::Nessuno &&
+           sistema::InformazioniDi(fd, info) == sistema::Guasto::Nessuno &&
+           info.tipo == sistema::Tipo::File && StessoContenuto(fd, dati, false);
 }
 
 bool Cambiata(const VersioneFile& prima, const VersioneFile& ora)

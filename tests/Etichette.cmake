@@ -24,6 +24,7 @@ set(root
     [[test_comandi_file\.ComandiFileTest\.aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecoveryCopy]]
     [[test_comandi_file\.ComandiFileTest\.aFullDiskShowsDiscoPienoAndKeepsEverything]]
     [[test_comandi_file\.ComandiFileTest\.aRewriteInPlaceCutShortKeepsTheCopyAndIsOurOwn]]
+    [[test_comandi_file\.ComandiFileTest\.aRewriteInPlaceOnAFullDiskLeavesTheFileWhole]]
     [[test_comandi_file\.ComandiFileTest\.refusedAccessShowsTheGeneralMessage]]
     [[test_errorisistema\.ErroriSistemaTest\.fullDiskKeepsTheOldFile]]
     [[test_errorisistema\.ErroriSistemaTest\.readOnlyMountRefusesTheSaveButReads]]

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Edizioni Brenvalo <info@brenvalo.it>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "tests/support/DiscoSenzaRiserva.h"
 #include "tests/support/comandi/Banco.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -131,6 +133,7 @@ TEST(MessaggioErrore, theTableAndNothingElse)
     for (int numero : {0, 53, 54, 56, 62, 70, 75, 77, 287, 31035, 32755})
         EXPECT_EQ(ComandiFile::MessaggioErrore(CodiceErrore{numero}), std::nullopt) << numero;
     EXPECT_EQ(ErrAnnullato, CodiceErrore{32755});
+    EXPECT_EQ(ErrFileModificato, CodiceErrore{31039});
 }
 
 TEST_F(ComandiFileTest, startWithoutADataFileIsSilentAndEmpty)
@@ -853,6 +856,23 @@ struct SoloInPosto {
     prova::CartellaTemporanea stato;
 };
 
+// Well over 16 KiB of text.
+const std::vector<Scheda> Molti(200, Libro(std::string(60, 'a'), std::string(60, 't'), "x"));
+
+// The start, with copies in the state folder of inPosto, then Salva of
+// Molti with the answers given: whether it saved, none when the start
+// failed.
+std::optional<bool> SalvaMolti(Banco& b, const SoloInPosto& inPosto, std::deque<Risposta> risposte)
+{
+    b.recupero = Recupero(inPosto.stato / "brenvalo");
+    if (b.file.AvvioForm1() != NessunErrore)
+        return std::nullopt;
+    b.Riempi(Molti);
+    b.form.Modificato = true;
+    b.servizi.Risposte = std::move(risposte);
+    return b.file.Salva();
+}
+
 } // namespace
 
 // A folder only root may write, with a file the librarian may: the file is
@@ -897,29 +917,26 @@ TEST_F(ComandiFileTest, aFolderThatCannotBeWrittenIsSavedInPlaceAfterTheRecovery
               (std::vector<std::string>{"Brenvalo.Dat", "altrove"}));
 }
 
-// A rewrite in place that fails after the truncate, the disk full: the file
-// is cut short by our own hand, so the copy stays, through the next tick
-// too, and the next Salva asks nothing about another program.
+// A rewrite in place that fails after the truncate, the disk full where it
+// cannot reserve room first: the file is cut short by our own hand, so the
+// copy stays, through the next tick too, and the next Salva asks nothing
+// about another program.
 TEST_F(ComandiFileTest, aRewriteInPlaceCutShortKeepsTheCopyAndIsOurOwn)
 {
-    const Montaggio pieno(cartella.Percorso() / "pieno", "size=16k");
-    if (!pieno.montato)
-        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
-    const SoloInPosto inPosto(pieno.punto);
-    fs::current_path(pieno.punto);
-    const std::string file = pieno.punto / "Brenvalo.Dat";
-    // Well over 16 KiB of text.
-    const std::vector<Scheda> molti(200, Libro(std::string(60, 'a'), std::string(60, 't'), "x"));
+    const fs::path punto = cartella.Percorso() / "pieno";
+    const prova::DiscoSenzaRiserva pieno(punto, 16 * 1024);
+    if (!pieno.Montato())
+        GTEST_SKIP() << pieno.Motivo();
+    const SoloInPosto inPosto(punto);
+    fs::current_path(punto);
+    const std::string file = punto / "Brenvalo.Dat";
     const auto esito = ComeNessuno([&] {
-        b.recupero = Recupero(inPosto.stato / "brenvalo");
-        if (const CodiceErrore avvio = b.file.AvvioForm1(); avvio != NessunErrore)
-            return "start failed: " + testing::PrintToString(avvio);
-        b.Riempi(molti);
-        b.form.Modificato = true;
-        b.servizi.Risposte = {RispostaOk};
-        std::string r = "salvato=" + std::to_string(b.file.Salva());
+        const auto salvato = SalvaMolti(b, inPosto, {RispostaOk});
+        if (!salvato)
+            return std::string("start failed");
+        std::string r = "salvato=" + std::to_string(*salvato);
         const auto dimensione = fs::file_size(file);
-        r += " tagliato=" + std::to_string(dimensione > 0 && dimensione < DatiDi(molti).size());
+        r += " tagliato=" + std::to_string(dimensione > 0 && dimensione < DatiDi(Molti).size());
         b.file.AggiornaRecupero();
         r += " copia=" +
              std::to_string(b.recupero.FileProprio() != "" &&
@@ -928,8 +945,8 @@ TEST_F(ComandiFileTest, aRewriteInPlaceCutShortKeepsTheCopyAndIsOurOwn)
         // Small enough for the disk.
         b.Riempi({Uno});
         b.servizi.Risposte = {RispostaOk};
-        const bool salvato = b.file.Salva();
-        return r + Riassunto(b) + " salvato=" + std::to_string(salvato) +
+        const bool rimesso = b.file.Salva();
+        return r + Riassunto(b) + " salvato=" + std::to_string(rimesso) +
                " copie=" + std::to_string(prova::Voci(inPosto.stato / "brenvalo").size());
     });
     fs::current_path(cartella.Percorso());
@@ -938,9 +955,45 @@ TEST_F(ComandiFileTest, aRewriteInPlaceCutShortKeepsTheCopyAndIsOurOwn)
     // Over a file our own rewrite cut short the backup is left alone, so no
     // warning about it.
     EXPECT_EQ(*esito, "salvato=0 tagliato=1 copia=1\n" + DiscoPieno +
-                          "\nModificato=0 NomeFile=Brenvalo.Dat cwd=" + pieno.punto.string() +
+                          "\nModificato=0 NomeFile=Brenvalo.Dat cwd=" + punto.string() +
                           " salvato=1 copie=0");
     EXPECT_EQ(ContenutoFile(file), DatiDi({Uno}));
+}
+
+// The same full disk where the room can be reserved: found before the
+// truncate, it leaves the file whole, so nothing was cut and No to the
+// question before leaving drops the copy with the changes.
+TEST_F(ComandiFileTest, aRewriteInPlaceOnAFullDiskLeavesTheFileWhole)
+{
+    const Montaggio pieno(cartella.Percorso() / "pieno", "size=16k");
+    if (!pieno.montato)
+        GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+    const SoloInPosto inPosto(pieno.punto);
+    fs::current_path(pieno.punto);
+    const std::string file = pieno.punto / "Brenvalo.Dat";
+    const auto esito = ComeNessuno([&] {
+        const auto salvato = SalvaMolti(b, inPosto, {RispostaOk, RispostaNo});
+        if (!salvato)
+            return std::string("start failed");
+        std::string r = "salvato=" + std::to_string(*salvato);
+        r += " intero=" + std::to_string(ContenutoFile(file) == DatiDi({Due}));
+        b.file.AggiornaRecupero();
+        r += " copia=" +
+             std::to_string(ContenutoFile(b.recupero.FileProprio()).ends_with(DatiDi(Molti))) +
+             "\n";
+        r += "esce=" +
+             std::to_string(b.file.SalvaSeRichiesto("Vuoi salvare prima di uscire?", "Esci"));
+        return r + " copie=" + std::to_string(prova::Voci(inPosto.stato / "brenvalo").size()) +
+               "\n" + Riassunto(b);
+    });
+    fs::current_path(cartella.Percorso());
+    if (!esito)
+        GTEST_SKIP() << "cannot run as an unprivileged user";
+    EXPECT_EQ(*esito, "salvato=0 intero=1 copia=1\nesce=1 copie=0\n" + DiscoPieno + "\n" +
+                          UscireSalvando +
+                          "\nModificato=1 NomeFile=Brenvalo.Dat cwd=" + pieno.punto.string());
+    EXPECT_TRUE(ContenutoFile(file) == DatiDi({Due}))
+        << "the file holds " << ContenutoFile(file).size() << " bytes";
 }
 
 // The panel is hidden before each dialog opens, again on the run after a
@@ -1250,6 +1303,50 @@ TEST_F(ComandiFileTest, salvaAsksBeforeReplacingAFileChangedByAnotherProgram)
                 EXPECT_EQ(banco.servizi.Chiamate, std::vector<std::string>{});
             }
         }
+    }
+}
+
+// Another window saves while this one asks about a third program's change:
+// Sì answered that change, not the other window's save, which the write
+// finds under the folder lock and asks about in turn. No leaves the other
+// window's catalogue in the file; Sì replaces it, keeping it as the backup.
+TEST_F(ComandiFileTest, aSaveByAnotherWindowDuringTheQuestionIsAskedAbout)
+{
+    const fs::path file = cartella / "Brenvalo.Dat";
+    for (const Risposta risposta : {RispostaNo, RispostaSi}) {
+        SCOPED_TRACE(risposta == RispostaSi ? "Sì" : "No");
+        fs::remove(cartella / "Brenvalo.Dat~");
+        ScriviFile(file, DatiDi({Uno, Due}));
+        Banco questa, altra;
+        ASSERT_EQ(questa.file.AvvioForm1(), NessunErrore);
+        ASSERT_EQ(altra.file.AvvioForm1(), NessunErrore);
+        questa.Riempi({Uno});
+        questa.form.Modificato = true;
+        altra.Riempi({Tre});
+        altra.form.Modificato = true;
+        ScriviFile(file, DatiDi({Uno, Due, Tre})); // by a third program
+        altra.servizi.Risposte = {RispostaSi};
+        bool salvataAltrove = false;
+        questa.servizi.PrimaDiRispondere = [&] {
+            if (!std::exchange(salvataAltrove, true)) {
+                EXPECT_TRUE(altra.file.Salva());
+            }
+        };
+        questa.servizi.Risposte = {RispostaSi, risposta};
+
+        const bool salvato = questa.file.Salva();
+
+        EXPECT_EQ(questa.servizi.Chiamate,
+                  (std::vector<std::string>{ModificatoAltrove("Brenvalo.Dat"),
+                                            ModificatoAltrove("Brenvalo.Dat")}));
+        EXPECT_EQ(salvato, risposta == RispostaSi);
+        EXPECT_EQ(questa.form.Modificato, risposta == RispostaNo);
+        EXPECT_EQ(ContenutoFile(file), DatiDi({risposta == RispostaSi ? Uno : Tre}));
+        EXPECT_EQ(ContenutoFile(cartella / "Brenvalo.Dat~"),
+                  DatiDi(risposta == RispostaSi ? std::vector<Scheda>{Tre}
+                                                : std::vector<Scheda>{Uno, Due, Tre}));
+        EXPECT_EQ(questa.canale.StatoCanale(), CanaleDati::Chiuso);
+        EXPECT_EQ(questa.servizi.RisposteAvanzate(), "");
     }
 }
 

@@ -3,23 +3,23 @@
 
 // A save that rewrites the file in place (the user nobody, a folder only
 // root may write) cut short half-way, as a kill leaves it: here a small
-// file system fills up under the rewrite, and the run ends without a word.
+// file system that cannot reserve room for the rewrite first (as some FUSE
+// and FAT ones) fills up under it, and the run ends without a word.
 // Whatever the librarian answers at the next start, the catalogue ends
 // whole in the file or in a recovery copy, and no question blames another
 // program.
 #include "datafile/FormatoDati.h"
 #include "tests/support/CatalogoProva.h"
+#include "tests/support/DiscoSenzaRiserva.h"
 #include "tests/support/comandi/Banco.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
+#include <optional>
 
 using namespace brenvalo;
 namespace fs = std::filesystem;
@@ -46,10 +46,9 @@ protected:
     {
         if (geteuid() != 0)
             GTEST_SKIP() << "needs root to mount and to act as nobody";
-        fs::create_directories(disco);
-        if (::mount("tmpfs", disco.c_str(), "tmpfs", 0, "size=64k") != 0)
-            GTEST_SKIP() << "tmpfs mount refused: " << std::strerror(errno);
-        montato = true;
+        montato.emplace(disco, 64 * 1024);
+        if (!montato->Montato())
+            GTEST_SKIP() << montato->Motivo();
         fs::create_directories(cartella);
         ScriviFile(Dati(), DatiDi({Libro("Alfieri", "Uno", "1"), Libro("Boito", "Due", "2"),
                                    Libro("Carducci", "Tre", "3")}));
@@ -76,15 +75,14 @@ protected:
         ASSERT_LT(taglio, catalogo.size());
         ASSERT_EQ(ContenutoFile(Dati()), catalogo.substr(0, taglio)) << "cut short, in place";
         // Room again for the save that puts it back.
-        ASSERT_EQ(::mount(nullptr, disco.c_str(), nullptr, MS_REMOUNT, "size=8m"), 0);
+        montato->Libera();
     }
 
     void TearDown() override
     {
-        if (!montato)
-            return;
-        ::chmod(cartella.c_str(), 0755);
-        ::umount2(disco.c_str(), MNT_DETACH);
+        if (montato && montato->Montato())
+            ::chmod(cartella.c_str(), 0755);
+        montato.reset();
     }
 
     std::string Dati() const { return cartella + "/Brenvalo.Dat"; }
@@ -112,7 +110,7 @@ protected:
     const std::string disco = temporanea / "disco";
     const std::string cartella = disco + "/catalogo";
     const std::string stato = temporanea / "stato/brenvalo";
-    bool montato = false;
+    std::optional<prova::DiscoSenzaRiserva> montato;
     std::string catalogo;
 };
 

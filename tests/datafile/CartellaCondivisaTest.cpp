@@ -229,8 +229,9 @@ TEST_F(CartellaCondivisaTest, aStickyFolderGetsTheFileRewrittenInPlaceAndNoDebri
 }
 
 // A folder that cannot be written, with a file nobody may write: rewritten
-// in place, the backup reported as not made; a refusal before it leaves
-// the file as it was.
+// in place, the backup reported as not made; a refusal before it, or a
+// file changed since the version the save was told, leaves the file as it
+// was.
 TEST_F(CartellaCondivisaTest, aFolderThatCannotBeWrittenGetsTheFileRewrittenInPlace)
 {
     ScriviFile(file, Atteso(1));
@@ -251,6 +252,22 @@ TEST_F(CartellaCondivisaTest, aFolderThatCannotBeWrittenGetsTheFileRewrittenInPl
     });
     EXPECT_EQ(rifiutato, testing::PrintToString(ErrSalvataggio));
     EXPECT_EQ(ContenutoFile(file), Atteso(2));
+
+    // Told the version it read, while another program rewrote the file
+    // since: found before the truncate, the other's bytes stay.
+    const VersioneFile letta = VersioneDi(file);
+    const auto cambiato = ComeNessuno([&] {
+        RiempiCatalogo(*schedario, 3, 4);
+        CanaleDati canale;
+        const auto altroProgramma = [&] {
+            ScriviFile(file, Atteso(5));
+            return NessunErrore;
+        };
+        return testing::PrintToString(
+            ScriviFileDati(canale, file, *schedario, nullptr, altroProgramma, {.attesa = letta}));
+    });
+    EXPECT_EQ(cambiato, testing::PrintToString(ErrFileModificato));
+    EXPECT_EQ(ContenutoFile(file), Atteso(5));
     chmod(cartella.Percorso().c_str(), 0755);
 }
 

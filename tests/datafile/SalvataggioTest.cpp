@@ -13,6 +13,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -258,6 +259,92 @@ TEST_F(SalvataggioTest, aFolderLockHeldTooLongDelaysTheSaveOnlyByTheWait)
     EXPECT_EQ(ContenutoFile(File()), Atteso(2));
     EXPECT_EQ(ContenutoFile(Precedente()), Atteso(1));
     EXPECT_TRUE(Esiste(altrui)) << "another save's temporary file was removed without the lock";
+}
+
+// A save told the version of the file it read replaces only that: what the
+// file became since is checked under the folder lock, just before the
+// replace, and a change leaves the file and its backup as they were.
+TEST_F(SalvataggioTest, aSaveReplacesOnlyTheVersionItWasTold)
+{
+    const struct {
+        const char* nome;
+        bool conFile; // the file is there when the save reads it
+        std::function<void(const std::string&)> cambia;
+        CodiceErrore atteso;
+    } casi[] = {
+        {"as read", true, [](const std::string&) {}, NessunErrore},
+        {"saved by another", true, [this](const std::string& f) { ScriviFile(f, Atteso(5)); },
+         ErrFileModificato},
+        {"the same bytes under a new inode", true,
+         [this](const std::string& f) {
+             ScriviFile(f + ".nuovo", Atteso(1));
+             std::filesystem::rename(f + ".nuovo", f);
+         },
+         NessunErrore},
+        {"removed", true, [](const std::string& f) { std::filesystem::remove(f); },
+         ErrFileModificato},
+        {"first saved by another", false,
+         [this](const std::string& f) { ScriviFile(f, Atteso(5)); }, ErrFileModificato},
+    };
+    for (const auto& c : casi) {
+        SCOPED_TRACE(c.nome);
+        std::filesystem::remove_all(File());
+        std::filesystem::remove_all(Precedente());
+        if (c.conFile) {
+            ASSERT_EQ(Salva(File(), 1), NessunErrore);
+        }
+        const VersioneFile letta = VersioneDi(File());
+        c.cambia(File());
+        const std::string prima = Esiste(File()) ? ContenutoFile(File()) : "";
+
+        RiempiCatalogo(*schedario, 3, 2);
+        const CodiceErrore codice =
+            ScriviFileDati(canale, File(), *schedario, nullptr, {}, {.attesa = letta});
+        canale.Chiudi();
+
+        EXPECT_EQ(codice, c.atteso);
+        if (codice == NessunErrore) {
+            EXPECT_EQ(ContenutoFile(File()), Atteso(2));
+            continue;
+        }
+        EXPECT_EQ(Esiste(File()) ? ContenutoFile(File()) : "", prima);
+        EXPECT_FALSE(Esiste(Precedente())) << "no backup of a file the save did not replace";
+        EXPECT_EQ(Voci(cartella.Percorso()), Esiste(File())
+                                                 ? std::vector<std::string>{"Brenvalo.Dat"}
+                                                 : std::vector<std::string>{});
+    }
+}
+
+// Two programs that read the same file save at once, the second opening
+// while the first holds the folder: however the two interleave, one
+// catalogue is in the file and the other save is told the file changed,
+// never replacing the first's without a word.
+TEST_F(SalvataggioTest, ofTwoSavesAtOnceTheSecondFindsTheFirstsFile)
+{
+    ASSERT_EQ(Salva(File(), 1), NessunErrore);
+    const VersioneFile letta = VersioneDi(File());
+    RiempiCatalogo(*schedario, 3, 2);
+    const std::string primo = ComponiDati(*schedario);
+    ASSERT_EQ(canale.ApriInScrittura(File(), {.attesa = letta}), NessunErrore);
+    ASSERT_EQ(canale.Scrivi(primo), NessunErrore);
+
+    CodiceErrore secondo = NessunErrore;
+    std::thread altro([&] {
+        CanaleDati suo;
+        auto suoi = std::make_unique<Schedario>();
+        RiempiCatalogo(*suoi, 3, 3);
+        secondo = ScriviFileDati(suo, File(), *suoi, nullptr, {}, {.attesa = letta});
+    });
+    EsitoScrittura esito;
+    const CodiceErrore codice = canale.ConfermaScrittura(esito);
+    canale.Chiudi();
+    altro.join();
+
+    ASSERT_NE(codice == NessunErrore, secondo == NessunErrore)
+        << "first " << codice << ", second " << secondo;
+    EXPECT_EQ(codice == NessunErrore ? secondo : codice, ErrFileModificato);
+    EXPECT_EQ(ContenutoFile(File()), codice == NessunErrore ? primo : Atteso(3));
+    EXPECT_EQ(ContenutoFile(Precedente()), Atteso(1));
 }
 
 // Browsing marks the catalogue modified, so a save often has nothing new:

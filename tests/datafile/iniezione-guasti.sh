@@ -8,8 +8,8 @@
 # write the new catalogue and leave no temporary file behind. Two saves at
 # once must leave one catalogue and the other as its backup. A save that
 # rewrites the file in place (a folder nobody may not write) must leave the
-# folder as it was whatever fails. Skipped when strace is missing or cannot
-# trace.
+# folder as it was whatever fails, and a full disk found before its truncate
+# the file whole. Skipped when strace is missing or cannot trace.
 set -uo pipefail
 driver="$1"
 source "$(dirname "$0")/../support/salta.sh"
@@ -143,10 +143,14 @@ if command -v setpriv >/dev/null && [[ "$(id -u)" == 0 ]]; then
     in_posto() {
         local nome="in place, $1" atteso="$2"
         shift 2
+        cp "$posto/Brenvalo.Dat" "$dir/vecchio"
         (strace -f -o /dev/null "$@" "${come_nessuno[@]}" "$driver" salva "$posto/Brenvalo.Dat" \
             1000 91; exit $?) >/dev/null 2>&1
         local stato=$?
         [[ "$stato" == "$atteso" ]] || fallisci "$nome" "exit status $stato, expected $atteso"
+        if [[ -n "${intatto:-}" ]]; then
+            cmp -s "$posto/Brenvalo.Dat" "$dir/vecchio" || fallisci "$nome" "the data file changed"
+        fi
         [[ "$(ls -A "$posto")" == "Brenvalo.Dat" ]] || fallisci "$nome" "left $(ls -A "$posto")"
         "${come_nessuno[@]}" "$driver" salva "$posto/Brenvalo.Dat" 1000 92 >/dev/null ||
             fallisci "$nome" "the next save failed"
@@ -155,6 +159,10 @@ if command -v setpriv >/dev/null && [[ "$(id -u)" == 0 ]]; then
     }
     in_posto "no fault"         0   -e trace=none
     in_posto "write ENOSPC"     61  -e inject=write:error=ENOSPC
+    # The room is reserved before the truncate: a full disk found there
+    # leaves the file whole; a file system that cannot reserve still saves.
+    intatto=1 in_posto "fallocate ENOSPC" 61 -e inject=fallocate:error=ENOSPC
+    in_posto "fallocate EOPNOTSUPP" 0 -e inject=fallocate:error=EOPNOTSUPP
     in_posto "write EIO"        57  -e inject=write:error=EIO
     in_posto "ftruncate EIO"    57  -e inject=ftruncate:error=EIO
     in_posto "fdatasync EIO"    57  -e inject=fdatasync:error=EIO
