@@ -12,12 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
@@ -244,11 +246,17 @@ TEST_F(CartellaCondivisaTest, aFolderThatCannotBeWrittenGetsTheFileRewrittenInPl
     EXPECT_EQ(ContenutoFile(file), Atteso(2));
     EXPECT_EQ(Voci(cartella.Percorso()), std::vector<std::string>{"Brenvalo.Dat"});
 
+    // The caller tells the failure before it closes the channel: the
+    // folder is free for another copy's save meanwhile.
     const auto rifiutato = ComeNessuno([&] {
         RiempiCatalogo(*schedario, 3, 3);
         CanaleDati canale;
-        return testing::PrintToString(
-            ScriviFileDati(canale, file, *schedario, nullptr, [] { return ErrSalvataggio; }));
+        const CodiceErrore codice =
+            ScriviFileDati(canale, file, *schedario, nullptr, [] { return ErrSalvataggio; });
+        const int fd = ::open(cartella.Percorso().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool libera = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+        return testing::PrintToString(codice) + (libera ? "" : " with the folder locked");
     });
     EXPECT_EQ(rifiutato, testing::PrintToString(ErrSalvataggio));
     EXPECT_EQ(ContenutoFile(file), Atteso(2));
