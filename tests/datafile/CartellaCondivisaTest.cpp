@@ -468,4 +468,35 @@ TEST_F(CartellaCondivisaTest, aFullDiskLeavesTheOwnersBackupWhole)
         << "the backup holds " << ContenutoFile(dati + "~").size() << " bytes";
 }
 
+// A disk with room for the owner's backup but not for the new catalogue:
+// the save fails before it touches anything, so the backup still holds the
+// save before the file's, not a second copy of the file.
+TEST_F(CartellaCondivisaTest, aSaveThatFindsNoRoomLeavesTheOwnersBackupAsItWas)
+{
+    const std::string disco = cartella / "disco";
+    ASSERT_EQ(mkdir(disco.c_str(), 0755), 0);
+    if (::mount("tmpfs", disco.c_str(), "tmpfs", 0, "size=64k,mode=1777") != 0)
+        GTEST_SKIP() << "tmpfs mount refused: " << std::strerror(errno);
+    const std::unique_ptr<const char, void (*)(const char*)> smonta(
+        disco.c_str(), [](const char* p) { ::umount2(p, MNT_DETACH); });
+    const std::string dati = disco + "/Brenvalo.Dat";
+    ScriviFile(dati, Atteso(1));
+    ScriviFile(dati + "~", Atteso(3));
+    ScriviFile(disco + "/altro", std::string(40 * 1024, 'x'));
+    for (const std::string& nome : {dati, dati + "~"}) {
+        ASSERT_EQ(chown(nome.c_str(), Anna, Anna), 0);
+        chmod(nome.c_str(), 0666);
+    }
+
+    RiempiCatalogo(*schedario, 400, 2);
+    ASSERT_GT(ComponiDati(*schedario).size(), 32u * 1024) << "a catalogue too small to fail";
+    const auto esito = Come(Bruno, {}, [&] {
+        CanaleDati canale;
+        return testing::PrintToString(ScriviFileDati(canale, dati, *schedario));
+    });
+    EXPECT_EQ(esito, testing::PrintToString(ErrDiscoPieno));
+    EXPECT_EQ(ContenutoFile(dati), Atteso(1));
+    EXPECT_EQ(ContenutoFile(dati + "~"), Atteso(3));
+}
+
 } // namespace
