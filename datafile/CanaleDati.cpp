@@ -274,8 +274,6 @@ CodiceErrore CanaleDati::PreparaInPosto(std::size_t dimensione)
 {
     if (!ComeAtteso())
         return ErrFileModificato;
-    // The backup goes first, while the target still holds what it keeps.
-    m_precedenteMancato = m_opzioni.conservaPrecedente && !ConservaPrecedente();
     // Another hand may have put a FIFO in the target's place since it was
     // looked at: not waiting for a reader, it is refused as ApriInScrittura
     // refuses it.
@@ -296,6 +294,11 @@ CodiceErrore CanaleDati::PreparaInPosto(std::size_t dimensione)
         std::max(info.identita.dimensione, static_cast<std::int64_t>(dimensione));
     if (const Guasto guasto = sistema::Riserva(fd, spazio); guasto != Guasto::Nessuno)
         return CodiceDa(guasto, Fase::Trasferimento);
+    // The backup once the save can go on, so that a failed one leaves the
+    // older save there; before the truncate, while the target still holds
+    // what it keeps. The file comes first: one the room left cannot take
+    // is only reported.
+    m_precedenteMancato = m_opzioni.conservaPrecedente && !ConservaPrecedente();
     if (const Guasto guasto = sistema::Tronca(fd); guasto != Guasto::Nessuno)
         return CodiceDa(guasto, Fase::Trasferimento);
     m_tagliato = true;

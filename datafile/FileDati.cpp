@@ -47,9 +47,13 @@ CodiceErrore ScriviFileDati(CanaleDati& canale, const std::string& percorso,
         canale.Chiudi();
         return NessunErrore;
     }
+    // Closed at once, not left to the caller, who tells the failure first:
+    // the folder lock must not be held across that message.
     if (canale.InPosto() && primaInPosto)
-        if (const auto codice = primaInPosto(); codice != NessunErrore)
+        if (const auto codice = primaInPosto(); codice != NessunErrore) {
+            canale.Chiudi();
             return codice;
+        }
     if (const auto codice = canale.Scrivi(dati); codice != NessunErrore)
         return codice;
     if (const auto codice = canale.ConfermaScrittura(e); codice != NessunErrore)

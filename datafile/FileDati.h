@@ -27,7 +27,8 @@ struct EsitoLettura : EsitoDati {
 // only be rewritten in place (CanaleDati::InPosto), primaInPosto runs first and
 // the write goes on only when it succeeds: the caller keeps the catalogue
 // elsewhere there, as a kill in the middle cuts the file short. On failure
-// the channel stays open, as the caller closes it. opzioni: as
+// the channel stays open, as the caller closes it (closed already when
+// primaInPosto failed), the folder free for other saves. opzioni: as
 // CanaleDati::ApriInScrittura takes them (the backup, the version the write
 // may replace).
 CodiceErrore ScriviFileDati(CanaleDati& canale, const std::string& percorso,

@@ -12,12 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <grp.h>
@@ -244,11 +246,17 @@ TEST_F(CartellaCondivisaTest, aFolderThatCannotBeWrittenGetsTheFileRewrittenInPl
     EXPECT_EQ(ContenutoFile(file), Atteso(2));
     EXPECT_EQ(Voci(cartella.Percorso()), std::vector<std::string>{"Brenvalo.Dat"});
 
+    // The caller tells the failure before it closes the channel: the
+    // folder is free for another copy's save meanwhile.
     const auto rifiutato = ComeNessuno([&] {
         RiempiCatalogo(*schedario, 3, 3);
         CanaleDati canale;
-        return testing::PrintToString(
-            ScriviFileDati(canale, file, *schedario, nullptr, [] { return ErrSalvataggio; }));
+        const CodiceErrore codice =
+            ScriviFileDati(canale, file, *schedario, nullptr, [] { return ErrSalvataggio; });
+        const int fd = ::open(cartella.Percorso().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        const bool libera = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        ::close(fd);
+        return testing::PrintToString(codice) + (libera ? "" : " with the folder locked");
     });
     EXPECT_EQ(rifiutato, testing::PrintToString(ErrSalvataggio));
     EXPECT_EQ(ContenutoFile(file), Atteso(2));
@@ -433,31 +441,77 @@ TEST_F(CartellaCondivisaTest, inAStickyFolderTheBackupStaysTheOwners)
     EXPECT_EQ(ContenutoFile(file + "~"), Atteso(1));
 }
 
+// A tmpfs of 64 KiB (mode 1777) at punto, unmounted with the object, with
+// Anna's file and backup there, open to all, holding what they are given.
+struct DiscoDiAnna {
+    DiscoDiAnna(std::string cartella, const std::string& contenuto, const std::string& precedente)
+        : punto(std::move(cartella)), dati(punto + "/Brenvalo.Dat")
+    {
+        montato = ::mkdir(punto.c_str(), 0755) == 0 &&
+                  ::mount("tmpfs", punto.c_str(), "tmpfs", 0, "size=64k,mode=1777") == 0;
+        if (!montato) {
+            motivo = std::strerror(errno);
+            return;
+        }
+        ScriviFile(dati, contenuto);
+        ScriviFile(dati + "~", precedente);
+        for (const std::string& nome : {dati, dati + "~"}) {
+            EXPECT_EQ(chown(nome.c_str(), Anna, Anna), 0);
+            chmod(nome.c_str(), 0666);
+        }
+    }
+    ~DiscoDiAnna()
+    {
+        if (montato)
+            ::umount2(punto.c_str(), MNT_DETACH);
+    }
+    DiscoDiAnna(const DiscoDiAnna&) = delete;
+    DiscoDiAnna& operator=(const DiscoDiAnna&) = delete;
+
+    const std::string punto;
+    const std::string dati;
+    bool montato = false;
+    std::string motivo;
+};
+
 // A disk too full for the owner's backup to take the file: the backup is
 // left whole, as the warning that it holds an older save says, not cut
 // short by its rewrite.
 TEST_F(CartellaCondivisaTest, aFullDiskLeavesTheOwnersBackupWhole)
 {
-    const std::string disco = cartella / "disco";
-    ASSERT_EQ(mkdir(disco.c_str(), 0755), 0);
-    if (::mount("tmpfs", disco.c_str(), "tmpfs", 0, "size=64k,mode=1777") != 0)
-        GTEST_SKIP() << "tmpfs mount refused: " << std::strerror(errno);
-    const std::unique_ptr<const char, void (*)(const char*)> smonta(
-        disco.c_str(), [](const char* p) { ::umount2(p, MNT_DETACH); });
-    const std::string dati = disco + "/Brenvalo.Dat";
-    const std::string grande(40 * 1024, 'x');
-    ScriviFile(dati, grande);
-    ScriviFile(dati + "~", Atteso(1));
-    for (const std::string& nome : {dati, dati + "~"})
-        ASSERT_EQ(chown(nome.c_str(), Anna, Anna), 0);
-    for (const std::string& nome : {dati, dati + "~"})
-        chmod(nome.c_str(), 0666); // her backup, a link to an earlier file
+    // Her backup, a link to an earlier file.
+    const DiscoDiAnna disco(cartella / "disco", std::string(40 * 1024, 'x'), Atteso(1));
+    if (!disco.montato)
+        GTEST_SKIP() << "tmpfs mount refused: " << disco.motivo;
+    const std::string& dati = disco.dati;
 
     EXPECT_EQ(Come(Bruno, {}, Salvataggio(dati, 2)),
               "0 in place, announced over xxx without Brenvalo.Dat~ holding an older save");
     EXPECT_EQ(ContenutoFile(dati), Atteso(2));
     EXPECT_TRUE(ContenutoFile(dati + "~") == Atteso(1))
         << "the backup holds " << ContenutoFile(dati + "~").size() << " bytes";
+}
+
+// A disk with room for the owner's backup but not for the new catalogue:
+// the save fails before it touches anything, so the backup still holds the
+// save before the file's, not a second copy of the file.
+TEST_F(CartellaCondivisaTest, aSaveThatFindsNoRoomLeavesTheOwnersBackupAsItWas)
+{
+    const DiscoDiAnna disco(cartella / "disco", Atteso(1), Atteso(3));
+    if (!disco.montato)
+        GTEST_SKIP() << "tmpfs mount refused: " << disco.motivo;
+    const std::string& dati = disco.dati;
+    ScriviFile(disco.punto + "/altro", std::string(40 * 1024, 'x'));
+
+    RiempiCatalogo(*schedario, 400, 2);
+    ASSERT_GT(ComponiDati(*schedario).size(), 32u * 1024) << "a catalogue too small to fail";
+    const auto esito = Come(Bruno, {}, [&] {
+        CanaleDati canale;
+        return testing::PrintToString(ScriviFileDati(canale, dati, *schedario));
+    });
+    EXPECT_EQ(esito, testing::PrintToString(ErrDiscoPieno));
+    EXPECT_EQ(ContenutoFile(dati), Atteso(1));
+    EXPECT_EQ(ContenutoFile(dati + "~"), Atteso(3));
 }
 
 } // namespace
