@@ -453,8 +453,10 @@ Guasto Tronca(const Descrittore& file)
 
 Guasto Riserva(const Descrittore& file, std::int64_t dimensione)
 {
+    // A file system that cannot reserve, or a sandbox that hides the call,
+    // leaves the rewrite to go on as it would without it.
     if (::fallocate(Fd(file), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(dimensione)) != 0 &&
-        errno != EOPNOTSUPP)
+        errno != EOPNOTSUPP && errno != ENOSYS)
         return Ultimo();
     return Guasto::Nessuno;
 }

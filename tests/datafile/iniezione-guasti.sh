@@ -163,6 +163,7 @@ if command -v setpriv >/dev/null && [[ "$(id -u)" == 0 ]]; then
     # leaves the file whole; a file system that cannot reserve still saves.
     intatto=1 in_posto "fallocate ENOSPC" 61 -e inject=fallocate:error=ENOSPC
     in_posto "fallocate EOPNOTSUPP" 0 -e inject=fallocate:error=EOPNOTSUPP
+    in_posto "fallocate ENOSYS" 0 -e inject=fallocate:error=ENOSYS
     in_posto "write EIO"        57  -e inject=write:error=EIO
     in_posto "ftruncate EIO"    57  -e inject=ftruncate:error=EIO
     in_posto "fdatasync EIO"    57  -e inject=fdatasync:error=EIO
