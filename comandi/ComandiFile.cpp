@@ -8,6 +8,8 @@
 #include "datafile/Cartelle.h"
 #include "datafile/FormatoDati.h"
 
+#include <tuple>
+
 namespace brenvalo {
 
 ComandiFile::ComandiFile(ModelloForm1& form, CanaleDati& canale, Servizi& servizi,
@@ -165,6 +167,11 @@ CodiceErrore ComandiFile::ScriviDestinazione(std::optional<VersioneFile> attesa)
             m_destinazione.versione = VersioneDi(percorso);
             m_destinazione.catalogo = m_destinazione.versione->impronta.value_or(Impronta{});
             m_destinazione.tagliato = true;
+        } else if (copiaFatta && !m_canale.Tagliato()) {
+            // Not begun after all (no room, another program's save): the
+            // copy must not pass at the next start for a rewrite of ours,
+            // which would take the file for our own and ask nothing.
+            std::ignore = ScriviRecupero(percorso, false, false);
         }
         return codice;
     }

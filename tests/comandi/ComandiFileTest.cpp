@@ -977,6 +977,10 @@ TEST_F(ComandiFileTest, aRewriteInPlaceOnAFullDiskLeavesTheFileWhole)
             return std::string("start failed");
         std::string r = "salvato=" + std::to_string(*salvato);
         r += " intero=" + std::to_string(ContenutoFile(file) == DatiDi({Due}));
+        // The copy guards no rewrite any more: one never begun.
+        r += " guardia=" +
+             std::to_string(
+                 ContenutoFile(b.recupero.FileProprio()).starts_with("Brenvalo recupero 3"));
         b.file.AggiornaRecupero();
         r += " copia=" +
              std::to_string(ContenutoFile(b.recupero.FileProprio()).ends_with(DatiDi(Molti))) +
@@ -989,7 +993,7 @@ TEST_F(ComandiFileTest, aRewriteInPlaceOnAFullDiskLeavesTheFileWhole)
     fs::current_path(cartella.Percorso());
     if (!esito)
         GTEST_SKIP() << "cannot run as an unprivileged user";
-    EXPECT_EQ(*esito, "salvato=0 intero=1 copia=1\nesce=1 copie=0\n" + DiscoPieno + "\n" +
+    EXPECT_EQ(*esito, "salvato=0 intero=1 guardia=0 copia=1\nesce=1 copie=0\n" + DiscoPieno + "\n" +
                           UscireSalvando +
                           "\nModificato=1 NomeFile=Brenvalo.Dat cwd=" + pieno.punto.string());
     EXPECT_TRUE(ContenutoFile(file) == DatiDi({Due}))
