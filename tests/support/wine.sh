@@ -24,4 +24,9 @@ if [[ -n "${BRENVALO_SCHERMO_WINE:-}" ]]; then
 else
     unset DISPLAY
 fi
+# The prefix's server is a program of its own, not one for wine to run.
+if [[ "${1:-}" == wineserver ]]; then
+    shift
+    exec wineserver "$@"
+fi
 exec wine "$@"
